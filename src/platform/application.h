@@ -1,0 +1,71 @@
+// The application object and the services of the desktop: the message loop,
+// screen metrics, the system colour table, timers and message boxes.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/types.h"
+
+namespace plat {
+
+class PControl;
+
+class PApplication {
+public:
+    // Starts the platform once per process (the toolkit, the message-box
+    // hook, the frame's screen and owner hooks). Safe to call again: later
+    // calls do nothing. argc/argv may be absent.
+    static void Initialize(int argc = 0, char** argv = nullptr);
+    static bool Initialized();
+
+    // Runs the message loop until Terminate (the main form's close calls it);
+    // the idle hook runs after each batch of pending messages.
+    static void Run();
+    static void Terminate();
+    static bool Terminated();
+    // Processes every pending message once and returns.
+    static void ProcessMessages();
+    static std::function<void()> OnIdle;
+
+    // The form marked as the application's current (main) form; none at start.
+    static void SetMainForm(PControl* form);
+    static PControl* MainForm();
+
+    static int ScreenWidth();
+    static int ScreenHeight();
+    // Vertical logical dots per inch of the screen.
+    static int ScreenDpi();
+
+    // The control under a screen point, or none.
+    static PControl* ControlAt(TPoint screen);
+};
+
+// The classic Windows system colour table, as plain 0x00BBGGRR values, by
+// index 0..30 (5 window background, 15 button face, 24 tooltip background, ...).
+uint32_t SysColor(int index);
+
+// A system-colour reference (bit 31 set) resolves to the table's colour;
+// any other value is returned unchanged.
+uint32_t ResolveSysColor(uint32_t color);
+
+// A timer on the message loop.
+class PTimer {
+public:
+    PTimer();
+    ~PTimer();
+    void SetInterval(int ms);
+    int Interval() const;
+    void SetEnabled(bool on);
+    bool Enabled() const;
+    std::function<void()> OnTick;
+
+    struct Impl;
+
+private:
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace plat

@@ -1,0 +1,128 @@
+// Plain value types of the platform layer: rectangles, points, message and key
+// numbers, mouse and shift flags. Nothing here depends on a toolkit.
+#pragma once
+
+#include <cstdint>
+
+namespace plat {
+
+// A Windows-style rectangle: right and bottom are exclusive.
+struct TRect {
+    int Left = 0, Top = 0, Right = 0, Bottom = 0;
+    int Width() const { return Right - Left; }
+    int Height() const { return Bottom - Top; }
+    bool Empty() const { return Right <= Left || Bottom <= Top; }
+    friend bool operator==(const TRect&, const TRect&) = default;
+};
+
+struct TPoint {
+    int X = 0, Y = 0;
+    friend bool operator==(const TPoint&, const TPoint&) = default;
+};
+
+// Message numbers. They keep the Win32 values so that the components speak
+// the numbers they were designed with; the Qt layer translates its events
+// into these.
+enum : uint32_t {
+    WM_MOVE = 0x0003,
+    WM_SIZE = 0x0005,
+    WM_ACTIVATE = 0x0006,
+    WM_SETFOCUS = 0x0007,
+    WM_KILLFOCUS = 0x0008,
+    WM_PAINT = 0x000F,
+    WM_CLOSE = 0x0010,
+    WM_ERASEBKGND = 0x0014,
+    WM_SHOWWINDOW = 0x0018,
+    WM_WINDOWPOSCHANGING = 0x0046,
+    WM_KEYDOWN = 0x0100,
+    WM_KEYUP = 0x0101,
+    WM_CHAR = 0x0102,
+    WM_SYSCOMMAND = 0x0112,
+    WM_MOUSEMOVE = 0x0200,
+    WM_LBUTTONDOWN = 0x0201,
+    WM_LBUTTONUP = 0x0202,
+    WM_LBUTTONDBLCLK = 0x0203,
+    WM_RBUTTONDOWN = 0x0204,
+    WM_RBUTTONUP = 0x0205,
+    WM_RBUTTONDBLCLK = 0x0206,
+    WM_MBUTTONDOWN = 0x0207,
+    WM_MBUTTONUP = 0x0208,
+    WM_MBUTTONDBLCLK = 0x0209,
+    WM_MOUSEWHEEL = 0x020A,
+    WM_MOUSELEAVE = 0x02A3,
+    WM_PRINTCLIENT = 0x0318,
+    WM_USER = 0x0400,
+    // Private: re-place a child by its anchors (sent by a resized parent).
+    EVENT_RELAYOUT = 0xA000,
+};
+
+// WM_SYSCOMMAND parameter that starts moving a window by its caption.
+constexpr uint32_t SC_DRAGMOVE = 0xF012;
+
+// lParam of WM_WINDOWPOSCHANGING points to this record; a handler may change
+// Width and Height before the change is applied.
+constexpr uint32_t SWP_NOSIZE = 0x0001;
+constexpr uint32_t SWP_NOMOVE = 0x0002;
+struct TWindowPos {
+    int X = 0, Y = 0, Width = 0, Height = 0;
+    uint32_t Flags = 0;
+};
+
+// Mouse buttons as the notifications carry them.
+enum : int { MB_LEFT = 1, MB_RIGHT = 2, MB_MIDDLE = 3 };
+
+// Shift state: Win32 MK_ button and key flags.
+enum : uint32_t {
+    MK_LBUTTON = 0x0001,
+    MK_RBUTTON = 0x0002,
+    MK_SHIFT = 0x0004,
+    MK_CONTROL = 0x0008,
+    MK_MBUTTON = 0x0010,
+    MK_ALT = 0x0020,  // not a Win32 flag; kept apart from the button bits
+};
+
+// Virtual key codes (Win32 numbers). Letters and digits use their upper-case
+// ASCII codes, as on Win32.
+enum : int {
+    VK_BACK = 0x08,
+    VK_TAB = 0x09,
+    VK_RETURN = 0x0D,
+    VK_SHIFT = 0x10,
+    VK_CONTROL = 0x11,
+    VK_MENU = 0x12,
+    VK_ESCAPE = 0x1B,
+    VK_SPACE = 0x20,
+    VK_PRIOR = 0x21,
+    VK_NEXT = 0x22,
+    VK_END = 0x23,
+    VK_HOME = 0x24,
+    VK_LEFT = 0x25,
+    VK_UP = 0x26,
+    VK_RIGHT = 0x27,
+    VK_DOWN = 0x28,
+    VK_INSERT = 0x2D,
+    VK_DELETE = 0x2E,
+    VK_NUMPAD0 = 0x60,
+    VK_MULTIPLY = 0x6A,
+    VK_ADD = 0x6B,
+    VK_SUBTRACT = 0x6D,
+    VK_DECIMAL = 0x6E,
+    VK_DIVIDE = 0x6F,
+    VK_F1 = 0x70,
+    VK_OEM_PLUS = 0xBB,
+    VK_OEM_COMMA = 0xBC,
+    VK_OEM_MINUS = 0xBD,
+    VK_OEM_PERIOD = 0xBE,
+};
+
+// Docking of a child inside its parent's client area.
+enum class TAlign : uint8_t { None = 0, Left = 1, Top = 2, Right = 3, Bottom = 4, Fill = 5 };
+
+// One mouse notification.
+struct TMouseData {
+    int Button = 0;      // MB_LEFT, MB_RIGHT, MB_MIDDLE; 0 for moves
+    uint32_t Shift = 0;  // MK_ flags; for wheel messages the whole wParam (delta << 16 | flags)
+    int X = 0, Y = 0;    // client coordinates
+};
+
+}  // namespace plat
