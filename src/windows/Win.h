@@ -10,12 +10,10 @@
 
 #include "frame/Share.h"
 #include "platform/control.h"
+#include "windows/HintService.h"
 
-struct THintService;
-class TVexaHintManager;
-
-// The one hint manager of the program, created by InitWinUnit.
-extern TVexaHintManager* HintManager;
+// The one hint manager of the program, created by InitWinUnit; never destroyed.
+extern THintManagerBase* HintManager;
 
 // Starts the platform (once) and creates the global HintManager with its
 // defaults. The program entry and the tests call it before any component.
