@@ -11,12 +11,14 @@
 
 namespace checked_detail {
 // Out of line, so the compiler cannot move arithmetic across them.
-void ClearFloatFlags();
+// Clears the flags and answers the ones that were set before.
+int ClearFloatFlags();
 // Raises the Exception of the fault flags now set: division by zero (12) and
 // overflow (13) before invalid operation (11), since an infinity made by the
 // first two turns into an invalid operation when used further. Underflow and
-// inexact results are quiet.
-void RaiseFloatFlags();
+// inexact results are quiet. Without a fault, the flags that were set before
+// the window (`saved`) are set again, so an enclosing window still sees them.
+void RaiseFloatFlags(int saved);
 
 // Hides a value from the optimiser, so an operation on it is neither folded
 // at compile time nor hoisted out of the checked window.
@@ -33,11 +35,11 @@ inline void Launder(T& value) {
 // work too, but the compiler may fold constant captures.
 template <class F, class... Args>
 auto CheckedFloat(F&& f, Args... args) {
-  checked_detail::ClearFloatFlags();
+  const int saved = checked_detail::ClearFloatFlags();
   (checked_detail::Launder(args), ...);
   auto result = std::forward<F>(f)(args...);
   checked_detail::Launder(result);
-  checked_detail::RaiseFloatFlags();
+  checked_detail::RaiseFloatFlags(saved);
   return result;
 }
 
