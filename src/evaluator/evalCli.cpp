@@ -1,0 +1,120 @@
+// evalCli: options, the input loop and the output format of ormic-eval.
+#include "evalCli.h"
+
+#include <cstdint>
+#include <istream>
+#include <numbers>
+#include <ostream>
+#include <string_view>
+
+#include "frame/cp1251.h"
+#include "keypadEval.h"
+#include "vexaMathParse.h"
+
+namespace {
+
+constexpr std::string_view HelpText =
+    "Usage: ormic-eval [--int] [--angle=rad|deg] [--] [EXPRESSION ...]\n"
+    "\n"
+    "Evaluates each EXPRESSION the way the calculator keypad's \"=\" does and\n"
+    "prints one line for each: the result as the keypad shows it (at most 15\n"
+    "significant digits, \".\" as the decimal separator, never an exponent), or\n"
+    "  error: syntax at COL:LINE\n"
+    "  error: computation at COL:LINE\n"
+    "with the column and line where the error was found. Without EXPRESSION\n"
+    "arguments, each line of standard input is evaluated instead, with its line\n"
+    "ending removed.\n"
+    "\n"
+    "Options:\n"
+    "  --int            integer results, rounded to nearest with halves to even\n"
+    "  --angle=rad      trigonometric functions take and give radians (default)\n"
+    "  --angle=deg      trigonometric functions take and give degrees\n"
+    "  --               end of options, so that an expression may begin with \"-\"\n"
+    "  --help           show this text\n"
+    "Options come before the first expression.\n"
+    "\n"
+    "Text is UTF-8; a character that code page 1251 cannot hold is a syntax\n"
+    "error at its column.\n"
+    "\n"
+    "Exit status: 0 when every expression evaluated, 1 when any failed,\n"
+    "2 for a usage error.\n";
+
+// The place of the first character that code page 1251 cannot hold: a
+// column and line in the same terms as the evaluator's error locations.
+std::string BadCharacterLocation(const std::string& converted, size_t charsBefore) {
+  TVexaMathParse locator;
+  locator.SetExpression(converted.substr(0, charsBefore));
+  const auto position = static_cast<int32_t>(locator.ScanText.size());  // just after the prefix
+  locator.SetExpression(converted);
+  return locator.ErrorLocation(position);
+}
+
+int Usage(std::ostream& err, const std::string& message) {
+  err << "ormic-eval: " << message << "\nTry 'ormic-eval --help'.\n";
+  return EvalCliUsage;
+}
+
+}  // namespace
+
+std::string EvalCliLine(const std::string& utf8, uint8_t resultKind, double angleFactor, bool& ok) {
+  size_t badByte = Cp1251NoFault;
+  size_t badChar = Cp1251NoFault;
+  const std::string text = Utf8ToCp1251(utf8, &badByte, &badChar);
+  if (badByte != Cp1251NoFault) {
+    ok = false;
+    return "error: syntax at " + BadCharacterLocation(text, badChar);
+  }
+  const TKeypadOutcome outcome = KeypadEvaluate(text, resultKind, angleFactor);
+  ok = outcome.Ok();
+  if (ok) return Cp1251ToUtf8(outcome.Text);
+  return std::string(outcome.ErrorCode == MathParseSyntaxError ? "error: syntax at " : "error: computation at ") +
+         outcome.Location;
+}
+
+int RunEvalCli(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+               std::ostream& err) {
+  uint8_t resultKind = 1;
+  double angleFactor = KeypadAngleFactor;
+  size_t i = 0;
+  for (; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (a == "--") {
+      ++i;
+      break;
+    }
+    if (a.size() < 2 || a[0] != '-') break;  // the first expression ("-" alone is one)
+    if (a == "--help") {
+      out << HelpText;
+      return EvalCliAllGood;
+    }
+    if (a == "--int") {
+      resultKind = 0;
+    } else if (a == "--angle=rad") {
+      angleFactor = 1.0;
+    } else if (a == "--angle=deg") {
+      angleFactor = std::numbers::pi / 180.0;
+    } else if (a.rfind("--angle=", 0) == 0) {
+      return Usage(err, "unknown angle unit '" + a.substr(8) + "' (use rad or deg)");
+    } else {
+      return Usage(err, "unknown option '" + a + "' (an expression that begins with '-' goes after '--')");
+    }
+  }
+
+  bool allGood = true;
+  auto run = [&](const std::string& expression) {
+    bool ok = false;
+    out << EvalCliLine(expression, resultKind, angleFactor, ok) << '\n';
+    allGood = allGood && ok;
+  };
+  if (i < args.size()) {
+    for (; i < args.size(); ++i) run(args[i]);
+  } else {
+    std::string line;
+    while (std::getline(in, line)) {
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      run(line);
+    }
+  }
+  out.flush();
+  return allGood ? EvalCliAllGood : EvalCliSomeFailed;
+}

@@ -1,0 +1,23 @@
+// keypadEval: the keypad's "=" evaluation.
+#include "keypadEval.h"
+
+#include "frame/Share.h"
+#include "vexaMathParse.h"
+
+TKeypadOutcome KeypadEvaluate(const std::string& text, uint8_t resultKind, double angleFactor) {
+  TVexaMathParse parser;
+  parser.ResultKind = resultKind;
+  parser.AngleFactor = angleFactor;
+  parser.SetExpression(text);
+  TData request;
+  MakeStr(request, std::string());
+  parser.Evaluate(request);  // what it forwards in `request` is not used
+
+  TKeypadOutcome outcome;
+  TData result;
+  parser.GetResult(result);
+  outcome.Text = ToString(result);
+  outcome.ErrorCode = parser.ErrorCode;
+  if (!outcome.Ok()) outcome.Location = parser.ErrorLocation(parser.Position);
+  return outcome;
+}

@@ -1,0 +1,26 @@
+// keypadEval: evaluates a text the way the keypad's "=" does, in one place
+// for the keypad's key logic and for ormic-eval: a fresh TVexaMathParse with
+// nothing linked, Evaluate called directly with an empty string request,
+// then GetResult and ToString. A wrong text shows the evaluator's error box
+// (through ShowDebugText) before this returns, and yields an empty text.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// The angle unit of the keypad: radians. (A factor of 0 would make every
+// sine 0 and every inverse trigonometric function fail.)
+inline constexpr double KeypadAngleFactor = 1.0;
+
+struct TKeypadOutcome {
+  std::string Text;        // the result as the display shows it (code page 1251); "" after an error
+  int16_t ErrorCode = -1;  // -1 success, 0 syntax error, 1 computation error
+  std::string Location;    // "column:line" of the error, as the error box shows it; "" on success
+
+  bool Ok() const { return ErrorCode < 0; }
+};
+
+// `text` is code page 1251. `resultKind` 1 gives real results (the keypad's),
+// 0 integers rounded halves to even.
+TKeypadOutcome KeypadEvaluate(const std::string& text, uint8_t resultKind = 1,
+                              double angleFactor = KeypadAngleFactor);
