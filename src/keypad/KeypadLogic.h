@@ -1,0 +1,43 @@
+// KeypadLogic: what the calculator keypad's keys do to its display text,
+// apart from any widget. A key either appends its text at the end of the
+// display, does nothing, or ("=") replaces the display by the result of
+// evaluating it. No window code: the evaluator's error box goes through the
+// frame's message-box hook.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace keypad {
+
+// The keys stand in three rows of six, indices 12..17 under the display,
+// 6..11 in the middle and 0..5 at the bottom, left to right in index order.
+inline constexpr int KeyCount = 18;
+inline constexpr int KeysPerRow = 6;
+inline constexpr int RowCount = 3;
+inline constexpr int EqualsKey = 5;
+
+// Caption of a key (also the text it appends, except "="); "" outside 0..17.
+std::string_view KeyCaption(int index);
+
+enum class TKeyAction {
+    None,      // the display stays as it is and nothing is reported
+    Append,    // the display becomes Text
+    Evaluate,  // the display becomes Text, which is then reported as the result
+};
+
+struct TKeyOutcome {
+    TKeyAction Action = TKeyAction::None;
+    std::string Text;
+};
+
+// What pressing key `index` does to `display`:
+//  - a key other than "=" appends its text at the end, wherever the caret is;
+//  - "=" on an empty display does nothing;
+//  - "=" otherwise evaluates the display with a fresh evaluator (real results,
+//    angles in radians). A wrong expression shows the evaluator's
+//    "String-Debug" box before this returns and gives the empty text.
+// An index outside 0..17 belongs to no key and does nothing.
+TKeyOutcome PressKey(const std::string& display, int index);
+
+}  // namespace keypad
