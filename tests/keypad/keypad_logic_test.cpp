@@ -2,12 +2,14 @@
 // the "=" evaluation with its error box captured through the frame's hook.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "evaluator/vexaMathParse.h"
 #include "frame/hooks.h"
 #include "keypad/KeypadLogic.h"
+#include "keypad/PopupPosition.h"
 
 namespace {
 
@@ -95,6 +97,8 @@ struct KeyRow {
     std::vector<std::string> results;
 };
 
+void PrintTo(const KeyRow& row, std::ostream* os) { *os << row.name; }
+
 class KeypadKeyRows : public testing::TestWithParam<KeyRow> {};
 
 TEST_P(KeypadKeyRows, DisplayAndResultsAfterKeys) {
@@ -136,6 +140,8 @@ struct ErrorRow {
     int16_t errorCode;    // which message the box shows
     const char* location; // "column:line" at the end of the box text, or "" to skip
 };
+
+void PrintTo(const ErrorRow& row, std::ostream* os) { *os << row.name; }
 
 class KeypadErrorRows : public testing::TestWithParam<ErrorRow> {};
 
@@ -195,5 +201,42 @@ TEST(KeypadEvaluation, LongSumOfKeysIsEvaluated) {
     EXPECT_EQ(run.display, "5001");
     EXPECT_TRUE(capture.boxes.empty());
 }
+
+}  // namespace
+
+namespace {
+
+struct PackRow {
+    const char* name;
+    int x, y;
+    bool fits;
+    int32_t packed;  // checked when fits
+};
+
+void PrintTo(const PackRow& row, std::ostream* os) { *os << row.name; }
+
+class PopupPositionRows : public testing::TestWithParam<PackRow> {};
+
+TEST_P(PopupPositionRows, PacksAndUnpacksTheScreenPoint) {
+    const PackRow& row = GetParam();
+    EXPECT_EQ(keypad::FitsPacked(row.x, row.y), row.fits);
+    if (!row.fits) return;
+    const int32_t packed = keypad::PackPosition(row.x, row.y);
+    EXPECT_EQ(packed, row.packed);
+    EXPECT_EQ(keypad::PackedX(packed), row.x);
+    EXPECT_EQ(keypad::PackedY(packed), row.y);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Points, PopupPositionRows,
+    testing::Values(PackRow{"UnderAFieldAt300x200", 300, 237, true, 15532332},
+                    PackRow{"Origin", 0, 0, true, 0},
+                    // Y of 32768 and more wraps the signed value; the halves stay intact.
+                    PackRow{"LowerHalfOfATallScreen", 10, 40000, true, static_cast<int32_t>(40000u * 65536u + 10u)},
+                    PackRow{"LargestPoint", 65535, 65535, true, -1},
+                    PackRow{"LeftOfThePrimaryScreen", -200, 100, false, 0},
+                    PackRow{"AboveThePrimaryScreen", 100, -30, false, 0},
+                    PackRow{"BeyondSixteenBits", 65536, 10, false, 0}),
+    [](const testing::TestParamInfo<PackRow>& info) { return std::string(info.param.name); });
 
 }  // namespace

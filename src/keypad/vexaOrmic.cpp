@@ -1,0 +1,130 @@
+// TVexaOrmic: building the keypad's controls and handling its keys.
+#include "keypad/vexaOrmic.h"
+
+#include "platform/control.h"
+
+using plat::PControl;
+
+namespace {
+
+// Colour index of the window background in the system colour table.
+constexpr uint32_t SysColorWindow = 0x80000000u | 5u;
+
+// Mouse-button release handlers take the place of the buttons' own; they
+// report only releases that happen over the control, as a click does.
+bool ReleasedOver(const PControl* control, const plat::TMouseData& mouse) {
+    return mouse.X >= 0 && mouse.Y >= 0 && mouse.X < control->Width() && mouse.Y < control->Height();
+}
+
+}  // namespace
+
+TVexaOrmic::TVexaOrmic(PControl* parent) : TVexaWin(parent) {}
+
+// The keys and rows go first (children before their parents), then the base
+// class takes the keypad's own window with the display in it.
+TVexaOrmic::~TVexaOrmic() {
+    for (auto& key : Keys) key.reset();
+    for (auto& row : Rows) row.reset();
+    ClearButton.reset();
+}
+
+void TVexaOrmic::SetUpKey(TVexaGDIPButton& key, std::string_view caption) const {
+    key.Font = Font;
+    key.Width = KeyWidth;
+    key.TabOrder = -1;
+    key.TopColor = KeyTopColor;
+    key.BottomColor = KeyBottomColor;
+    key.HotColor = KeyHotColor;
+    key.AccentTopColor = KeyAccentTopColor;
+    key.ShadedText = KeyShadedText;
+    key.TopAlpha = 255;
+    key.BottomAlpha = 255;
+    key.CornerSize = KeyCornerSize;
+    key.RoundTopLeft = KeyRoundTopLeft;
+    key.RoundTopRight = KeyRoundTopRight;
+    key.RoundBottomRight = KeyRoundBottomRight;
+    key.RoundBottomLeft = KeyRoundBottomLeft;
+    key.Border = Border;
+    key.ButtonKind = bkPush;
+    key.Caption = std::string(caption);
+}
+
+void TVexaOrmic::Init() {
+    Control = PControl::CreatePanel(Parent);
+    if (TransparentChildren) Control->SetTransparentChildren(true);
+    if (CornerSize < 2) CornerSize = 2;
+    CornerSizes = MakeCornerSizes(CornerSize, RoundTopLeft, RoundTopRight, RoundBottomRight, RoundBottomLeft);
+    Control->OnPaint = [this](PControl* sender, plat::PCanvas& canvas) { PaintBackground(sender, canvas); };
+    TVexaWin::Init();
+
+    // The display keeps the edit's own height and the full width between
+    // the spacings; the user may also type into it.
+    Display = PControl::CreateEdit(Control);
+    Display->SetAlign(plat::TAlign::Top);
+    Display->SetColor(SysColorWindow);
+    Display->Invalidate();
+
+    // Division truncates toward zero; a keypad too small for its keys passes
+    // a zero or negative size on to them unchanged.
+    RowHeight = (Control->Height() - Display->Height() - 5 * Spacing) / 3;
+    KeyWidth = (Control->Width() - 8 * Spacing) / 6;
+
+    ClearButton = std::make_unique<TVexaGDIPButton>(Display);
+    SetUpKey(*ClearButton, "C");
+    ClearButton->Align = static_cast<uint8_t>(plat::TAlign::Right);
+    ClearButton->Init();
+    ClearButton->Control->OnMouseUp = [this](PControl* sender, plat::TMouseData& mouse) {
+        if (ReleasedOver(sender, mouse)) ClearClick(sender);
+    };
+
+    // Each row docks to the bottom after the ones before it: row 0 is the
+    // lowest and row 2 lies directly under the display.
+    for (int r = 0; r < keypad::RowCount; ++r) {
+        auto& row = Rows[static_cast<size_t>(r)];
+        row = std::make_unique<TVexaGDIPPanel>(Control);
+        row->TopColor = TopColor;
+        row->BottomColor = BottomColor;
+        row->TopAlpha = 0;  // the keypad's background shows through the rows
+        row->BottomAlpha = 0;
+        row->Spacing = Spacing;
+        row->Height = RowHeight;
+        row->Align = static_cast<uint8_t>(plat::TAlign::Bottom);
+        row->Init();
+
+        for (int k = r * keypad::KeysPerRow; k < (r + 1) * keypad::KeysPerRow; ++k) {
+            auto& key = Keys[static_cast<size_t>(k)];
+            // Child 0 of Control is the display, so child r + 1 is this row.
+            key = std::make_unique<TVexaGDIPButton>(Control->Child(r + 1));
+            SetUpKey(*key, keypad::KeyCaption(k));
+            key->Align = static_cast<uint8_t>(plat::TAlign::Left);
+            key->Init();
+            key->Control->SetTag(k);
+            key->Control->OnMouseUp = [this](PControl* sender, plat::TMouseData& mouse) {
+                if (ReleasedOver(sender, mouse)) KeyClick(sender);
+            };
+        }
+    }
+
+    Control->InvalidateTree();
+}
+
+void TVexaOrmic::ClearClick(PControl*) { Display->SetText(std::string()); }
+
+void TVexaOrmic::KeyClick(PControl* key) {
+    const auto index = static_cast<int>(key->Tag());
+    keypad::TKeyOutcome outcome = keypad::PressKey(Display->Text(), index);
+    switch (outcome.Action) {
+        case keypad::TKeyAction::None:
+            return;
+        case keypad::TKeyAction::Append:
+            Display->SetText(outcome.Text);
+            return;
+        case keypad::TKeyAction::Evaluate:
+            Display->SetText(outcome.Text);
+            // The display may hold less than was written (its length limit):
+            // what is reported is what it shows.
+            FireStr(onResult, Display->Text());
+            if (AutoHide) Control->Hide();
+            return;
+    }
+}

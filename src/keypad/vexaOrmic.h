@@ -1,0 +1,89 @@
+// TVexaOrmic: the drop-down calculator keypad. Its window holds a one-line
+// display with a "C" button at its right end and, below it, three rows of six
+// drawn keys, all placed by the platform's docking. Keys append to the
+// display, "C" empties it and "=" evaluates it (the key logic), reports the
+// result on onResult and hides the keypad. Popup drops it down under the
+// control that PopupAnchor answers; the background is a rounded face painted
+// over the parent's background.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include "drawn/GDIPButton.h"
+#include "drawn/GDIPHelpers.h"
+#include "drawn/vexaGDIPPanel.h"
+#include "frame/Share.h"
+#include "keypad/KeypadLogic.h"
+#include "windows/Win.h"
+
+namespace plat {
+class PCanvas;
+class PControl;
+struct TMouseData;
+}  // namespace plat
+
+class TVexaOrmic : public TVexaWin {
+public:
+    explicit TVexaOrmic(plat::PControl* parent);
+    ~TVexaOrmic() override;
+
+    // --- built by Init ---
+    TCornerSizes CornerSizes;  // from CornerSize and the four rounding flags
+    std::unique_ptr<TVexaGDIPButton> ClearButton;
+    // Rows[0] is the lowest row, Rows[2] lies directly under the display.
+    std::array<std::unique_ptr<TVexaGDIPPanel>, keypad::RowCount> Rows;
+    // Keys[k] carries k as its control's tag; 6r..6r+5 stand in Rows[r].
+    std::array<std::unique_ptr<TVexaGDIPButton>, keypad::KeyCount> Keys;
+    // (height - display height - 5 * Spacing) div 3 and (width - 8 * Spacing)
+    // div 6, truncated toward zero; zero or negative for a keypad too small.
+    int32_t RowHeight = 0;
+    int32_t KeyWidth = 0;
+    plat::PControl* Display = nullptr;  // the display line; owned by Control
+
+    // --- properties, written before Init ---
+    uint32_t FillColor = 0;          // background when FillStyle is 0; may be a system colour
+    uint32_t TopColor = 0, BottomColor = 0;  // background gradient; also given to the rows
+    uint32_t KeyTopColor = 0, KeyBottomColor = 0, KeyHotColor = 0, KeyAccentTopColor = 0;
+    uint32_t TopAlpha = 0, BottomAlpha = 0;  // low 8 bits used
+    int32_t CornerSize = 0;          // raised to 2 by Init when smaller
+    int32_t KeyCornerSize = 0;
+    bool Border = false;             // outline the background; also given to the keys
+    bool TransparentChildren = false;
+    bool RoundTopLeft = false, RoundTopRight = false, RoundBottomRight = false, RoundBottomLeft = false;
+    uint8_t FillStyle = 0;           // 0 solid FillColor; any other value the vertical gradient
+    bool KeyRoundTopLeft = false, KeyRoundTopRight = false, KeyRoundBottomRight = false,
+         KeyRoundBottomLeft = false;
+    bool KeyShadedText = false;
+    bool AutoHide = false;           // hide after "=" on a non-empty display
+
+    // --- points ---
+    TEventPoint PopupAnchor;  // data point answering the control to drop down under
+    TEventPoint onResult;     // string: the display text after "="
+
+    void Init() override;
+
+    // --- methods other components link to ---
+    // Drops the keypad down under the anchor control, or hides it when it is
+    // showing; does nothing while PopupAnchor answers no control.
+    void Popup(TData& data, uint16_t index);
+    // data: a packed screen position (PopupPosition.h). Shows the keypad
+    // (brought to the top without activation) or hides it when it is
+    // showing, and in both cases moves its top-left to that screen point.
+    void PopupAt(TData& data, uint16_t index);
+
+    // --- handlers of the keypad's own controls ---
+    // Mouse-button release on a key (any button); the key index is the tag of
+    // the released control.
+    void KeyClick(plat::PControl* key);
+    // Mouse-button release on "C": empties the display, reports nothing.
+    void ClearClick(plat::PControl* button);
+    // Paint handler of Control: parent background, then the rounded face.
+    void PaintBackground(plat::PControl* sender, plat::PCanvas& canvas);
+
+private:
+    void SetUpKey(TVexaGDIPButton& key, std::string_view caption) const;
+    // Toggles the visibility and puts the top-left at the screen point (x, y).
+    void ToggleAt(int x, int y);
+};
