@@ -113,7 +113,7 @@ void TVexaMathParse::GetResult(TData& data) {
       return;
     } catch (const Exception&) {
       // Only reachable when ResultKind was changed after a real evaluation
-      // of a value beyond 64 bits: answer the computation error.
+      // of a value beyond 32 bits: answer the computation error.
       MakeNull(data);
       data.IntValue = MathParseComputeError;
       data.StrValue.assign(MathParseErrorTag);

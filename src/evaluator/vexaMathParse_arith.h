@@ -30,10 +30,10 @@ inline int64_t RoundToInt64(double v) { return CheckedToInt64(v); }
 // Cut toward zero, into a signed 64-bit integer; outside its range raises
 // code 11. Truncating first makes the rounding exact.
 int64_t TruncToInt64(double v);
-// Rounded as RoundToInt64, then its low 32 bits as a signed value.
-inline int32_t RoundToInt32(double v) {
-  return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(RoundToInt64(v))));
-}
+// Rounded as RoundToInt64 into a signed 32-bit integer; outside its range
+// raises code 8 rather than keeping the low 32 bits, which would turn
+// 3000000000 into -1294967296.
+int32_t RoundToInt32(double v);
 
 [[noreturn]] void RaiseSyntax();
 [[noreturn]] void RaiseData();

@@ -275,6 +275,13 @@ double TVexaMathParse::Exponentiate(double x, double y) {
   }
   if (x == 0.0 && y > 0.0) return 0.0;
   // A negative base is an invalid operation in the logarithm; a zero base
-  // with a negative exponent, a division by zero.
-  return CheckedFloat([](double b, double e) { return std::exp(e * std::log(b)); }, x, y);
+  // with a negative exponent, a division by zero. The step runs in extended
+  // precision and is rounded to double once, at the end (where a result
+  // beyond the double range overflows), so 2^0.5 is the double nearest to
+  // the square root of 2.
+  return CheckedFloat(
+      [](double b, double e) -> double {
+        return static_cast<double>(std::exp(static_cast<long double>(e) * std::log(static_cast<long double>(b))));
+      },
+      x, y);
 }
