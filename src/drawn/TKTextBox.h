@@ -145,7 +145,7 @@ public:
 private:
     enum class TPass : uint8_t { Measure, Draw, HitTest, CharRect };
     void RunLines(TPass pass, int startY);
-    void LinePass(TPass pass, const std::string& text, int s, int n, int y);
+    void LinePass(TPass pass, int s, int n, int y);
     void DrawLine(const std::string& text, int s, int n, int y);
     int PieceWidth(const std::string& text, int start, int count);
     void DrawPiece(const std::string& text, int start, int count, int x, int y);
