@@ -263,6 +263,24 @@ TEST_F(UncaughtDeathTest, OtherClassesShowTheirNameWithoutMessage) {
       ::testing::ExitedWithCode(1), "Exception std::runtime_error in module [^\n]* at [0-9A-F]{8}\\.\n\n");
 }
 
+// Recurses until the stack runs out; the volatile frame keeps every call.
+volatile int g_depthSink = 0;
+[[gnu::noinline]] int Recurse(int depth) {
+  volatile char frame[512];
+  frame[0] = static_cast<char>(depth);
+  g_depthSink = frame[0];
+  return depth < 0 ? 0 : Recurse(depth + 1) + frame[0];
+}
+
+TEST_F(UncaughtDeathTest, RunawayRecursionIsStackOverflow) {
+  EXPECT_EXIT(
+      {
+        InstallFaultHandlers();
+        Recurse(0);
+      },
+      ::testing::ExitedWithCode(1), "\nStack overflow");
+}
+
 #if defined(__x86_64__)
 TEST_F(UncaughtDeathTest, IllegalInstructionIsExternalException) {
   EXPECT_EXIT(
@@ -280,7 +298,7 @@ TEST_F(UncaughtDeathTest, IntegerDivisionFaultIsDivisionByZero) {
         int32_t divisor = 0;
         int32_t dividend = 1;
         // The instruction itself, so the C++ code has no undefined behaviour.
-        asm volatile("cltd\n\tidivl %2" : "+a"(dividend) : "a"(dividend), "r"(divisor) : "edx");
+        asm volatile("cltd\n\tidivl %1" : "+a"(dividend) : "r"(divisor) : "edx");
       },
       ::testing::ExitedWithCode(1), "\nDivision by zero");
 }
