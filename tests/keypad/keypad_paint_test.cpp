@@ -1,0 +1,106 @@
+// Pixels of the keypad's background: the rounded face over the parent's
+// background, its gradient or solid fill and its outline.
+#include <QImage>
+#include <QPixmap>
+#include <cstdlib>
+
+#include "drawn/GDIPHelpers.h"
+#include "platform/application.h"
+#include "keypad_fixture.h"
+
+namespace {
+
+// |a - b| of each channel, a as a QRgb and b as 0x00BBGGRR.
+int Distance(QRgb a, uint32_t bgr) {
+    const int r = int(bgr & 0xFF), g = int((bgr >> 8) & 0xFF), b = int((bgr >> 16) & 0xFF);
+    return std::max({std::abs(qRed(a) - r), std::abs(qGreen(a) - g), std::abs(qBlue(a) - b)});
+}
+
+std::string Hex(QRgb c) {
+    char text[16];
+    std::snprintf(text, sizeof text, "#%02X%02X%02X", qRed(c), qGreen(c), qBlue(c));
+    return text;
+}
+
+#define EXPECT_PIXEL(image, x, y, bgr, tolerance)                                                      \
+    do {                                                                                               \
+        const QRgb pixel_ = (image).pixel((x), (y));                                                   \
+        EXPECT_LE(Distance(pixel_, (bgr)), (tolerance)) << "pixel (" << (x) << ", " << (y) << ") is " \
+                                                        << Hex(pixel_);                                \
+    } while (0)
+
+// The colour a vertical gradient from top to bottom over `height` has at row y.
+uint32_t GradientAt(uint32_t top, uint32_t bottom, int y, int height) {
+    const double t = (y + 0.5) / height;
+    uint32_t out = 0;
+    for (int shift : {0, 8, 16}) {
+        const double a = (top >> shift) & 0xFF, b = (bottom >> shift) & 0xFF;
+        out |= uint32_t(a + (b - a) * t + 0.5) << shift;
+    }
+    return out;
+}
+
+class KeypadPaint : public KeypadFixture {
+protected:
+    QImage Grab() { return plat::qt::WidgetOf(keypad->Control)->grab().toImage(); }
+};
+
+constexpr uint32_t Bottom = 0xF0CAA6;
+// BottomColor darkened by 48 on each channel.
+constexpr uint32_t Outline = 0xC09A76;
+
+// Gaps where no child covers the background, with the assembly's layout:
+// the 2-pixel strips at the edges and between the keys.
+TEST_F(KeypadPaint, GradientFaceWithSquareTopAndRoundBottomCorners) {
+    BuildKeypad();
+    const QImage image = Grab();
+    ASSERT_EQ(image.width(), 140);
+    ASSERT_EQ(image.height(), 90);
+
+    // Square top corners: the outline runs into the corner pixels.
+    EXPECT_PIXEL(image, 0, 0, Outline, 40);
+    EXPECT_PIXEL(image, 139, 0, Outline, 40);
+    // Rounded bottom corners (arc boxes of 15): the parent shows in the corner.
+    EXPECT_PIXEL(image, 0, 89, FormColor, 0);
+    EXPECT_PIXEL(image, 139, 89, FormColor, 0);
+    EXPECT_PIXEL(image, 1, 87, FormColor, 0);
+    // ... while the straight edges above the arcs carry the outline.
+    EXPECT_PIXEL(image, 0, 70, Outline, 40);
+    EXPECT_PIXEL(image, 139, 70, Outline, 40);
+    // The arc's box ends 15 pixels from the corner: the bottom edge beyond it is outline.
+    EXPECT_PIXEL(image, 70, 89, Outline, 40);
+
+    // The white top and the bottom colour at the bottom.
+    EXPECT_PIXEL(image, 70, 1, 0xFFFFFF, 6);
+    EXPECT_PIXEL(image, 70, 88, Bottom, 6);
+    // Between two keys of the lowest row, through the transparent row.
+    EXPECT_PIXEL(image, 24, 78, GradientAt(0xFFFFFF, Bottom, 78, 90), 6);
+}
+
+TEST_F(KeypadPaint, SolidFillResolvesASystemColourWithoutOutline) {
+    TVexaOrmic& k = MakeKeypad();
+    k.FillStyle = 0;
+    k.FillColor = 0x8000000F;  // button face
+    k.Border = false;
+    k.Init();
+    const uint32_t face = plat::ResolveSysColor(0x8000000F);
+    ASSERT_NE(face, FormColor);
+    const QImage image = Grab();
+    for (auto [x, y] : {std::pair{70, 1}, {70, 88}, {24, 78}, {1, 45}, {1, 1}}) {
+        EXPECT_PIXEL(image, x, y, face, 0);
+    }
+    EXPECT_PIXEL(image, 0, 89, FormColor, 0);
+}
+
+TEST_F(KeypadPaint, TranslucentTopShowsTheParentUnderTheFace) {
+    TVexaOrmic& k = MakeKeypad();
+    k.TopAlpha = 0;
+    k.Init();
+    const QImage image = Grab();
+    // Top alpha 0: the top of the gradient and the outline are invisible.
+    EXPECT_PIXEL(image, 70, 1, FormColor, 8);
+    EXPECT_PIXEL(image, 0, 0, FormColor, 8);
+    EXPECT_PIXEL(image, 70, 88, Bottom, 8);
+}
+
+}  // namespace
