@@ -47,23 +47,23 @@ std::string FormatText(std::string_view format, std::initializer_list<FormatArg>
       out.push_back(c);
       continue;
     }
-    const char spec = format[++i];
-    if (spec == '%') {
+    const char directive = format[++i];
+    if (directive == '%') {
       out.push_back('%');
       continue;
     }
-    if (spec != 's' && spec != 'd' && spec != 'x' && spec != 'p') {
+    if (directive != 's' && directive != 'd' && directive != 'x' && directive != 'p') {
       out.push_back('%');  // not a directive of this formatter: kept as written
-      out.push_back(spec);
+      out.push_back(directive);
       continue;
     }
     if (next == args.end()) continue;
     const FormatArg& a = *next++;
     if (a.Kind == FormatArg::Type::Text) {
       out.append(a.Text);  // a text prints as itself whatever the directive
-    } else if (spec == 'x') {
+    } else if (directive == 'x') {
       AppendHex(out, HexBits(a), false, 1);
-    } else if (spec == 'p') {
+    } else if (directive == 'p') {
       AppendHex(out, HexBits(a), true, 8);
     } else if (a.Kind == FormatArg::Type::Address) {
       AppendHex(out, a.Address, true, 8);
