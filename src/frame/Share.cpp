@@ -236,16 +236,9 @@ void MakeFontRec(const std::string& name, uint8_t size, uint8_t style, uint32_t 
   font.CharSet = charSet;
 }
 
-namespace {
-int g_screenDpi = 0;  // 0 until first needed
-}
-
-void ResetCachedScreenDpi() { g_screenDpi = 0; }
-
 int FontSizeToHeight(int size) {
-  if (g_screenDpi == 0) g_screenDpi = ScreenDpi();
   // Widened: a huge size from a property must not overflow.
-  return static_cast<int>((static_cast<int64_t>(size) * g_screenDpi + 36) / -72);
+  return static_cast<int>((static_cast<int64_t>(size) * ScreenDpi() + 36) / -72);
 }
 
 // ---- messages

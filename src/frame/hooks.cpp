@@ -20,10 +20,8 @@ ScreenDpiHook& DpiHook() {
   static ScreenDpiHook hook;
   return hook;
 }
+int g_cachedDpi = 0;  // 0 until first needed
 }  // namespace
-
-// Share.cpp: forgets the cached resolution when a new source is installed.
-void ResetCachedScreenDpi();
 
 void SetMessageBoxHook(MessageBoxHook hook) { BoxHook() = std::move(hook); }
 
@@ -42,7 +40,10 @@ void* MessageOwner() { return OwnerHook() ? OwnerHook()() : nullptr; }
 
 void SetScreenDpiHook(ScreenDpiHook hook) {
   DpiHook() = std::move(hook);
-  ResetCachedScreenDpi();
+  g_cachedDpi = 0;
 }
 
-int ScreenDpi() { return DpiHook() ? DpiHook()() : 96; }
+int ScreenDpi() {
+  if (g_cachedDpi == 0) g_cachedDpi = DpiHook() ? DpiHook()() : 96;
+  return g_cachedDpi;
+}

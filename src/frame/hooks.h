@@ -35,6 +35,7 @@ using MessageOwnerHook = std::function<void*()>;
 void SetMessageOwnerHook(MessageOwnerHook hook);
 
 // Vertical logical resolution of the screen in dots per inch. Default: 96.
+// ScreenDpi asks the hook once and keeps the answer until a hook is set.
 using ScreenDpiHook = std::function<int()>;
 void SetScreenDpiHook(ScreenDpiHook hook);
 int ScreenDpi();
