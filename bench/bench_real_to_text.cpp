@@ -1,6 +1,7 @@
 // Real to text against snprintf("%.15g") on the same million values in one
 // run; prints the ratio of their median times.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -72,6 +73,9 @@ BENCHMARK(BM_Snprintf15g)->Unit(benchmark::kMillisecond)->Repetitions(7);
 // Keeps the ordinary console output and remembers the median of each.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
+  // Colour only on a terminal, so logs stay readable.
+  RatioReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular) {}
+
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& r : runs) {
