@@ -1,0 +1,163 @@
+// Full repaint of a keypad's worth of drawn controls (19 drawn buttons, 18
+// of them on 3 drawn panels, in a 140 x 90 area) against the same area
+// holding 19 QPushButtons in the Fusion style, in one run; prints the ratio
+// of the median times.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QPushButton>
+#include <QStyleFactory>
+#include <QWidget>
+#include <cstdio>
+#include <map>
+#include <string>
+
+#include "drawn/GDIPButton.h"
+#include "drawn/vexaGDIPPanel.h"
+#include "platform/application.h"
+#include "platform/control.h"
+#include "platform/qt/access.h"
+#include "windows/Win.h"
+
+namespace {
+
+// The keypad's geometry at 140 x 90 with spacing 2: a 22-pixel display line
+// with the "C" key at its right end, then three rows 19 high of six keys 20 wide.
+constexpr int kWidth = 140, kHeight = 90, kSpacing = 2, kDisplay = 22, kRow = 19, kKey = 20;
+const char* const kCaptions[18] = {"0", "1", "2", "3", ".", "=", "4", "5", "6",
+                                   "7", "*", "(", "8", "9", "+", "-", "/", ")"};
+
+int RowTop(int r) { return kHeight - kSpacing - (r + 1) * kRow - r * kSpacing; }
+
+void SetUpKey(TVexaGDIPButton& b, const char* caption, int left, int top, int height) {
+    b.Left = left;
+    b.Top = top;
+    b.Width = kKey;
+    b.Height = height;
+    b.TabOrder = -1;
+    b.Caption = caption;
+    b.TopColor = 0x00FFFFFF;
+    b.BottomColor = 0x00E8E0D8;
+    b.HotColor = 0x00F0D0A0;
+    b.AccentTopColor = 0x00FFFFFF;
+    b.ShadedText = true;
+    b.Border = true;
+    b.CornerSize = 6;
+    b.RoundTopLeft = b.RoundTopRight = b.RoundBottomRight = b.RoundBottomLeft = true;
+    MakeFontRec("DejaVu Sans", 8, 0, 0, 1, b.Font);
+}
+
+struct TDrawnGrid {
+    plat::PControl* Form = nullptr;
+    plat::PControl* Host = nullptr;
+
+    TDrawnGrid() {
+        Form = plat::PControl::CreateForm(nullptr, "drawn");
+        Form->SetBounds(0, 0, kWidth, kHeight);
+        Host = plat::PControl::CreatePanel(Form);
+        Host->SetBounds(0, 0, kWidth, kHeight);
+        Host->SetColor(0x00F0E8E0);
+        plat::PControl* display = plat::PControl::CreatePanel(Host);
+        display->SetBounds(kSpacing, kSpacing, kWidth - 2 * kSpacing, kDisplay);
+        display->SetColor(0x00FFFFFF);
+        auto* clear = new TVexaGDIPButton(display);
+        SetUpKey(*clear, "C", kWidth - 2 * kSpacing - kKey, 0, kDisplay);
+        clear->Init();
+        for (int r = 0; r < 3; ++r) {
+            auto* row = new TVexaGDIPPanel(Host);
+            row->Left = kSpacing;
+            row->Top = RowTop(r);
+            row->Width = kWidth - 2 * kSpacing;
+            row->Height = kRow;
+            row->TopAlpha = row->BottomAlpha = 0;
+            row->Init();
+            for (int k = 0; k < 6; ++k) {
+                auto* key = new TVexaGDIPButton(row->Control);
+                SetUpKey(*key, kCaptions[6 * r + k], kSpacing + k * (kKey + kSpacing), kSpacing,
+                         kRow - 2 * kSpacing);
+                key->Init();
+            }
+        }
+        Form->Show();
+        QApplication::processEvents();
+    }
+    QWidget* Widget() const { return plat::qt::WidgetOf(Host); }
+};
+
+struct TPushButtonGrid {
+    QWidget Host;
+
+    TPushButtonGrid() {
+        Host.resize(kWidth, kHeight);
+        Host.setAutoFillBackground(true);
+        auto* display = new QWidget(&Host);
+        display->setGeometry(kSpacing, kSpacing, kWidth - 2 * kSpacing, kDisplay);
+        auto* clear = new QPushButton("C", display);
+        clear->setGeometry(kWidth - 2 * kSpacing - kKey, 0, kKey, kDisplay);
+        for (int r = 0; r < 3; ++r) {
+            auto* row = new QWidget(&Host);
+            row->setGeometry(kSpacing, RowTop(r), kWidth - 2 * kSpacing, kRow);
+            for (int k = 0; k < 6; ++k) {
+                auto* key = new QPushButton(kCaptions[6 * r + k], row);
+                key->setGeometry(kSpacing + k * (kKey + kSpacing), kSpacing, kKey, kRow - 2 * kSpacing);
+            }
+        }
+        Host.show();
+        QApplication::processEvents();
+    }
+    QWidget* Widget() { return &Host; }
+};
+
+template <class Grid>
+void Repaint(benchmark::State& state) {
+    static Grid grid;  // built once, before the first timing
+    QWidget* widget = grid.Widget();
+    QImage target(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        widget->render(&target);
+        benchmark::DoNotOptimize(target.constBits());
+    }
+}
+
+void BM_DrawnKeypadRepaint(benchmark::State& state) { Repaint<TDrawnGrid>(state); }
+void BM_QPushButtonGridRepaint(benchmark::State& state) { Repaint<TPushButtonGrid>(state); }
+
+BENCHMARK(BM_DrawnKeypadRepaint)->Unit(benchmark::kMicrosecond)->Repetitions(7);
+BENCHMARK(BM_QPushButtonGridRepaint)->Unit(benchmark::kMicrosecond)->Repetitions(7);
+
+// Keeps the ordinary console output and remembers the median of each.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& r : runs)
+            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
+                medians_[r.run_name.function_name] = r.GetAdjustedRealTime();
+    }
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        const auto ours = medians_.find("BM_DrawnKeypadRepaint");
+        const auto peer = medians_.find("BM_QPushButtonGridRepaint");
+        if (ours != medians_.end() && peer != medians_.end() && peer->second > 0)
+            std::printf("drawn keypad / QPushButton grid (Fusion) median repaint time ratio: %.3f (target <= 1.5)\n",
+                        ours->second / peer->second);
+    }
+
+private:
+    std::map<std::string, double> medians_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    InitWinUnit(argc, argv);
+    QApplication::setStyle(QStyleFactory::create("Fusion"));
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}

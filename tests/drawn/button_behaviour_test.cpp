@@ -1,0 +1,176 @@
+// The drawn button's behaviour under real mouse and key events: clicks,
+// toggles, the radio group and its "LOCK" property, focus and hover.
+#include <QTest>
+
+#include "drawn/GDIPButton.h"
+#include "gui_fixture.h"
+
+namespace {
+
+class ButtonBehaviour : public DrawnFixture {
+protected:
+    TRecorder Rec;
+
+    // A button at (x, 10), 60 x 30, whose points report to Rec with `index`.
+    TVexaGDIPButton* Button(uint8_t kind, int x, uint16_t index, bool checked = false, plat::PControl* parent = nullptr) {
+        return Make<TVexaGDIPButton>(
+            [&](TVexaGDIPButton& b) {
+                b.Left = x;
+                b.Top = 10;
+                b.Width = 60;
+                b.Height = 30;
+                b.TabOrder = -1;
+                b.ButtonKind = kind;
+                b.Checked = checked;
+                MakeInt(b.Data, 100 + index);
+                b.onCheck = Link<&TRecorder::OnCheck>(&Rec, index);
+                b.onClick = Link<&TRecorder::OnClick>(&Rec, index);
+                b.onMouseEnter = Link<&TRecorder::OnEnter>(&Rec, index);
+                b.onMouseLeave = Link<&TRecorder::OnLeave>(&Rec, index);
+            },
+            parent);
+    }
+
+    static constexpr QPoint kIn{30, 15};
+    using TChecks = std::vector<std::pair<uint16_t, int32_t>>;
+};
+
+TEST_F(ButtonBehaviour, PushClickFiresOnClickWithData) {
+    auto* b = Button(bkPush, 10, 1);
+    QTest::mouseClick(W(b->Control), Qt::LeftButton, {}, kIn);
+    EXPECT_EQ(Rec.Clicks, std::vector<int32_t>{101});
+    EXPECT_TRUE(Rec.Checks.empty());
+    EXPECT_FALSE(b->Pressed);
+    EXPECT_EQ(b->Data.IntValue, 101);
+}
+
+TEST_F(ButtonBehaviour, DoubleClickedCheckButtonTogglesTwiceClicksOnce) {
+    // down, up, double click, up: the double click does not press.
+    auto* b = Button(bkCheck, 10, 1);
+    QWidget* w = W(b->Control);
+    QTest::mouseClick(w, Qt::LeftButton, {}, kIn);
+    QTest::mouseDClick(w, Qt::LeftButton, {}, kIn);
+    QTest::mouseRelease(w, Qt::LeftButton, {}, kIn);
+    EXPECT_EQ(Rec.Clicks.size(), 1u);
+    EXPECT_EQ(Rec.Checks, (TChecks{{1, 1}, {1, 0}}));
+    EXPECT_FALSE(b->IsChecked);
+}
+
+TEST_F(ButtonBehaviour, PressOutsideReleaseOverTogglesWithoutClick) {
+    auto* b = Button(bkCheck, 10, 1);
+    QTest::mousePress(W(Host), Qt::LeftButton, {}, QPoint(200, 150));
+    QTest::mouseRelease(W(b->Control), Qt::LeftButton, {}, kIn);
+    EXPECT_TRUE(Rec.Clicks.empty());
+    EXPECT_EQ(Rec.Checks, (TChecks{{1, 1}}));
+    EXPECT_TRUE(b->IsChecked);
+}
+
+TEST_F(ButtonBehaviour, RadioClickUnchecksSiblings) {
+    auto* r1 = Button(bkRadio, 10, 1, true);
+    auto* r2 = Button(bkRadio, 75, 2);
+    auto* r3 = Button(bkRadio, 140, 3);
+    auto* push = Button(bkPush, 205, 4);
+    auto* check = Button(bkCheck, 10, 5, true);
+    check->Control->SetTop(50);
+    EXPECT_EQ(r1->Control->GetProp("LOCK"), 1);
+    EXPECT_EQ(r2->Control->GetProp("LOCK"), 0);
+
+    QTest::mouseClick(W(r2->Control), Qt::LeftButton, {}, kIn);
+    EXPECT_EQ(Rec.Clicks, std::vector<int32_t>{102});
+    // The clicked one reports 1 first, then every other radio sibling 0.
+    EXPECT_EQ(Rec.Checks, (TChecks{{2, 1}, {1, 0}, {3, 0}}));
+    EXPECT_EQ(r1->Control->GetProp("LOCK"), 0);
+    EXPECT_EQ(r2->Control->GetProp("LOCK"), 1);
+    EXPECT_EQ(r3->Control->GetProp("LOCK"), 0);
+    EXPECT_EQ(push->Control->GetProp("LOCK"), 0);
+    EXPECT_EQ(check->Control->GetProp("LOCK"), 0);
+
+    // The paint reads the property back: r1 is drawn unchecked, r2 checked,
+    // and the check sibling keeps its own state.
+    const QImage img = Grab();
+    EXPECT_FALSE(r1->IsChecked);
+    EXPECT_TRUE(r2->IsChecked);
+    EXPECT_TRUE(check->IsChecked);
+    EXPECT_NE(img.pixel(10 + 30, 10 + 2), img.pixel(75 + 30, 10 + 2));
+
+    // Clicking the checked radio button again keeps it checked and reports again.
+    Rec.Checks.clear();
+    QTest::mouseClick(W(r2->Control), Qt::LeftButton, {}, kIn);
+    EXPECT_EQ(Rec.Checks, (TChecks{{2, 1}, {1, 0}, {3, 0}}));
+    EXPECT_EQ(r2->Control->GetProp("LOCK"), 1);
+}
+
+TEST_F(ButtonBehaviour, RadioGroupIsThePerParentSiblings) {
+    auto* a = Button(bkRadio, 10, 1, true);
+    plat::PControl* other = plat::PControl::CreatePanel(Host);
+    other->SetBounds(0, 100, 320, 50);
+    auto* b = Button(bkRadio, 10, 2, true, other);
+    QTest::mouseClick(W(b->Control), Qt::LeftButton, {}, kIn);
+    EXPECT_EQ(Rec.Checks, (TChecks{{2, 1}}));
+    EXPECT_EQ(a->Control->GetProp("LOCK"), 1);
+}
+
+TEST_F(ButtonBehaviour, SpaceBarClicks) {
+    auto* b = Button(bkCheck, 10, 1);
+    QWidget* w = W(b->Control);
+    QTest::keyPress(w, Qt::Key_Space);
+    EXPECT_TRUE(b->Pressed);
+    QTest::keyRelease(w, Qt::Key_Space);
+    EXPECT_EQ(Rec.Clicks, std::vector<int32_t>{101});
+    EXPECT_EQ(Rec.Checks, (TChecks{{1, 1}}));
+    // Other keys neither press nor release.
+    QTest::keyClick(w, Qt::Key_A);
+    QTest::keyClick(w, Qt::Key_Return);
+    EXPECT_EQ(Rec.Clicks.size(), 1u);
+    EXPECT_FALSE(b->Pressed);
+}
+
+TEST_F(ButtonBehaviour, DisabledButtonCannotBePressed) {
+    auto* b = Make<TVexaGDIPButton>([&](TVexaGDIPButton& b) {
+        b.Left = 10;
+        b.Top = 10;
+        b.Width = 60;
+        b.Height = 30;
+        b.Enabled = false;
+        b.onClick = Link<&TRecorder::OnClick>(&Rec, 1);
+    });
+    QTest::mouseClick(W(b->Control), Qt::LeftButton, {}, kIn);
+    EXPECT_TRUE(Rec.Clicks.empty());
+    EXPECT_FALSE(b->Pressed);
+}
+
+TEST_F(ButtonBehaviour, HoverMakesAPushButtonHotAndLeaveEndsThePress) {
+    auto* b = Button(bkPush, 10, 1);
+    QWidget* w = W(b->Control);
+    QTest::mouseMove(w, kIn);
+    EXPECT_EQ(Rec.Enters, 1);
+    EXPECT_EQ(b->CurrentBottomColor, b->HotColor);
+    QTest::mousePress(w, Qt::LeftButton, {}, kIn);
+    EXPECT_TRUE(b->Pressed);
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(w, &leave);
+    EXPECT_EQ(Rec.Leaves, 1);
+    EXPECT_FALSE(b->Pressed);
+    EXPECT_EQ(b->CurrentBottomColor, b->BottomColor);
+    QTest::mouseRelease(w, Qt::LeftButton, {}, kIn);  // a release after the leave is no click
+    EXPECT_TRUE(Rec.Clicks.empty());
+}
+
+TEST_F(ButtonBehaviour, HoverChangesNothingOnACheckButton) {
+    auto* b = Button(bkCheck, 10, 1);
+    QTest::mouseMove(W(b->Control), kIn);
+    EXPECT_EQ(Rec.Enters, 1);
+    EXPECT_EQ(b->CurrentBottomColor, b->BottomColor);
+}
+
+TEST_F(ButtonBehaviour, FocusShowsThroughTheBottomColour) {
+    auto* b = Button(bkPush, 10, 1);
+    b->Control->SetFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(b->CurrentBottomColor, b->HotColor);
+    plat::PControl::ClearFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(b->CurrentBottomColor, b->BottomColor);
+}
+
+}  // namespace

@@ -1,0 +1,248 @@
+// What the drawn button paints, read back from grab() of its parent.
+#include <QTest>
+
+#include "drawn/GDIPButton.h"
+#include "drawn/GDIPHelpers.h"
+#include "gui_fixture.h"
+
+namespace {
+
+constexpr uint32_t kTop = 0x00FFFFFF;
+constexpr uint32_t kBottom = 0x00A0A0A0;
+constexpr uint32_t kHot = 0x0040A0F0;  // red F0, green A0, blue 40
+constexpr int BX = 20, BY = 30;        // where the 100 x 40 buttons sit on the host
+
+class ButtonPixels : public DrawnFixture {
+protected:
+    template <class Setup>
+    TVexaGDIPButton* Button(Setup setup) {
+        return Make<TVexaGDIPButton>([&](TVexaGDIPButton& b) {
+            b.Left = BX;
+            b.Top = BY;
+            b.Width = 100;
+            b.Height = 40;
+            b.TabOrder = -1;
+            b.TopColor = kTop;
+            b.BottomColor = kBottom;
+            b.HotColor = kHot;
+            b.Border = true;
+            setup(b);
+        });
+    }
+};
+
+TEST_F(ButtonPixels, GradientRunsFromTopToBottomColour) {
+    Button([](TVexaGDIPButton& b) {
+        b.TopColor = 0x00FFFFFF;
+        b.BottomColor = 0x00000000;
+        b.Border = false;
+    });
+    const QImage img = Grab();
+    EXPECT_PIXEL(img, BX + 50, BY + 1, qRgb(250, 250, 250), 8);
+    EXPECT_PIXEL(img, BX + 50, BY + 38, qRgb(6, 6, 6), 8);
+    EXPECT_PIXEL(img, BX + 50, BY + 20, qRgb(124, 124, 124), 10);
+}
+
+enum class TState { Normal, Hot, Pressed, Checked };
+
+struct TStateCase {
+    const char* Name;
+    TState State;
+    uint32_t Outline;  // darkened by 48
+    QRgb TopPixel, BottomPixel;
+};
+
+class ButtonStates : public ButtonPixels, public ::testing::WithParamInterface<TStateCase> {};
+
+TEST_P(ButtonStates, OutlineAndGradientOfTheState) {
+    const auto& c = GetParam();
+    auto* b = Button([&](TVexaGDIPButton& b) { b.ButtonKind = c.State == TState::Checked ? bkCheck : bkPush; });
+    QWidget* w = W(b->Control);
+    const QPoint inside(50, 20);
+    switch (c.State) {
+    case TState::Normal: break;
+    case TState::Hot: QTest::mouseMove(w, inside); break;
+    case TState::Pressed: QTest::mousePress(w, Qt::LeftButton, {}, inside); break;
+    case TState::Checked: QTest::mouseClick(w, Qt::LeftButton, {}, inside); break;
+    }
+    const QImage img = Grab();
+    EXPECT_PIXEL(img, BX, BY + 20, Bgr(c.Outline), 3);
+    EXPECT_PIXEL(img, BX + 99, BY + 20, Bgr(c.Outline), 3);
+    EXPECT_PIXEL(img, BX + 50, BY + 2, c.TopPixel, 24);
+    EXPECT_PIXEL(img, BX + 50, BY + 37, c.BottomPixel, 24);
+    if (c.State == TState::Pressed) QTest::mouseRelease(w, Qt::LeftButton, {}, inside);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ButtonStates,
+    ::testing::Values(TStateCase{"Normal", TState::Normal, ShadeColor(kBottom, 48, false), Bgr(kTop), Bgr(kBottom)},
+                      TStateCase{"Hot", TState::Hot, ShadeColor(kHot, 48, false), Bgr(kTop), Bgr(kHot)},
+                      TStateCase{"Pressed", TState::Pressed, ShadeColor(kHot, 48, false), Bgr(kHot), Bgr(kTop)},
+                      TStateCase{"Checked", TState::Checked, ShadeColor(kHot, 48, false), Bgr(kHot), Bgr(kTop)}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(ButtonPixels, CornerSizeZeroDrawsSquareCorners) {
+    auto* b = Button([](TVexaGDIPButton& b) { b.CornerSize = 0; });
+    EXPECT_EQ(b->CornerSize, 2);
+    EXPECT_EQ(b->Corners, (TCornerSizes{1, 1, 1, 1}));
+    const QImage img = Grab();
+    const QRgb outline = Bgr(ShadeColor(kBottom, 48, false));
+    for (QPoint p : {QPoint(BX, BY), QPoint(BX + 99, BY), QPoint(BX + 99, BY + 39), QPoint(BX, BY + 39)})
+        EXPECT_PIXEL(img, p.x(), p.y(), outline, 3);
+}
+
+TEST_F(ButtonPixels, RoundedCornerShowsTheParent) {
+    Button([](TVexaGDIPButton& b) {
+        b.CornerSize = 20;
+        b.RoundTopLeft = b.RoundTopRight = b.RoundBottomRight = b.RoundBottomLeft = true;
+    });
+    const QImage img = Grab();
+    for (QPoint p : {QPoint(BX, BY), QPoint(BX + 99, BY), QPoint(BX + 99, BY + 39), QPoint(BX, BY + 39),
+                     QPoint(BX + 1, BY + 1)})
+        EXPECT_PIXEL(img, p.x(), p.y(), Bgr(kHostColor), 0);
+    EXPECT_PIXEL(img, BX + 50, BY + 20, qRgb(208, 208, 208), 12);  // the face inside
+}
+
+TEST_F(ButtonPixels, TransparentFaceShowsTheParentUnderIt) {
+    Button([](TVexaGDIPButton& b) {
+        b.TopAlpha = 0;
+        b.BottomAlpha = 0;
+    });
+    const QImage img = Grab();
+    for (int y = BY; y < BY + 40; y += 3)
+        for (int x = BX; x < BX + 100; x += 7) EXPECT_PIXEL(img, x, y, Bgr(kHostColor), 0);
+}
+
+TEST_F(ButtonPixels, PictureAlignedRightWithMargin) {
+    auto* b = Button([&](TVexaGDIPButton& b) {
+        b.Picture = Picture(16, 16, 0xFF0000FF);
+        b.ShowImage = true;
+        b.ImageAlign = iaRight;
+        b.ImageMargin = 4;
+    });
+    EXPECT_EQ(b->ImageX, 80);
+    EXPECT_EQ(b->ImageY, 12);
+    const QImage img = Grab();
+    const QRgb blue = qRgb(0, 0, 255);
+    EXPECT_PIXEL(img, BX + 80, BY + 12, blue, 0);
+    EXPECT_PIXEL(img, BX + 95, BY + 27, blue, 0);
+    EXPECT_FALSE(Near(img.pixel(BX + 79, BY + 12), blue, 60));
+    EXPECT_FALSE(Near(img.pixel(BX + 96, BY + 27), blue, 60));
+    EXPECT_FALSE(Near(img.pixel(BX + 80, BY + 11), blue, 60));
+    EXPECT_FALSE(Near(img.pixel(BX + 80, BY + 28), blue, 60));
+}
+
+TEST_F(ButtonPixels, PictureLayoutTable) {
+    struct TCase {
+        uint8_t Align;
+        int X, Y;
+        plat::TRect TextArea;
+    } cases[] = {
+        {iaLeft, 4, 12, {20, 4, 96, 36}},
+        {iaTop, 42, 4, {4, 20, 96, 36}},
+        {iaRight, 80, 12, {4, 4, 80, 36}},
+        {iaBottom, 42, 20, {4, 4, 96, 20}},
+        {iaCenter, 42, 12, {}},
+    };
+    for (const auto& c : cases) {
+        auto* b = Button([&](TVexaGDIPButton& b) {
+            b.Picture = Picture(16, 16, 0xFF0000FF);
+            b.ShowImage = true;
+            b.ImageAlign = c.Align;
+            b.ImageMargin = 4;
+        });
+        EXPECT_EQ(b->ImageX, c.X) << int(c.Align);
+        EXPECT_EQ(b->ImageY, c.Y) << int(c.Align);
+        EXPECT_EQ(b->TextArea, c.TextArea) << int(c.Align);
+    }
+}
+
+TEST_F(ButtonPixels, PressedPushButtonShiftsThePicture) {
+    auto* b = Button([&](TVexaGDIPButton& b) {
+        b.Picture = Picture(16, 16, 0xFF0000FF);
+        b.ShowImage = true;
+        b.ImageAlign = iaRight;
+        b.ImageMargin = 4;
+    });
+    QTest::mousePress(W(b->Control), Qt::LeftButton, {}, QPoint(50, 20));
+    const QImage img = Grab();
+    EXPECT_PIXEL(img, BX + 96, BY + 28, qRgb(0, 0, 255), 0);
+    EXPECT_FALSE(Near(img.pixel(BX + 80, BY + 12), qRgb(0, 0, 255), 60));
+    QTest::mouseRelease(W(b->Control), Qt::LeftButton, {}, QPoint(50, 20));
+}
+
+TEST_F(ButtonPixels, DisabledPictureIsGreyAtTheSamePlace) {
+    for (bool enabled : {true, false}) {
+        auto* b = Button([&](TVexaGDIPButton& b) {
+            b.Left = enabled ? BX : BX + 150;
+            b.Picture = Picture(16, 16, 0xFFFF0000);
+            b.ShowImage = true;
+            b.ImageAlign = iaCenter;
+            b.Enabled = enabled;
+        });
+        EXPECT_EQ(b->ImageX, 42);
+        const QImage img = Grab();
+        const int x = b->Left + 42 + 8, y = BY + 12 + 8;
+        // 0.3 x 255 in each channel when disabled.
+        EXPECT_PIXEL(img, x, y, enabled ? qRgb(255, 0, 0) : qRgb(77, 77, 77), 1) << "enabled " << enabled;
+        EXPECT_PIXEL(img, b->Left + 42, BY + 12, enabled ? qRgb(255, 0, 0) : qRgb(77, 77, 77), 1);
+    }
+}
+
+TEST_F(ButtonPixels, BoldItalicCaptionDrawsRegular) {
+    // Three buttons that differ only in the font style: regular, bold plus
+    // italic, and bold alone.
+    const uint8_t styles[] = {0, FontStyleBold | FontStyleItalic, FontStyleBold};
+    QImage faces[3];
+    for (int i = 0; i < 3; ++i) {
+        auto* b = Button([&](TVexaGDIPButton& b) {
+            b.Left = 10 + 105 * i;
+            b.Caption = "Wgm";
+            MakeFontRec("DejaVu Sans", 14, styles[i], 0x00000000, 1, b.Font);
+        });
+        faces[i] = Grab().copy(b->Left, BY, 100, 40);
+    }
+    EXPECT_TRUE(faces[1] == faces[0]);
+    EXPECT_FALSE(faces[2] == faces[0]);
+    // The caption is there at all: some pixel in the middle is dark.
+    int darkest = 255;
+    for (int y = 10; y < 30; ++y)
+        for (int x = 30; x < 70; ++x) darkest = std::min(darkest, qGray(faces[0].pixel(x, y)));
+    EXPECT_LT(darkest, 80);
+}
+
+TEST_F(ButtonPixels, CaptionColourRules) {
+    struct TCase {
+        const char* Name;
+        bool Accent, Shaded;
+        QRgb Expected;
+    } cases[] = {
+        {"FontColour", false, false, qRgb(0, 0, 255)},
+        {"Shaded", false, true, Bgr(ShadeColor(kBottom, 48, false))},
+        {"Accent", true, true, qRgb(0, 160, 0)},
+    };
+    int i = 0;
+    for (const auto& c : cases) {
+        auto* b = Button([&](TVexaGDIPButton& b) {
+            b.Left = 10 + 105 * i++;
+            b.Caption = "MW";  // bold strokes, so some pixels are fully covered
+            b.Accent = c.Accent;
+            b.AccentTopColor = kTop;
+            b.ShadedText = c.Shaded;
+            b.AccentTextColor = 0x0000A000;
+            b.TopColor = b.BottomColor = kTop;  // a flat face
+            MakeFontRec("DejaVu Sans", 20, FontStyleBold, 0x00FF0000, 1, b.Font);
+        });
+        const QImage face = Grab().copy(b->Left, BY, 100, 40);
+        int best = 1000;
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 100; ++x) {
+                const QRgb p = face.pixel(x, y);
+                best = std::min(best, std::abs(qRed(p) - qRed(c.Expected)) + std::abs(qGreen(p) - qGreen(c.Expected)) +
+                                          std::abs(qBlue(p) - qBlue(c.Expected)));
+            }
+        EXPECT_LE(best, 6) << c.Name;
+    }
+}
+
+}  // namespace
