@@ -108,4 +108,10 @@ public:
 
     TVexaWin(const TVexaWin&) = delete;
     TVexaWin& operator=(const TVexaWin&) = delete;
+
+protected:
+    // Tells the layout manager, hides and destroys the control (unless the
+    // platform already did) and removes the hint; safe to call twice. The
+    // destructor calls it too, so a component may also be deleted directly.
+    void ReleaseControl();
 };

@@ -1,0 +1,41 @@
+// The program entry: unit start-up, the "/ih" switch, the assembly, the
+// message loop and the teardown.
+#include "app/entry.h"
+
+#include <cstring>
+
+#include "app/vexaMainForm_5E14120.h"
+#include "frame/cp1251.h"
+#include "frame/err.h"
+#include "frame/hooks.h"
+#include "platform/application.h"
+#include "windows/Win.h"
+
+int RunProgram(int argc, char** argv) {
+    // Unit start-up: the platform and the hint manager, then the error
+    // unit's fault handlers.
+    InitWinUnit(argc, argv);
+    // --- the embedded icons are built here ---
+    InstallFaultHandlers();
+
+    // Only an exact first parameter "/ih" changes what the program does.
+    if (argc > 1 && std::strcmp(argv[1], "/ih") == 0) {
+        TMessageBoxRequest box;
+        box.Text = "Сделано в Vexa."_cp1251;
+        box.Caption = "Vexa Info";
+        box.Owner = nullptr;
+        box.Flags = MB_OK;
+        ShowMessageBox(box);
+        RemoveFaultHandlers();
+        return 0;
+    }
+
+    // The assembly also stores itself in MainAssembly.
+    auto* assembly = new TClassMainForm_5E14120();
+    assembly->MainForm->StartForm();
+    plat::PApplication::Run();
+    assembly->Destroy();
+
+    RemoveFaultHandlers();
+    return 0;
+}

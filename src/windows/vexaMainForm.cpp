@@ -1,0 +1,171 @@
+// TVexaMainForm: creation of the form control, the setters, start and close.
+#include "windows/vexaMainForm.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/application.h"
+
+using plat::PApplication;
+using plat::PControl;
+
+namespace {
+
+// Forms whose start-up handler is still registered may be destroyed before
+// the start (tests do that); the handler then finds its form gone here and
+// does nothing instead of touching freed memory.
+std::vector<TVexaMainForm*>& LiveForms() {
+    static std::vector<TVexaMainForm*> forms;
+    return forms;
+}
+
+bool IsLive(const TVexaMainForm* form) {
+    auto& forms = LiveForms();
+    return std::find(forms.begin(), forms.end(), form) != forms.end();
+}
+
+void Forget(TVexaMainForm* form) {
+    auto& forms = LiveForms();
+    forms.erase(std::remove(forms.begin(), forms.end(), form), forms.end());
+}
+
+}  // namespace
+
+TVexaMainForm::TVexaMainForm(PControl* parent) : TVexaWin(parent) {
+    if (!PApplication::Initialized()) PApplication::Initialize();
+    // The first form is the application's main form: closing it ends the loop.
+    OwnsApplication = PApplication::MainForm() == nullptr;
+    Control = PControl::CreateForm(parent, "Form");
+    Control->Hide();
+    if (OwnsApplication) PApplication::SetMainForm(Control);
+    Control->OnShow = [this](PControl*) { Shown(); };
+    Control->SetSpacing(0);
+    LiveForms().push_back(this);
+    AddStartHandler(&TVexaMainForm::FormStartWork, this);
+}
+
+TVexaMainForm::~TVexaMainForm() { ForgetForm(); }
+
+void TVexaMainForm::ForgetForm() {
+    Forget(this);
+    if (OwnsApplication && Control != nullptr && PApplication::MainForm() == Control) {
+        PApplication::SetMainForm(nullptr);
+    }
+}
+
+void TVexaMainForm::Destroy() {
+    ForgetForm();
+    Icon.reset();
+    TVexaWin::Destroy();
+}
+
+void TVexaMainForm::Init() {
+    // The window stays hidden until FormStartWork shows it.
+    const bool visible = Visible;
+    Visible = false;
+    TVexaWin::Init();
+    Visible = visible;
+
+    Control->SetOpacity(AlphaBlend);
+    if (ClientSizing) {
+        Control->SetClientSize(Width > 0 ? Width : Control->ClientWidth(),
+                               Height > 0 ? Height : Control->ClientHeight());
+    }
+    Control->SetOwnerObject(this);
+}
+
+void TVexaMainForm::SetCaption(const std::string& caption) { Control->SetCaption(caption); }
+
+void TVexaMainForm::SetBorderStyle(uint8_t style) {
+    if (style >= std::size(BorderStyles)) return;
+    const TBorderStyleBits& bits = BorderStyles[style];
+    Control->SetWindowStyle((Control->WindowStyle() & ~BorderStyleMask) | bits.Style,
+                            (Control->WindowExStyle() & ~BorderExStyleMask) | bits.ExStyle);
+}
+
+void TVexaMainForm::SetIcon(const plat::PImage* icon) {
+    if (icon == nullptr || icon->Empty()) {
+        Icon.reset();
+        Control->SetWindowIcon(nullptr);
+        return;
+    }
+    Icon = std::make_unique<plat::PImage>(*icon);
+    Control->SetWindowIcon(Icon.get());
+}
+
+void TVexaMainForm::SetAppToolWindow(bool) {
+    // The task-bar entry belongs to the form itself on this platform; there
+    // is no separate application window whose style could change.
+}
+
+void TVexaMainForm::StartForm() {
+    EnableEvents();
+    RunStartHandlers();
+}
+
+void TVexaMainForm::FormStartWork(void* object) {
+    auto* form = static_cast<TVexaMainForm*>(object);
+    if (!IsLive(form) || form->Control == nullptr) return;
+    FireNull(form->onCreate);
+    form->Control->SetVisible(form->Visible);
+}
+
+bool TVexaMainForm::CloseQuery(bool check) {
+    if (check && ReadInteger(onCloseQuery) != 0) return true;
+    // Forms inside this one close with it, without asking.
+    for (int i = 0; i < Control->ChildCount(); ++i) {
+        PControl* child = Control->Child(i);
+        if (child->Kind() == plat::TControlKind::Form) child->Send(plat::WM_CLOSE, 0, 1);
+    }
+    if (OwnsApplication) {
+        FireNull(onClose);
+        DisableEvents();
+        PApplication::Terminate();
+    }
+    return false;
+}
+
+void TVexaMainForm::MouseDown(plat::TMouseData& mouse) {
+    if (DragByClient && Control != nullptr) {
+        PControl::ReleaseMouse();
+        Control->StartSystemMove();
+    }
+    TVexaWin::MouseDown(mouse);
+}
+
+bool TVexaMainForm::HandleMessage(TMessage& msg, intptr_t& result) {
+    switch (msg.Id) {
+        case plat::WM_ACTIVATE:
+            if (msg.WParam > 0) {
+                FireNull(onActivate);
+            } else {
+                FireNull(onDeactivate);
+            }
+            break;
+        case plat::WM_CLOSE:
+            if (CloseQuery(msg.LParam == 0)) {
+                result = 0;
+                return true;
+            }
+            break;
+        case plat::WM_KEYDOWN:
+        case plat::WM_KEYUP:
+            // Escape at the form itself never reaches the key notifications.
+            if (msg.WParam == static_cast<uintptr_t>(plat::VK_ESCAPE)) msg.WParam = 0;
+            break;
+        default: break;
+    }
+    return TVexaWin::HandleMessage(msg, result);
+}
+
+void TVexaMainForm::Shown() {
+    if (!FirstShowDone) {
+        FirstShowDone = true;
+        if (WindowState == 1) {
+            Control->ShowMinimized();
+        } else if (WindowState == 2) {
+            Control->ShowMaximized();
+        }
+    }
+    TVexaWin::Shown();
+}

@@ -1,0 +1,127 @@
+// The real ormic in a virtual X server: where its window appears, how large
+// the X server says it is, what its title is, that the window manager's close
+// request ends it with exit code 0, and what the "/ih" switch (exactly that
+// text, as the first parameter) changes.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct SeenWindow {
+    int X = -1, Y = -1, Width = -1, Height = -1;
+    std::string Title;
+};
+
+struct Session {
+    std::vector<SeenWindow> Windows;
+    std::optional<int> ExitCode;
+    std::string Output;  // everything the driver printed, for failure messages
+};
+
+std::string Quote(const std::string& s) {
+    std::string q = "'";
+    for (char c : s) {
+        if (c == '\'') {
+            q += "'\\''";
+        } else {
+            q += c;
+        }
+    }
+    return q + "'";
+}
+
+int Field(const std::string& line, const std::string& name) {
+    const size_t at = line.find(" " + name + "=");
+    return at == std::string::npos ? -1 : std::stoi(line.substr(at + name.size() + 2));
+}
+
+// Runs ormic with `args` under xvfb-run through the driver, which reports
+// the windows, sends the close request to the first one and reports the exit.
+Session RunUnderXvfb(const std::vector<std::string>& args) {
+    std::string command = "env -u QT_QPA_PLATFORM xvfb-run -a -n " + std::to_string(300 + getpid() % 600) +
+                          " -s '-screen 0 1280x1024x24 -nolisten tcp' " + Quote(ORMIC_XDRIVE_PATH) + " -- " +
+                          Quote(ORMIC_PATH);
+    for (const std::string& a : args) command += " " + Quote(a);
+    command += " 2>&1";
+    Session session;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) return session;
+    char buffer[1024];
+    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) {
+        std::string line(buffer);
+        session.Output += line;
+        if (!line.empty() && line.back() == '\n') line.pop_back();
+        if (line.rfind("window ", 0) == 0) {
+            SeenWindow w;
+            w.X = Field(line, "x");
+            w.Y = Field(line, "y");
+            w.Width = Field(line, "width");
+            w.Height = Field(line, "height");
+            const size_t title = line.find(" title=");
+            if (title != std::string::npos) w.Title = line.substr(title + 7);
+            session.Windows.push_back(w);
+        } else if (line.rfind("exit ", 0) == 0) {
+            session.ExitCode = std::stoi(line.substr(5));
+        }
+    }
+    pclose(pipe);
+    return session;
+}
+
+bool HaveXvfb() { return std::system("command -v xvfb-run >/dev/null 2>&1") == 0; }
+
+constexpr const char* kMainTitle = "Ormic v1.0 demo";
+
+TEST(ProgramUnderX, MainWindowAtOriginWithItsOuterSizeClosesWithExitZero) {
+    if (!HaveXvfb()) GTEST_SKIP() << "xvfb-run is not installed (scripts/setup.sh installs it)";
+    const Session s = RunUnderXvfb({});
+    ASSERT_EQ(s.Windows.size(), 1u) << s.Output;
+    const SeenWindow& w = s.Windows[0];
+    EXPECT_EQ(w.Title, kMainTitle) << s.Output;
+    // Xvfb runs no window manager, so no frame is added: the outer size the
+    // X server reports is the window's own 437 x 403.
+    EXPECT_EQ(w.X, 0) << s.Output;
+    EXPECT_EQ(w.Y, 0) << s.Output;
+    EXPECT_EQ(w.Width, 437) << s.Output;
+    EXPECT_EQ(w.Height, 403) << s.Output;
+    // xwininfo, asked by the driver, reports the same.
+    EXPECT_NE(s.Output.find("xwininfo: Absolute upper-left X:  0"), std::string::npos) << s.Output;
+    EXPECT_NE(s.Output.find("xwininfo: Width: 437"), std::string::npos) << s.Output;
+    EXPECT_NE(s.Output.find("xwininfo: Height: 403"), std::string::npos) << s.Output;
+    ASSERT_TRUE(s.ExitCode.has_value()) << s.Output;
+    EXPECT_EQ(*s.ExitCode, 0) << s.Output;
+}
+
+struct SwitchCase {
+    const char* Name;
+    std::vector<std::string> Args;
+    bool InfoBoxOnly;
+};
+
+class SwitchUnderX : public testing::TestWithParam<SwitchCase> {};
+
+TEST_P(SwitchUnderX, OnlyAnExactFirstSlashIhShowsTheInfoBox) {
+    if (!HaveXvfb()) GTEST_SKIP() << "xvfb-run is not installed (scripts/setup.sh installs it)";
+    const SwitchCase& c = GetParam();
+    const Session s = RunUnderXvfb(c.Args);
+    ASSERT_EQ(s.Windows.size(), 1u) << s.Output;
+    EXPECT_EQ(s.Windows[0].Title, c.InfoBoxOnly ? "Vexa Info" : kMainTitle) << s.Output;
+    ASSERT_TRUE(s.ExitCode.has_value()) << s.Output;
+    EXPECT_EQ(*s.ExitCode, 0) << s.Output;
+}
+
+INSTANTIATE_TEST_SUITE_P(Switches, SwitchUnderX,
+                         testing::Values(SwitchCase{"SlashIh", {"/ih"}, true},
+                                         SwitchCase{"DashIh", {"-ih"}, false},
+                                         SwitchCase{"CapitalIh", {"/IH"}, false},
+                                         SwitchCase{"SlashIhAsSecondParameter", {"x", "/ih"}, false},
+                                         SwitchCase{"SlashIhWithMore", {"/ihx"}, false}),
+                         [](const testing::TestParamInfo<SwitchCase>& info) { return info.param.Name; });
+
+}  // namespace
