@@ -66,6 +66,8 @@ INSTANTIATE_TEST_SUITE_P(
         TLayoutCase{"WrapExactFitIsNotOverflow", WW, "aa bb", 50, 0, {{0, 0, "aa bb"}}},
         TLayoutCase{"BreakAnywhereSplitsAWord", WW | BA, "abcdef", 30, 0,
                     {{0, 0, "abc"}, {0, 13, "def"}}},
+        TLayoutCase{"BreakAnywhereWrapsWithLineBreaksToo", LB | BA, "abcdef", 30, 0,
+                    {{0, 0, "abc"}, {0, 13, "def"}}},
         TLayoutCase{"BreakAnywhereAloneDoesNothing", BA, "abcdef", 30, 0, {{0, 0, "abcdef"}}},
         // Two breaks apart are two pending lines, but the second break is only
         // shielded by the blanks and survives trimming as glyphs.
