@@ -121,6 +121,11 @@ public:
     void Hide();
     // Puts the window at the top of the z-order without moving, sizing or activating it.
     void BringToTop();
+    // Makes a window visible and puts it on top without activating it or
+    // taking the focus (the hint window).
+    void ShowNoActivate();
+    // Keeps a top-level window above all other windows.
+    void SetTopMost(bool on);
     bool Enabled() const;
     void SetEnabled(bool v);
 

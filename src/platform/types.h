@@ -113,6 +113,22 @@ enum : int {
     VK_OEM_COMMA = 0xBC,
     VK_OEM_MINUS = 0xBD,
     VK_OEM_PERIOD = 0xBE,
+    // The remaining keys of a US keyboard, so that every key has its code.
+    VK_PAUSE = 0x13,
+    VK_CAPITAL = 0x14,
+    VK_SNAPSHOT = 0x2C,
+    VK_LWIN = 0x5B,
+    VK_APPS = 0x5D,
+    VK_F12 = 0x7B,  // F1 .. F12 are consecutive
+    VK_NUMLOCK = 0x90,
+    VK_SCROLL = 0x91,
+    VK_OEM_1 = 0xBA,  // ; :
+    VK_OEM_2 = 0xBF,  // / ?
+    VK_OEM_3 = 0xC0,  // ` ~
+    VK_OEM_4 = 0xDB,  // [ {
+    VK_OEM_5 = 0xDC,  // \ |
+    VK_OEM_6 = 0xDD,  // ] }
+    VK_OEM_7 = 0xDE,  // ' "
 };
 
 // Docking of a child inside its parent's client area.

@@ -1,0 +1,30 @@
+// The toolkit-free parts of image.h: the memory stream and the grey copy.
+#include "platform/image.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace plat {
+
+void TMemoryStream::Write(const void* data, size_t count) {
+    if (count == 0) return;
+    if (Position > Bytes.size()) Position = Bytes.size();
+    if (Position + count > Bytes.size()) Bytes.resize(Position + count);
+    std::memcpy(Bytes.data() + Position, data, count);
+    Position += count;
+}
+
+PImage GrayCopy(const PImage& image) {
+    PImage out = image;
+    for (uint32_t& p : out.Pixels) {
+        const double r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
+        // The colour-matrix form: every output channel is the same weighted sum.
+        const long v = std::lround(std::clamp(0.3 * r + 0.59 * g + 0.11 * b, 0.0, 255.0));
+        const uint32_t y = static_cast<uint32_t>(v);
+        p = (p & 0xFF000000u) | (y << 16) | (y << 8) | y;
+    }
+    return out;
+}
+
+}  // namespace plat

@@ -1,0 +1,185 @@
+// Private state of a PControl and the widget classes that carry controls.
+// Only the Qt implementation files include this.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <QEvent>
+#include <QLineEdit>
+#include <QPaintEvent>
+#include <QPushButton>
+#include <QWidget>
+
+#include "platform/canvas.h"
+#include "platform/control.h"
+#include "platform/image.h"
+
+namespace plat::qt {
+
+// What a widget of ours knows about its control, and the base-class entry
+// points the event translation needs.
+class ControlLink {
+public:
+    virtual ~ControlLink() = default;
+    PControl* control = nullptr;
+    virtual bool BaseEvent(QEvent* e) = 0;
+    virtual void BasePaint(QPaintEvent* e) = 0;
+    virtual void BaseKeyPress(QKeyEvent* e) = 0;
+};
+
+// events_qt.cpp: the event translation shared by every widget class.
+bool HandleEvent(QWidget* widget, ControlLink& link, QEvent* e);
+// paint_qt.cpp: the paint of a control.
+void HandlePaint(QWidget* widget, ControlLink& link, QPaintEvent* e);
+// control_qt.cpp: the widget is going away while its control still lives.
+void WidgetDestroyed(ControlLink& link);
+
+template <class Base>
+class ControlWidget : public Base, public ControlLink {
+public:
+    using Base::Base;
+    ~ControlWidget() override { WidgetDestroyed(*this); }
+    bool BaseEvent(QEvent* e) override { return Base::event(e); }
+    void BasePaint(QPaintEvent* e) override { Base::paintEvent(e); }
+    void BaseKeyPress(QKeyEvent* e) override { Base::keyPressEvent(e); }
+
+protected:
+    bool event(QEvent* e) override { return HandleEvent(this, *this, e); }
+    void paintEvent(QPaintEvent* e) override { HandlePaint(this, *this, e); }
+};
+
+using PlainWidget = ControlWidget<QWidget>;
+using EditWidget = ControlWidget<QLineEdit>;
+using ButtonWidget = ControlWidget<QPushButton>;
+
+// Keeps deletions of controls and widgets away from code that is still
+// running for them: while any dispatch is on the stack, Destroy only marks
+// and hides, and the memory goes when the event loop gets back to its level.
+class DispatchScope {
+public:
+    DispatchScope();
+    ~DispatchScope();
+    static bool Active();
+};
+
+}  // namespace plat::qt
+
+namespace plat {
+
+struct PControl::Impl {
+    PControl* self = nullptr;
+    TControlKind kind = TControlKind::Panel;
+    std::string className, subClassName;
+    QWidget* widget = nullptr;
+    qt::ControlLink* link = nullptr;
+    PControl* parent = nullptr;
+    std::vector<PControl*> children;
+    bool dead = false;
+
+    // geometry
+    int edge = 2;    // 0 sunken, 1 single line, 2 none
+    int border = 0;  // client offset inside the outer bounds
+    TAlign align = TAlign::None;
+    int marginLeft = 0, marginTop = 0, marginRight = 0, marginBottom = 0;
+    int spacing = 0;
+    int minWidth = 0, minHeight = 0, maxWidth = 0, maxHeight = 0;
+    bool inRealign = false;
+    bool settingBounds = false;
+    QSize notifiedSize{-1, -1};
+    QPoint notifiedPos{INT32_MIN, INT32_MIN};
+    bool notifiedHidden = true;
+    // Top-level windows: the outer size last asked for, kept while the frame
+    // size is not yet known, and the frame size the window had last.
+    QSize wantedOuter;
+    QSize knownFrame{0, 0};
+
+    // look
+    uint32_t color = 0x8000000Fu;
+    TFontRec font;
+    bool antialiased = false;
+    std::string text;
+    int textAlign = 0;
+    bool transparentChildren = false;
+    bool doubleBuffered = false;
+    bool autoSize = false;
+
+    // focus
+    bool enabled = true;
+    bool tabStop = false;
+    int tabOrder = 0;
+    bool focusable = true;
+    bool tabNavigation = false;
+
+    // data
+    std::map<std::string, intptr_t> props;
+    intptr_t tag = 0;
+    void* owner = nullptr;
+
+    // edit
+    char passwordChar = 0;
+    int leftMargin = 0, rightMargin = 0;
+    std::string cueBanner;
+    bool inSetText = false;
+
+    // button
+    bool iconOnly = false;
+    std::optional<PImage> icon;
+
+    // form
+    uint32_t style = 0, exStyle = 0;
+    bool closingByDefault = false;
+    bool rendering = false;  // an edit or button being rendered into a foreign canvas
+
+    // --- creation and destruction (control_qt.cpp) ---
+    ~Impl();
+    static PControl* Create(TControlKind kind, PControl* parent, const std::string& className);
+    static void FreeControl(PControl* c);
+    void DestroyTree();
+    // The widget went away without Destroy.
+    void WidgetGone();
+
+    // --- messages (events_qt.cpp) ---
+    // The raw handler first; answers true when it handled the message.
+    bool Dispatch(TMessage& msg, intptr_t& result);
+    bool Dispatch(uint32_t id, uintptr_t w = 0, intptr_t l = 0);
+    // What the platform does with a sent message nobody handled.
+    intptr_t DefaultProcessing(TMessage& msg);
+
+    // --- geometry (geometry_qt.cpp) ---
+    bool TopLevel() const;
+    QSize FrameExtra() const;  // outer size minus client size of a top-level window
+    int ParentBorder() const;
+    TRect Bounds() const;
+    QSize ClientSize() const;
+    void ResizeClient(QSize client);
+    void ExternalGeometryChange();
+    void SetBoundsNow(int left, int top, int width, int height);
+    void NotifyGeometry();
+    void NotifyVisibility();
+    void Realign();
+    void ApplyEdge(int e);
+    void ApplySizeLimits();
+    void AutoSizeNow();
+
+    // --- paint (paint_qt.cpp) ---
+    void Erase(PCanvas& canvas);
+    void PaintContent(PCanvas& canvas);
+    std::unique_ptr<PCanvas> MakePaintCanvas(QPainter& painter);
+
+    // --- focus (focus_qt.cpp) ---
+    bool MoveTabFocus(bool forward);
+    PControl* FormOf();
+
+    // --- settings applied to the widget (control_qt.cpp, focus_qt.cpp) ---
+    void ApplyColor();
+    void ApplyFont();
+    void ApplyWindowFlags();
+    void ApplyFocusPolicy();
+
+    bool Alive() const { return !dead; }
+};
+
+}  // namespace plat

@@ -1,0 +1,610 @@
+// PControl: creation, the control tree, destruction, and the plain
+// properties (look, window data, edit, button, label and form settings).
+#include <algorithm>
+
+#include <QApplication>
+#include <QWindow>
+#include <QCursor>
+#include <QIcon>
+#include <QPixmap>
+#include <QPointer>
+
+#include "platform/application.h"
+#include "platform/qt/access.h"
+#include "platform/qt/control_impl.h"
+#include "platform/qt/image_qt.h"
+#include "platform/qt/text_qt.h"
+
+namespace plat::qt {
+
+namespace {
+int g_dispatchDepth = 0;
+
+// Frees a control whose destruction had to wait for the code running for it.
+class Tomb : public QObject {
+public:
+    explicit Tomb(PControl* c) : control_(c) {}
+    ~Tomb() override;
+
+private:
+    PControl* control_;
+};
+}  // namespace
+
+DispatchScope::DispatchScope() { ++g_dispatchDepth; }
+DispatchScope::~DispatchScope() { --g_dispatchDepth; }
+bool DispatchScope::Active() { return g_dispatchDepth > 0; }
+
+QWidget* WidgetOf(const PControl* control) { return control ? control->impl()->widget : nullptr; }
+
+PControl* ControlOf(const QWidget* widget) {
+    auto* link = dynamic_cast<const ControlLink*>(widget);
+    return link ? link->control : nullptr;
+}
+
+void WidgetDestroyed(ControlLink& link) {
+    if (PControl* c = link.control) c->impl()->WidgetGone();
+}
+
+}  // namespace plat::qt
+
+namespace plat {
+
+using qt::ToQString;
+
+PControl::PControl(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+PControl::~PControl() = default;
+
+namespace qt {
+Tomb::~Tomb() {
+    // The friend Impl may delete; go through it.
+    PControl::Impl::FreeControl(control_);
+}
+}  // namespace qt
+
+void PControl::Impl::FreeControl(PControl* c) { delete c; }
+
+PControl::Impl::~Impl() {
+    if (widget) {
+        if (link) link->control = nullptr;
+        QWidget* w = widget;
+        widget = nullptr;
+        delete w;
+    }
+}
+
+namespace {
+QSize DefaultSize(TControlKind kind) {
+    switch (kind) {
+    case TControlKind::Form: return {400, 300};
+    case TControlKind::Edit: return {100, 22};
+    case TControlKind::Label: return {64, 17};
+    case TControlKind::Button: return {75, 23};
+    default: return {64, 64};
+    }
+}
+}  // namespace
+
+PControl* PControl::Impl::Create(TControlKind kind, PControl* parent, const std::string& className) {
+    PApplication::Initialize();
+    auto owned = std::make_unique<Impl>();
+    Impl* d = owned.get();
+    PControl* c = new PControl(std::move(owned));
+    d->self = c;
+    d->kind = kind;
+    d->className = className;
+    d->parent = parent;
+    QWidget* pw = parent ? parent->impl()->widget : nullptr;
+
+    switch (kind) {
+    case TControlKind::Edit: {
+        auto* e = new qt::EditWidget(pw);
+        e->setFrame(false);
+        d->widget = e;
+        d->link = e;
+        QObject::connect(e, &QLineEdit::textChanged, e, [c]() {
+            Impl* i = c->impl();
+            if (i->dead || i->inSetText || !c->OnChange) return;
+            qt::DispatchScope scope;
+            c->OnChange(c);
+        });
+        break;
+    }
+    case TControlKind::Button: {
+        auto* b = new qt::ButtonWidget(pw);
+        d->widget = b;
+        d->link = b;
+        QObject::connect(b, &QPushButton::clicked, b, [c]() {
+            if (c->impl()->dead || !c->OnClick) return;
+            qt::DispatchScope scope;
+            c->OnClick(c);
+        });
+        break;
+    }
+    default: {
+        auto* w = new qt::PlainWidget(pw);
+        d->widget = w;
+        d->link = w;
+        break;
+    }
+    }
+    d->link->control = c;
+    QWidget* w = d->widget;
+    w->setMouseTracking(true);
+    w->setAutoFillBackground(false);
+
+    if (kind == TControlKind::Form) {
+        d->style = 0x00CF0000u;  // caption, system menu, sizing frame, minimize and maximize boxes
+        w->setWindowFlags(Qt::Window);
+        d->color = 0x8000000Fu;
+    } else {
+        d->style = 0x50000000u;  // child, visible
+        d->color = parent ? parent->impl()->color : 0x8000000Fu;
+    }
+    if (kind == TControlKind::Edit) {
+        d->color = 0x80000005u;
+        d->tabStop = true;
+        d->exStyle = 0x200;  // client edge
+        d->ApplyEdge(0);
+        static_cast<QLineEdit*>(w)->setMaxLength(32767);
+    }
+    if (kind == TControlKind::Button) d->tabStop = true;
+    if (parent && kind != TControlKind::Form) {
+        d->font = parent->impl()->font;
+        d->antialiased = parent->impl()->antialiased;
+    }
+    d->ApplyFocusPolicy();
+    d->ApplyFont();
+    d->ApplyColor();
+
+    const QSize size = DefaultSize(kind);
+    if (kind == TControlKind::Form) w->resize(size);
+    else w->setGeometry(d->ParentBorder(), d->ParentBorder(), size.width(), size.height());
+    if (parent) parent->impl()->children.push_back(c);
+    if (kind != TControlKind::Form) w->show();
+    const TRect b = d->Bounds();
+    d->notifiedPos = QPoint(b.Left, b.Top);
+    d->notifiedSize = QSize(b.Width(), b.Height());
+    d->notifiedHidden = w->isHidden();
+    return c;
+}
+
+PControl* PControl::CreateForm(PControl* parent, const std::string& caption) {
+    PControl* c = Impl::Create(TControlKind::Form, parent, "Form");
+    c->SetCaption(caption);
+    return c;
+}
+PControl* PControl::CreatePanel(PControl* parent) { return Impl::Create(TControlKind::Panel, parent, "Panel"); }
+PControl* PControl::CreateEdit(PControl* parent, bool readOnly) {
+    PControl* c = Impl::Create(TControlKind::Edit, parent, "Edit");
+    static_cast<QLineEdit*>(c->impl()->widget)->setReadOnly(readOnly);
+    return c;
+}
+PControl* PControl::CreateLabel(PControl* parent, const std::string& text) {
+    PControl* c = Impl::Create(TControlKind::Label, parent, "Label");
+    c->impl()->text = text;
+    return c;
+}
+PControl* PControl::CreateButton(PControl* parent, const std::string& caption) {
+    PControl* c = Impl::Create(TControlKind::Button, parent, "Button");
+    c->SetText(caption);
+    return c;
+}
+PControl* PControl::CreatePaintBox(PControl* parent) { return Impl::Create(TControlKind::PaintBox, parent, "PaintBox"); }
+PControl* PControl::CreateCustom(PControl* parent, const std::string& className) {
+    return Impl::Create(TControlKind::Custom, parent, className);
+}
+
+// Children first, each with its OnDestroy; then this control leaves its
+// parent and its widget goes. While a dispatch is running the memory is
+// released later by the event loop, so that the running code stays valid.
+void PControl::Impl::DestroyTree() {
+    if (dead) return;
+    while (!children.empty()) {
+        PControl* child = children.front();
+        child->impl()->DestroyTree();
+    }
+    dead = true;
+    if (self->OnDestroy) {
+        qt::DispatchScope scope;
+        self->OnDestroy(self);
+    }
+    if (parent) {
+        auto& siblings = parent->impl()->children;
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), self), siblings.end());
+        if (align != TAlign::None) parent->impl()->Realign();
+    }
+    if (widget && QWidget::mouseGrabber() == widget) widget->releaseMouse();
+    if (qt::DispatchScope::Active()) {
+        if (widget) {
+            link->control = nullptr;
+            widget->hide();
+            widget->deleteLater();
+            widget = nullptr;
+        }
+        (new qt::Tomb(self))->deleteLater();
+    } else {
+        FreeControl(self);
+    }
+}
+
+void PControl::Impl::WidgetGone() {
+    // Qt is deleting the widget (its parent widget went): forget it, then
+    // take the control down as Destroy would.
+    if (link) link->control = nullptr;
+    widget = nullptr;
+    if (!dead) DestroyTree();
+}
+
+void PControl::Destroy() { impl_->DestroyTree(); }
+
+TControlKind PControl::Kind() const { return impl_->kind; }
+const std::string& PControl::ClassName() const { return impl_->className; }
+PControl* PControl::Parent() const { return impl_->parent; }
+int PControl::ChildCount() const { return static_cast<int>(impl_->children.size()); }
+PControl* PControl::Child(int index) const {
+    if (index < 0 || index >= ChildCount()) return nullptr;
+    return impl_->children[size_t(index)];
+}
+
+// --- look ---
+
+void PControl::Impl::ApplyColor() {
+    if (!widget) return;
+    QPalette pal = widget->palette();
+    const QColor c = qt::ToQColor(color);
+    if (kind == TControlKind::Edit) pal.setColor(QPalette::Base, c);
+    else if (kind == TControlKind::Button) pal.setColor(QPalette::Button, c);
+    else pal.setColor(QPalette::Window, c);
+    widget->setPalette(pal);
+    widget->update();
+}
+
+void PControl::Impl::ApplyFont() {
+    if (!widget) return;
+    widget->setFont(qt::ToQFont(font, antialiased));
+    QPalette pal = widget->palette();
+    const QColor c = qt::ToQColor(font.Color);
+    pal.setColor(QPalette::WindowText, c);
+    pal.setColor(QPalette::Text, c);
+    pal.setColor(QPalette::ButtonText, c);
+    widget->setPalette(pal);
+    if (autoSize) AutoSizeNow();
+    widget->update();
+}
+
+uint32_t PControl::Color() const { return impl_->color; }
+void PControl::SetColor(uint32_t color) {
+    impl_->color = color;
+    impl_->ApplyColor();
+}
+void PControl::SetFont(const TFontRec& font, bool antialiased) {
+    impl_->font = font;
+    impl_->antialiased = antialiased;
+    impl_->ApplyFont();
+}
+void PControl::CopyFont(const PControl* from) {
+    if (!from) return;
+    SetFont(from->impl()->font, from->impl()->antialiased);
+}
+const TFontRec& PControl::Font() const { return impl_->font; }
+
+std::string PControl::Text() const {
+    if (impl_->kind == TControlKind::Edit && impl_->widget)
+        return qt::FromQString(static_cast<QLineEdit*>(impl_->widget)->text());
+    return impl_->text;
+}
+
+void PControl::SetText(const std::string& text) {
+    Impl* d = impl_.get();
+    if (d->dead) return;
+    d->text = text;
+    switch (d->kind) {
+    case TControlKind::Edit: {
+        // Every assignment reports one change, also an unchanged text.
+        d->inSetText = true;
+        static_cast<QLineEdit*>(d->widget)->setText(ToQString(text));
+        d->inSetText = false;
+        if (OnChange) {
+            qt::DispatchScope scope;
+            OnChange(this);
+        }
+        return;
+    }
+    case TControlKind::Button:
+        if (!d->iconOnly) static_cast<QPushButton*>(d->widget)->setText(ToQString(text));
+        break;
+    case TControlKind::Form: d->widget->setWindowTitle(ToQString(text)); break;
+    default: break;
+    }
+    if (d->autoSize) d->AutoSizeNow();
+    d->widget->update();
+}
+
+void PControl::SetTextAlign(int align) {
+    impl_->textAlign = align;
+    if (impl_->kind == TControlKind::Edit) {
+        const Qt::Alignment h = align == 1 ? Qt::AlignRight : align == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
+        static_cast<QLineEdit*>(impl_->widget)->setAlignment(h | Qt::AlignVCenter);
+    }
+    impl_->widget->update();
+}
+
+void PControl::SetEdge(int edge) {
+    Impl* d = impl_.get();
+    if (d->kind == TControlKind::Form) return;
+    d->style &= ~0x00800000u;
+    d->exStyle &= ~0x00000200u;
+    if (edge == 0) d->exStyle |= 0x200;
+    if (edge == 1) d->style |= 0x00800000u;
+    d->ApplyEdge(edge);
+}
+
+void PControl::SetDoubleBuffered(bool on) { impl_->doubleBuffered = on; }  // Qt paints through a back buffer anyway
+
+void PControl::SetTransparentChildren(bool on) {
+    impl_->transparentChildren = on;
+    InvalidateTree();
+}
+bool PControl::TransparentChildren() const { return impl_->transparentChildren; }
+
+namespace {
+Qt::CursorShape CursorShapeOf(int id) {
+    switch (id) {
+    case 32513: return Qt::IBeamCursor;        // IDC_IBEAM
+    case 32514: return Qt::WaitCursor;         // IDC_WAIT
+    case 32515: return Qt::CrossCursor;        // IDC_CROSS
+    case 32516: return Qt::UpArrowCursor;      // IDC_UPARROW
+    case 32642: return Qt::SizeFDiagCursor;    // IDC_SIZENWSE
+    case 32643: return Qt::SizeBDiagCursor;    // IDC_SIZENESW
+    case 32644: return Qt::SizeHorCursor;      // IDC_SIZEWE
+    case 32645: return Qt::SizeVerCursor;      // IDC_SIZENS
+    case 32646: return Qt::SizeAllCursor;      // IDC_SIZEALL
+    case 32648: return Qt::ForbiddenCursor;    // IDC_NO
+    case 32649: return Qt::PointingHandCursor; // IDC_HAND
+    case 32650: return Qt::BusyCursor;         // IDC_APPSTARTING
+    case 32651: return Qt::WhatsThisCursor;    // IDC_HELP
+    default: return Qt::ArrowCursor;           // IDC_ARROW and unknown identifiers
+    }
+}
+}  // namespace
+
+void PControl::SetCursor(int cursorId) {
+    if (cursorId == 0) impl_->widget->unsetCursor();
+    else impl_->widget->setCursor(QCursor(CursorShapeOf(cursorId)));
+}
+
+// --- visibility, enabled state ---
+
+bool PControl::Visible() const { return impl_->widget && !impl_->widget->isHidden(); }
+
+void PControl::SetVisible(bool v) {
+    Impl* d = impl_.get();
+    if (d->dead) return;
+    d->widget->setVisible(v);
+    d->NotifyVisibility();
+}
+
+void PControl::Show() {
+    Impl* d = impl_.get();
+    SetVisible(true);
+    if (d->dead) return;
+    d->widget->raise();
+    if (d->TopLevel()) d->widget->activateWindow();
+    else if (d->tabStop && d->focusable && d->enabled) SetFocus();
+}
+
+void PControl::Hide() { SetVisible(false); }
+
+void PControl::ShowNoActivate() {
+    Impl* d = impl_.get();
+    d->widget->setAttribute(Qt::WA_ShowWithoutActivating, true);
+    SetVisible(true);
+    if (!d->dead) d->widget->raise();
+}
+
+void PControl::SetTopMost(bool on) {
+    Impl* d = impl_.get();
+    if (!d->TopLevel()) return;
+    const bool shown = d->widget->isVisible();
+    d->widget->setWindowFlag(Qt::WindowStaysOnTopHint, on);
+    if (shown) d->widget->show();
+}
+
+void PControl::BringToTop() { impl_->widget->raise(); }
+
+bool PControl::Enabled() const { return impl_->enabled; }
+void PControl::SetEnabled(bool v) {
+    impl_->enabled = v;
+    impl_->widget->setEnabled(v);
+}
+
+// --- window data ---
+
+void PControl::SetProp(const std::string& name, intptr_t value) { impl_->props[name] = value; }
+intptr_t PControl::GetProp(const std::string& name) const {
+    auto it = impl_->props.find(name);
+    return it == impl_->props.end() ? 0 : it->second;
+}
+void PControl::SetSubClassName(const std::string& name) { impl_->subClassName = name; }
+const std::string& PControl::SubClassName() const { return impl_->subClassName; }
+void PControl::SetTag(intptr_t tag) { impl_->tag = tag; }
+intptr_t PControl::Tag() const { return impl_->tag; }
+void PControl::SetOwnerObject(void* owner) { impl_->owner = owner; }
+void* PControl::OwnerObject() const { return impl_->owner; }
+
+// --- painting requests ---
+
+void PControl::Invalidate() { impl_->widget->update(); }
+
+void PControl::InvalidateTree() {
+    impl_->widget->update();
+    for (QWidget* w : impl_->widget->findChildren<QWidget*>()) w->update();
+}
+
+// --- mouse ---
+
+void PControl::CaptureMouse() {
+    if (QWidget* g = QWidget::mouseGrabber(); g && g != impl_->widget) g->releaseMouse();
+    impl_->widget->grabMouse();
+}
+void PControl::ReleaseMouse() {
+    if (QWidget* g = QWidget::mouseGrabber()) g->releaseMouse();
+}
+
+// --- edit ---
+
+namespace {
+QLineEdit* EditOf(const PControl::Impl* d) {
+    return d->kind == TControlKind::Edit ? static_cast<QLineEdit*>(d->widget) : nullptr;
+}
+}  // namespace
+
+int PControl::CaretPos() const {
+    QLineEdit* e = EditOf(impl_.get());
+    if (!e) return 0;
+    return e->hasSelectedText() ? e->selectionStart() : e->cursorPosition();
+}
+void PControl::SetCaretPos(int pos) {
+    if (QLineEdit* e = EditOf(impl_.get())) e->setCursorPosition(pos);
+}
+void PControl::SetMaxLength(int length) {
+    QLineEdit* e = EditOf(impl_.get());
+    if (!e) return;
+    // Lowering the limit must not cut the text nor report a change.
+    impl_->inSetText = true;
+    const QString keep = e->text();
+    e->setMaxLength(length > 0 ? length : 32767);
+    if (e->text() != keep) e->setText(keep);
+    impl_->inSetText = false;
+}
+char PControl::PasswordChar() const { return impl_->passwordChar; }
+void PControl::SetPasswordChar(char ch) {
+    impl_->passwordChar = ch;
+    if (QLineEdit* e = EditOf(impl_.get())) e->setEchoMode(ch ? QLineEdit::Password : QLineEdit::Normal);
+}
+int PControl::LeftMargin() const { return impl_->leftMargin; }
+int PControl::RightMargin() const { return impl_->rightMargin; }
+void PControl::SetLeftMargin(int px) {
+    impl_->leftMargin = std::max(0, px);
+    if (QLineEdit* e = EditOf(impl_.get())) e->setTextMargins(impl_->leftMargin, 0, impl_->rightMargin, 0);
+}
+void PControl::SetRightMargin(int px) {
+    impl_->rightMargin = std::max(0, px);
+    if (QLineEdit* e = EditOf(impl_.get())) e->setTextMargins(impl_->leftMargin, 0, impl_->rightMargin, 0);
+}
+void PControl::SetCueBanner(const std::string& text) {
+    impl_->cueBanner = text;
+    impl_->widget->update();
+}
+
+// --- button ---
+
+void PControl::SetIconOnly(bool on) {
+    Impl* d = impl_.get();
+    d->iconOnly = on;
+    if (d->kind == TControlKind::Button)
+        static_cast<QPushButton*>(d->widget)->setText(on ? QString() : ToQString(d->text));
+}
+
+void PControl::SetIcon(const PImage* icon) {
+    Impl* d = impl_.get();
+    if (icon && !icon->Empty()) d->icon = *icon;
+    else d->icon.reset();
+    if (d->kind != TControlKind::Button) return;
+    auto* b = static_cast<QPushButton*>(d->widget);
+    if (d->icon) {
+        b->setIcon(QIcon(QPixmap::fromImage(qt::ToQImage(*d->icon))));
+        b->setIconSize(QSize(d->icon->Width, d->icon->Height));
+    } else {
+        b->setIcon(QIcon());
+    }
+}
+bool PControl::HasIcon() const { return impl_->icon.has_value(); }
+
+// --- label ---
+
+void PControl::SetAutoSize(bool on) {
+    impl_->autoSize = on;
+    if (on) impl_->AutoSizeNow();
+}
+
+// --- form ---
+
+void PControl::SetCaption(const std::string& caption) {
+    impl_->text = caption;
+    if (impl_->TopLevel() || impl_->kind == TControlKind::Form) impl_->widget->setWindowTitle(ToQString(caption));
+    else SetText(caption);
+}
+
+void PControl::SetWindowStyle(uint32_t style, uint32_t exStyle) {
+    Impl* d = impl_.get();
+    d->style = style;
+    d->exStyle = exStyle;
+    if (d->kind != TControlKind::Form) {
+        // Child windows: the tab-stop bit and the edge bits.
+        if (style & 0x00010000u) d->tabStop = true;
+        const int edge = (exStyle & 0x201u) ? 0 : ((style & 0x00800000u) || (exStyle & 0x20000u)) ? 1 : 2;
+        if (edge != d->edge) d->ApplyEdge(edge);
+        return;
+    }
+    d->ApplyWindowFlags();
+}
+
+uint32_t PControl::WindowStyle() const {
+    uint32_t s = impl_->style;
+    if (impl_->kind != TControlKind::Form) {
+        s = impl_->tabStop ? (s | 0x00010000u) : (s & ~0x00010000u);
+        s = impl_->widget->isHidden() ? (s & ~0x10000000u) : (s | 0x10000000u);
+    }
+    return s;
+}
+uint32_t PControl::WindowExStyle() const { return impl_->exStyle; }
+
+void PControl::Impl::ApplyWindowFlags() {
+    const bool shown = widget->isVisible();
+    Qt::WindowFlags f = (exStyle & 0x80u) ? Qt::Tool : Qt::Window;
+    f |= Qt::CustomizeWindowHint;
+    if ((style & 0x00C00000u) == 0x00C00000u) f |= Qt::WindowTitleHint;
+    else f |= Qt::FramelessWindowHint;
+    if (style & 0x00080000u) f |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (style & 0x00020000u) f |= Qt::WindowMinimizeButtonHint;
+    if (style & 0x00010000u) f |= Qt::WindowMaximizeButtonHint;
+    if (widget->windowFlags() & Qt::WindowStaysOnTopHint) f |= Qt::WindowStaysOnTopHint;
+    if (f != widget->windowFlags()) {
+        widget->setWindowFlags(f);
+        if (shown) widget->show();
+    }
+    ApplySizeLimits();
+}
+
+void PControl::SetWindowIcon(const PImage* icon) {
+    if (icon && !icon->Empty()) impl_->widget->setWindowIcon(QIcon(QPixmap::fromImage(qt::ToQImage(*icon))));
+    else impl_->widget->setWindowIcon(QIcon());
+}
+
+void PControl::SetOpacity(int alpha) {
+    impl_->widget->setWindowOpacity(std::clamp(alpha, 0, 255) / 255.0);
+}
+
+void PControl::ShowMinimized() {
+    impl_->widget->showMinimized();
+    impl_->NotifyVisibility();
+}
+void PControl::ShowMaximized() {
+    impl_->widget->showMaximized();
+    impl_->NotifyVisibility();
+}
+bool PControl::IsMaximized() const { return impl_->widget->isMaximized(); }
+
+void PControl::StartSystemMove() {
+    QWidget* top = impl_->widget->window();
+    if (QWindow* h = top->windowHandle()) h->startSystemMove();
+}
+
+void PControl::Close() {
+    if (impl_->TopLevel()) impl_->widget->close();
+    else Send(WM_CLOSE);
+}
+
+}  // namespace plat

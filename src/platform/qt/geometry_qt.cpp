@@ -1,0 +1,316 @@
+// PControl geometry: outer and client bounds, the client offset of bordered
+// controls, screen conversion, size limits, the docking of aligned children
+// and the size and move notifications.
+#include <algorithm>
+
+#include <QFontMetrics>
+#include <QWidget>
+
+#include "platform/dock.h"
+#include "platform/qt/control_impl.h"
+#include "platform/qt/text_qt.h"
+
+namespace plat {
+
+namespace {
+intptr_t PackPoint(int x, int y) {
+    return static_cast<intptr_t>(static_cast<uint32_t>(static_cast<uint16_t>(x)) |
+                                 (static_cast<uint32_t>(static_cast<uint16_t>(y)) << 16));
+}
+}  // namespace
+
+bool PControl::Impl::TopLevel() const { return widget && widget->isWindow(); }
+
+QSize PControl::Impl::FrameExtra() const {
+    if (!TopLevel()) return {0, 0};
+    const QRect f = widget->frameGeometry(), g = widget->geometry();
+    return {std::max(0, f.width() - g.width()), std::max(0, f.height() - g.height())};
+}
+
+int PControl::Impl::ParentBorder() const {
+    return (parent && !TopLevel()) ? parent->impl()->border : 0;
+}
+
+TRect PControl::Impl::Bounds() const {
+    if (!widget) return {};
+    if (TopLevel()) {
+        const QPoint p = widget->pos();
+        const QSize s = widget->size() + FrameExtra();
+        return {p.x(), p.y(), p.x() + s.width(), p.y() + s.height()};
+    }
+    const QRect g = widget->geometry();
+    const int b = ParentBorder();
+    return {g.x() - b, g.y() - b, g.x() - b + g.width(), g.y() - b + g.height()};
+}
+
+QSize PControl::Impl::ClientSize() const {
+    if (!widget) return {0, 0};
+    return {std::max(0, widget->width() - 2 * border), std::max(0, widget->height() - 2 * border)};
+}
+
+void PControl::Impl::ResizeClient(QSize client) {
+    client = client.expandedTo(QSize(0, 0));
+    if (kind == TControlKind::Form && TopLevel() && !(style & 0x00040000u)) {
+        // No sizing frame: the user cannot size the window, the program can.
+        widget->setFixedSize(client);
+    } else {
+        widget->resize(client);
+    }
+}
+
+void PControl::Impl::SetBoundsNow(int left, int top, int width, int height) {
+    if (dead || !widget) return;
+    width = std::max(0, width);
+    height = std::max(0, height);
+    const TRect cur = Bounds();
+    TWindowPos wp{left, top, width, height, 0};
+    if (left == cur.Left && top == cur.Top) wp.Flags |= SWP_NOMOVE;
+    if (width == cur.Width() && height == cur.Height()) wp.Flags |= SWP_NOSIZE;
+    if ((wp.Flags & (SWP_NOMOVE | SWP_NOSIZE)) == (SWP_NOMOVE | SWP_NOSIZE)) return;
+    {
+        qt::DispatchScope scope;
+        Dispatch(WM_WINDOWPOSCHANGING, 0, reinterpret_cast<intptr_t>(&wp));
+        if (dead) return;
+    }
+    wp.Width = std::max(0, wp.Width);
+    wp.Height = std::max(0, wp.Height);
+    settingBounds = true;
+    if (TopLevel()) {
+        const QSize extra = FrameExtra();
+        wantedOuter = QSize(wp.Width, wp.Height);
+        knownFrame = extra;
+        widget->move(wp.X, wp.Y);
+        ResizeClient(QSize(wp.Width, wp.Height) - extra);
+    } else {
+        const int b = ParentBorder();
+        widget->setGeometry(wp.X + b, wp.Y + b, wp.Width, wp.Height);
+    }
+    settingBounds = false;
+    NotifyGeometry();
+}
+
+// A geometry change that did not come through SetBoundsNow: the user or the
+// window manager sized or moved the window, or it learnt its frame.
+void PControl::Impl::ExternalGeometryChange() {
+    if (dead || !widget) return;
+    if (TopLevel()) {
+        const QSize extra = FrameExtra();
+        if (extra != knownFrame) {
+            // The frame became known (or changed): keep the outer size asked for.
+            knownFrame = extra;
+            if (wantedOuter.isValid() && widget->size() + extra != wantedOuter) {
+                settingBounds = true;
+                ResizeClient(wantedOuter - extra);
+                settingBounds = false;
+            }
+            NotifyGeometry();
+            return;
+        }
+    }
+    const TRect b = Bounds();
+    const QSize size(b.Width(), b.Height());
+    if (size != notifiedSize) {
+        // Sized from outside: the handler may still adjust the new size.
+        wantedOuter = QSize();
+        TWindowPos wp{b.Left, b.Top, size.width(), size.height(), SWP_NOMOVE};
+        {
+            qt::DispatchScope scope;
+            Dispatch(WM_WINDOWPOSCHANGING, 0, reinterpret_cast<intptr_t>(&wp));
+            if (dead) return;
+        }
+        if (wp.Width != size.width() || wp.Height != size.height()) {
+            settingBounds = true;
+            if (TopLevel()) ResizeClient(QSize(wp.Width, wp.Height) - FrameExtra());
+            else widget->resize(std::max(0, wp.Width), std::max(0, wp.Height));
+            settingBounds = false;
+        }
+    }
+    NotifyGeometry();
+}
+
+void PControl::Impl::NotifyGeometry() {
+    if (dead || !widget) return;
+    const TRect b = Bounds();
+    const QPoint pos(b.Left, b.Top);
+    const QSize size(b.Width(), b.Height());
+    qt::DispatchScope scope;
+    if (pos != notifiedPos) {
+        notifiedPos = pos;
+        const QPoint client = TopLevel() ? widget->geometry().topLeft() : QPoint(b.Left + border, b.Top + border);
+        Dispatch(WM_MOVE, 0, PackPoint(client.x(), client.y()));
+        if (dead) return;
+    }
+    if (size != notifiedSize) {
+        notifiedSize = size;
+        Realign();
+        if (dead) return;
+        const QSize cs = ClientSize();
+        const uintptr_t kindOfSize = widget->isMinimized() ? 1 : widget->isMaximized() ? 2 : 0;
+        TMessage m{WM_SIZE, kindOfSize, PackPoint(cs.width(), cs.height())};
+        intptr_t result = 0;
+        if (!Dispatch(m, result) && !dead && self->OnResize) self->OnResize(self);
+        if (dead) return;
+        if (align != TAlign::None && parent && !parent->impl()->inRealign) parent->impl()->Realign();
+    }
+}
+
+void PControl::Impl::NotifyVisibility() {
+    if (dead || !widget) return;
+    const bool hidden = widget->isHidden();
+    if (hidden == notifiedHidden) return;
+    notifiedHidden = hidden;
+    qt::DispatchScope scope;
+    TMessage m{WM_SHOWWINDOW, hidden ? 0u : 1u, 0};
+    intptr_t result = 0;
+    if (!Dispatch(m, result) && !dead) {
+        if (hidden && self->OnHide) self->OnHide(self);
+        if (!hidden && self->OnShow) self->OnShow(self);
+    }
+    if (dead) return;
+    if (align != TAlign::None && parent && !parent->impl()->dead) parent->impl()->Realign();
+}
+
+void PControl::Impl::Realign() {
+    if (dead || inRealign || children.empty()) return;
+    std::vector<TDockChild> items;
+    std::vector<PControl*> placed;
+    for (PControl* c : children) {
+        Impl* ci = c->impl();
+        if (ci->dead || ci->align == TAlign::None || ci->TopLevel()) continue;
+        items.push_back({ci->align, !ci->widget->isHidden(), ci->Bounds()});
+        placed.push_back(c);
+    }
+    if (items.empty()) return;
+    inRealign = true;
+    Dock(self->ClientRect(), spacing, items);
+    for (size_t i = 0; i < items.size() && !dead; ++i) {
+        Impl* ci = placed[i]->impl();
+        if (!items[i].Visible || ci->dead) continue;
+        const TRect& r = items[i].Bounds;
+        if (!(r == ci->Bounds())) ci->SetBoundsNow(r.Left, r.Top, r.Width(), r.Height());
+    }
+    inRealign = false;
+}
+
+void PControl::Impl::ApplyEdge(int e) {
+    std::vector<std::pair<PControl*, TRect>> placed;
+    for (PControl* c : children)
+        if (!c->impl()->TopLevel()) placed.emplace_back(c, c->impl()->Bounds());
+    edge = e;
+    border = e == 0 ? 2 : e == 1 ? 1 : 0;
+    if (kind == TControlKind::Edit) widget->setContentsMargins(border, border, border, border);
+    for (auto& [c, r] : placed) c->impl()->widget->move(r.Left + border, r.Top + border);
+    Realign();
+    widget->update();
+}
+
+void PControl::Impl::ApplySizeLimits() {
+    if (!TopLevel()) return;  // children: the components apply their limits themselves
+    if (kind == TControlKind::Form && !(style & 0x00040000u)) {
+        widget->setFixedSize(widget->size());
+        return;
+    }
+    const QSize extra = FrameExtra();
+    widget->setMinimumSize(std::max(0, minWidth ? minWidth - extra.width() : 0),
+                           std::max(0, minHeight ? minHeight - extra.height() : 0));
+    widget->setMaximumSize(maxWidth ? std::max(0, maxWidth - extra.width()) : QWIDGETSIZE_MAX,
+                           maxHeight ? std::max(0, maxHeight - extra.height()) : QWIDGETSIZE_MAX);
+}
+
+void PControl::Impl::AutoSizeNow() {
+    if (!autoSize || !widget) return;
+    const QFontMetrics fm(widget->font());
+    const TRect b = Bounds();
+    SetBoundsNow(b.Left, b.Top, fm.horizontalAdvance(qt::ToQString(text)) + 2 * border, fm.height() + 2 * border);
+}
+
+// --- public geometry ---
+
+int PControl::Left() const { return impl_->Bounds().Left; }
+int PControl::Top() const { return impl_->Bounds().Top; }
+int PControl::Width() const { return impl_->Bounds().Width(); }
+int PControl::Height() const { return impl_->Bounds().Height(); }
+TRect PControl::BoundsRect() const { return impl_->Bounds(); }
+
+void PControl::SetBounds(int left, int top, int width, int height) { impl_->SetBoundsNow(left, top, width, height); }
+void PControl::SetLeft(int v) {
+    const TRect b = impl_->Bounds();
+    impl_->SetBoundsNow(v, b.Top, b.Width(), b.Height());
+}
+void PControl::SetTop(int v) {
+    const TRect b = impl_->Bounds();
+    impl_->SetBoundsNow(b.Left, v, b.Width(), b.Height());
+}
+void PControl::SetWidth(int v) {
+    const TRect b = impl_->Bounds();
+    impl_->SetBoundsNow(b.Left, b.Top, v, b.Height());
+}
+void PControl::SetHeight(int v) {
+    const TRect b = impl_->Bounds();
+    impl_->SetBoundsNow(b.Left, b.Top, b.Width(), v);
+}
+
+TRect PControl::ClientRect() const {
+    const QSize cs = impl_->ClientSize();
+    return {impl_->marginLeft, impl_->marginTop, cs.width() - impl_->marginRight, cs.height() - impl_->marginBottom};
+}
+int PControl::ClientWidth() const { return impl_->ClientSize().width(); }
+int PControl::ClientHeight() const { return impl_->ClientSize().height(); }
+
+void PControl::SetClientSize(int width, int height) {
+    const TRect b = impl_->Bounds();
+    const QSize extra = impl_->TopLevel() ? impl_->FrameExtra() : QSize(2 * impl_->border, 2 * impl_->border);
+    impl_->SetBoundsNow(b.Left, b.Top, width + extra.width(), height + extra.height());
+}
+
+TPoint PControl::ClientToScreen(TPoint p) const {
+    const QPoint g = impl_->widget->mapToGlobal(QPoint(p.X + impl_->border, p.Y + impl_->border));
+    return {g.x(), g.y()};
+}
+
+TPoint PControl::ScreenToClient(TPoint p) const {
+    const QPoint l = impl_->widget->mapFromGlobal(QPoint(p.X, p.Y));
+    return {l.x() - impl_->border, l.y() - impl_->border};
+}
+
+TRect PControl::ScreenRect() const {
+    if (impl_->TopLevel()) {
+        const QRect f = impl_->widget->frameGeometry();
+        const QSize s = impl_->widget->size() + impl_->FrameExtra();
+        return {f.x(), f.y(), f.x() + s.width(), f.y() + s.height()};
+    }
+    const QPoint g = impl_->widget->mapToGlobal(QPoint(0, 0));
+    return {g.x(), g.y(), g.x() + impl_->widget->width(), g.y() + impl_->widget->height()};
+}
+
+TAlign PControl::Align() const { return impl_->align; }
+void PControl::SetAlign(TAlign a) {
+    if (impl_->align == a) return;
+    impl_->align = a;
+    if (impl_->parent) impl_->parent->impl()->Realign();
+}
+
+void PControl::SetMargins(int left, int top, int right, int bottom) {
+    impl_->marginLeft = left;
+    impl_->marginTop = top;
+    impl_->marginRight = right;
+    impl_->marginBottom = bottom;
+    impl_->Realign();
+}
+
+void PControl::SetSpacing(int spacing) {
+    impl_->spacing = spacing;
+    impl_->Realign();
+}
+
+void PControl::SetSizeLimits(int minWidth, int minHeight, int maxWidth, int maxHeight) {
+    impl_->minWidth = std::max(0, minWidth);
+    impl_->minHeight = std::max(0, minHeight);
+    impl_->maxWidth = std::max(0, maxWidth);
+    impl_->maxHeight = std::max(0, maxHeight);
+    impl_->ApplySizeLimits();
+}
+
+void PControl::Realign() { impl_->Realign(); }
+
+}  // namespace plat

@@ -1,0 +1,50 @@
+// Images at the Qt edge: conversion, decoding and theme icons.
+#include "platform/qt/image_qt.h"
+
+#include <cstring>
+
+#include <QIcon>
+
+namespace plat::qt {
+
+QImage ToQImage(const PImage& image) {
+    if (image.Empty()) return QImage();
+    QImage out(image.Width, image.Height, QImage::Format_ARGB32);
+    for (int y = 0; y < image.Height; ++y)
+        std::memcpy(out.scanLine(y), &image.Pixels[size_t(y) * size_t(image.Width)], size_t(image.Width) * 4);
+    return out;
+}
+
+PImage FromQImage(const QImage& source) {
+    if (source.isNull()) return PImage();
+    const QImage img = source.convertToFormat(QImage::Format_ARGB32);
+    PImage out(img.width(), img.height());
+    for (int y = 0; y < img.height(); ++y)
+        std::memcpy(&out.Pixels[size_t(y) * size_t(img.width())], img.constScanLine(y), size_t(img.width()) * 4);
+    return out;
+}
+
+}  // namespace plat::qt
+
+namespace plat {
+
+std::optional<PImage> DecodeImage(const uint8_t* data, size_t size) {
+    if (data == nullptr || size == 0 || size > size_t(INT32_MAX)) return std::nullopt;
+    QImage img;
+    if (!img.loadFromData(data, static_cast<int>(size)) || img.isNull()) return std::nullopt;
+    return qt::FromQImage(img);
+}
+
+std::optional<PImage> ThemeIcon(const std::string& name, int size) {
+    if (name.empty() || size <= 0) return std::nullopt;
+    const QIcon icon = QIcon::fromTheme(QString::fromStdString(name));
+    if (icon.isNull()) return std::nullopt;
+    const QPixmap pm = icon.pixmap(size, size);
+    if (pm.isNull()) return std::nullopt;
+    QImage img = pm.toImage();
+    if (img.width() != size || img.height() != size)
+        img = img.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return qt::FromQImage(img);
+}
+
+}  // namespace plat

@@ -1,0 +1,37 @@
+// A shown top-level form for the platform tests, destroyed after each test.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <QWidget>
+
+#include "platform/application.h"
+#include "platform/control.h"
+#include "platform/qt/access.h"
+
+namespace plat {
+
+class FormTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        form = PControl::CreateForm(nullptr, "test");
+        form->SetBounds(0, 0, 300, 200);
+    }
+    void TearDown() override {
+        if (form) form->Destroy();
+        PApplication::ProcessMessages();
+    }
+    // Shows the form and waits until it is the active window.
+    void ShowAndActivate() {
+        form->Show();
+        QWidget* w = qt::WidgetOf(form);
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    }
+    static QWidget* W(PControl* c) { return qt::WidgetOf(c); }
+
+    PControl* form = nullptr;
+};
+
+}  // namespace plat
