@@ -4,6 +4,8 @@
 #include "vexaMathParse.h"
 
 #include <algorithm>
+#include <cfenv>
+#include <cmath>
 #include <exception>
 
 #include "frame/cp1251.h"
@@ -16,6 +18,33 @@ constexpr char EndMarker = '\x01';
 
 void mathparse::RaiseSyntax() { throw Exception(ErrCode::Syntax, std::string()); }
 void mathparse::RaiseData() { throw Exception(ErrCode::Data, std::string()); }
+
+void mathparse::RaiseFault() {
+  if (std::fetestexcept(FE_DIVBYZERO | FE_OVERFLOW | FE_INVALID) != 0) checked_detail::RaiseFloatFlags(0);
+  throw Exception::Create(ErrCode::InvalidOp, "Invalid floating point operation");
+}
+
+double mathparse::NumberValue(std::string_view token) {
+  for (const char c : token) {
+    if (c == 'e' || c == 'E') return StrToReal(token);
+  }
+  // The digit and fraction steps of StrToReal, in the same precisions. Up to
+  // fifteen integer digits every step is exact, so they are summed as an
+  // integer first.
+  size_t i = 0;
+  uint64_t whole = 0;
+  for (; i < token.size() && i < 15 && token[i] != '.'; ++i) whole = whole * 10 + unsigned(token[i] - '0');
+  double r = static_cast<double>(whole);
+  for (; i < token.size() && token[i] != '.'; ++i) r = static_cast<double>(r * 10.0L + (token[i] - '0'));
+  long double scale = 1.0L;
+  for (++i; i < token.size(); ++i) {
+    scale *= 0.1L;
+    r = static_cast<double>(r + (token[i] - '0') * scale);
+  }
+  checked_detail::Launder(r);
+  if (!std::isfinite(r)) RaiseFault();  // only a text of more than 308 digits overflows
+  return r;
+}
 
 std::string TVexaMathParse::ErrorMessage(int16_t errorCode) {
   if (errorCode == MathParseSyntaxError) {
@@ -36,6 +65,10 @@ void TVexaMathParse::SetExpression(const std::string& text) {
   SourceText.reserve(text.size() + 1);
   SourceText.assign(text);
   SourceText += EndMarker;
+  if (text.find('\r') == std::string::npos) {
+    ScanText = SourceText;
+    return;
+  }
   // Every CR LF pair goes; a pair that only forms once another is removed
   // ("\r\r\n\n") stays, as the search never looks back.
   ScanText.resize(SourceText.size());
@@ -64,6 +97,7 @@ double TVexaMathParse::Compute() {
   if (ScanText.empty()) ScanText.assign(1, EndMarker);  // no text was ever set
   if (ScanText.size() > MathParseMaxScanText) mathparse::RaiseSyntax();
 
+  const mathparse::FloatWindow window;
   NextToken();
   const double v = Comparison();
   if (TokenKind != TkEnd) mathparse::RaiseSyntax();

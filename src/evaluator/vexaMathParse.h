@@ -93,10 +93,9 @@ class TVexaMathParse {
   // the location follows.
   static std::string ErrorMessage(int16_t errorCode);
 
-  // x ^ y.
-  static double Exponentiate(double x, double y);
-
  private:
+  // x ^ y (inside an evaluation: see vexaMathParse_arith.h).
+  static double Exponentiate(double x, double y);
   double Comparison();
   double Sum();
   double Term();
@@ -110,9 +109,14 @@ class TVexaMathParse {
   static bool IsConstant(int name);
   static double ConstantValue(int name);
   double CallFunction(int function);
-  bool TokenIs(char op) const { return Token.size() == 1 && Token[0] == op; }
-  bool TokenIs(std::string_view word) const { return Token == word; }
+  // The current token's text compared with an operator or punctuation
+  // character ('{' and '}' for "<=" and ">="), or with one of the words
+  // (OpDiv ...). The scanner classifies the text once, so the levels test a
+  // byte instead of comparing strings.
+  static constexpr char OpDiv = 1, OpMod = 2, OpAnd = 3, OpOr = 4, OpXor = 5;
+  bool TokenIs(char op) const { return Op_ == op; }
   void ExpectToken(char punctuation) const;
 
   int Depth_ = 0;  // Comparison levels now open
+  char Op_ = 0;    // the current token as TokenIs sees it; 0 for any other token
 };

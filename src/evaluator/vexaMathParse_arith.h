@@ -1,39 +1,73 @@
 // vexaMathParse_arith: the checked arithmetic steps the evaluator's grammar
 // and functions are built from. A fault (invalid operation, division by zero,
-// overflow) raises the frame's Exception with its code; underflow and
-// inexact results are quiet. Private to the evaluator.
+// overflow) raises the frame's Exception with its code (11, 12, 13); underflow
+// and inexact results are quiet. Private to the evaluator.
+//
+// The operands of every step are finite, so a step faulted exactly when its
+// result is not finite: only then are the status flags read, to tell the
+// fault by the frame's flag-to-exception mapping. The flags are cleared once
+// per evaluation (FloatWindow) so that no earlier fault of the caller's can
+// change the code; clearing them costs far more than a whole step.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
+#include <string_view>
 
 #include "frame/checked.h"
 #include "frame/err.h"
 
 namespace mathparse {
 
+// Clears the status flags for one evaluation.
+struct FloatWindow {
+  FloatWindow() { checked_detail::ClearFloatFlags(); }
+};
+
+// Raises the fault of a step whose result is not finite: by the flags it set
+// (division by zero and overflow before invalid operation), or as an invalid
+// operation when it set none.
+[[noreturn]] void RaiseFault();
+
+// r = f(args...), computed and stored, then checked.
+template <class F, class... Args>
+inline double Step(F f, Args... args) {
+  double r = f(args...);
+  checked_detail::Launder(r);
+  if (!std::isfinite(r)) RaiseFault();
+  return r;
+}
+
 inline double Add(double a, double b) {
-  return CheckedFloat([](double x, double y) { return x + y; }, a, b);
+  return Step([](double x, double y) { return x + y; }, a, b);
 }
 inline double Sub(double a, double b) {
-  return CheckedFloat([](double x, double y) { return x - y; }, a, b);
+  return Step([](double x, double y) { return x - y; }, a, b);
 }
 inline double Mul(double a, double b) {
-  return CheckedFloat([](double x, double y) { return x * y; }, a, b);
+  return Step([](double x, double y) { return x * y; }, a, b);
 }
 inline double Div(double a, double b) {
-  return CheckedFloat([](double x, double y) { return x / y; }, a, b);
+  return Step([](double x, double y) { return x / y; }, a, b);
 }
 
 // Round to nearest with halves to even, into a signed 64-bit integer; outside
 // its range raises code 11.
 inline int64_t RoundToInt64(double v) { return CheckedToInt64(v); }
 // Cut toward zero, into a signed 64-bit integer; outside its range raises
-// code 11. Truncating first makes the rounding exact.
+// code 11.
 int64_t TruncToInt64(double v);
 // Rounded as RoundToInt64 into a signed 32-bit integer; outside its range
 // raises code 8 rather than keeping the low 32 bits, which would turn
 // 3000000000 into -1294967296.
 int32_t RoundToInt32(double v);
+
+// The decimal number token (digits, an optional point and fraction, an
+// optional exponent) by the frame's text-to-real rule. Texts without an
+// exponent are converted here with the very same steps as StrToReal, inside
+// the evaluation's window (they cannot fault except by overflow, which the
+// check after them reports); texts with an exponent go to StrToReal itself.
+double NumberValue(std::string_view token);
 
 [[noreturn]] void RaiseSyntax();
 [[noreturn]] void RaiseData();

@@ -33,15 +33,6 @@ constexpr std::string_view Names[NameCount] = {
 // Each step of a formula is one checked operation, so a fault is reported
 // by the step that made it (e^x overflowing inside "ch", 1/E dividing by a
 // zero E, and so on).
-template <class F>
-double Step(F f, double x) {
-  return CheckedFloat(f, x);
-}
-template <class F>
-double Step(F f, double x, double y) {
-  return CheckedFloat(f, x, y);
-}
-
 double Exp(double x) { return Step([](double v) { return std::exp(v); }, x); }
 double Ln(double x) { return Step([](double v) { return std::log(v); }, x); }
 double Sqrt(double x) { return Step([](double v) { return std::sqrt(v); }, x); }
@@ -58,9 +49,29 @@ int32_t mathparse::RoundToInt32(double v) {
 }
 
 int TVexaMathParse::FindName(std::string_view name) {
-  // The names are distinct, so the order of the search has no visible effect.
-  for (int i = 0; i < NameCount; ++i) {
-    if (Names[i] == name) return i;
+  // The names are distinct, so the order of the search has no visible
+  // effect. Names are bucketed by their first letter, so a lookup compares
+  // only a handful of them.
+  struct Index {
+    uint8_t First[26] = {};
+    uint8_t Count[26] = {};
+    uint8_t Order[NameCount] = {};
+    constexpr Index() {
+      int k = 0;
+      for (int letter = 0; letter < 26; ++letter) {
+        First[letter] = static_cast<uint8_t>(k);
+        for (int i = 0; i < NameCount; ++i) {
+          if (Names[i][0] - 'a' == letter) Order[k++] = static_cast<uint8_t>(i);
+        }
+        Count[letter] = static_cast<uint8_t>(k - First[letter]);
+      }
+    }
+  };
+  static constexpr Index index;
+  if (name.empty() || name[0] < 'a' || name[0] > 'z') return -1;
+  const int letter = name[0] - 'a';
+  for (int k = index.First[letter]; k < index.First[letter] + index.Count[letter]; ++k) {
+    if (Names[index.Order[k]] == name) return index.Order[k];
   }
   return -1;
 }

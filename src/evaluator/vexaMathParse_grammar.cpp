@@ -25,8 +25,7 @@ double TVexaMathParse::Comparison() {
   ++Depth_;
   double a = Sum();
   for (;;) {
-    if (Token.size() != 1) break;
-    const char op = Token[0];
+    const char op = Op_;
     if (op != '<' && op != '>' && op != '{' && op != '}' && op != '=') break;
     NextToken();
     const double b = Sum();
@@ -70,8 +69,8 @@ double TVexaMathParse::Term() {
     } else if (TokenIs('/')) {
       NextToken();
       a = Div(a, PowerChain());
-    } else if (TokenIs("div") || TokenIs("mod")) {
-      const bool isDiv = Token[0] == 'd';
+    } else if (TokenIs(OpDiv) || TokenIs(OpMod)) {
+      const bool isDiv = TokenIs(OpDiv);
       NextToken();
       const double b = PowerChain();
       // Both operands round to 64-bit integers; CheckedDiv refuses a zero
@@ -110,9 +109,9 @@ double TVexaMathParse::Logical() {
   double a = Factor();
   for (;;) {
     int op;
-    if (TokenIs("and")) op = 0;
-    else if (TokenIs("or")) op = 1;
-    else if (TokenIs("xor")) op = 2;
+    if (TokenIs(OpAnd)) op = 0;
+    else if (TokenIs(OpOr)) op = 1;
+    else if (TokenIs(OpXor)) op = 2;
     else return a;
     NextToken();
     const double b = Factor();  // both operands are always computed
@@ -129,7 +128,7 @@ double TVexaMathParse::Factor() {
   switch (TokenKind) {
     case TkRealNumber:
     case TkIntegerNumber: {
-      const double v = StrToReal(Token);  // beyond the double range raises code 13
+      const double v = NumberValue(Token);  // beyond the double range raises code 13
       NextToken();
       return v;
     }
@@ -257,8 +256,15 @@ double TVexaMathParse::Argument() {
 // x ^ y: an integral y (within 32 bits) by repeated squaring, which needs no
 // logarithm and so takes negative bases; anything else through e^(y ln x).
 double TVexaMathParse::Exponentiate(double x, double y) {
-  const int64_t rounded = RoundToInt64(y);  // outside the 64-bit range raises code 11
-  const int32_t n = static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(rounded)));
+  // y is rounded to a 64-bit integer (outside that range it is code 11) and
+  // its low 32 bits are the candidate n. Within the 32-bit range that is just
+  // "y is integral", which needs no rounding.
+  int32_t n;
+  if (y >= -2147483648.0 && y <= 2147483647.0) {
+    n = static_cast<int32_t>(y);
+  } else {
+    n = static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(RoundToInt64(y))));
+  }
   if (static_cast<double>(n) == y) {
     uint32_t m = static_cast<uint32_t>(n);
     if (n <= 0) {
@@ -279,7 +285,7 @@ double TVexaMathParse::Exponentiate(double x, double y) {
   // precision and is rounded to double once, at the end (where a result
   // beyond the double range overflows), so 2^0.5 is the double nearest to
   // the square root of 2.
-  return CheckedFloat(
+  return Step(
       [](double b, double e) -> double {
         return static_cast<double>(std::exp(static_cast<long double>(e) * std::log(static_cast<long double>(b))));
       },

@@ -28,6 +28,7 @@ void TVexaMathParse::NextToken() {
   int32_t i = Position - 1;
   Token.clear();
   TokenKind = TkNone;
+  Op_ = 0;
   if (i < 0 || i > last) {  // only reachable when no expression was set
     TokenKind = TkEnd;
     return;
@@ -88,18 +89,20 @@ void TVexaMathParse::NextToken() {
 
   switch (c) {
     case '%': case '(': case ')': case ',': case '[': case ']':
-      Token.assign(1, static_cast<char>(c));
+      Token.push_back(static_cast<char>(c));
+      Op_ = static_cast<char>(c);
       TokenKind = TkPunctuation;
       Position = i + 2;
       return;
     case '<': case '=': case '>':
-      Token.assign(1, static_cast<char>(c));
+      Token.push_back(static_cast<char>(c));
       TokenKind = TkPunctuation;
       ++i;
       if (c != '=' && s[i] == '=') {  // "<=" and ">=" are kept as "{" and "}"
         Token[0] = (c == '<') ? '{' : '}';
         ++i;
       }
+      Op_ = Token[0];
       Position = i + 1;
       return;
     case '*': case '+': case '-': case '/': case '^':
@@ -109,8 +112,9 @@ void TVexaMathParse::NextToken() {
       // An arithmetic operator directly followed by a sign is not a token:
       // the sign is left under Position and the grammar stops here.
       if (s[i] != '+' && s[i] != '-') {
-        Token.assign(1, static_cast<char>(c));
+        Token.push_back(static_cast<char>(c));
         TokenKind = TkOperator;
+        Op_ = static_cast<char>(c);
       }
       return;
     default:
@@ -125,6 +129,15 @@ void TVexaMathParse::NextToken() {
       if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
     }
     TokenKind = TkIdentifier;
+    const char* t = Token.data();
+    if (Token.size() == 3) {
+      if (t[0] == 'd' && t[1] == 'i' && t[2] == 'v') Op_ = OpDiv;
+      else if (t[0] == 'm' && t[1] == 'o' && t[2] == 'd') Op_ = OpMod;
+      else if (t[0] == 'a' && t[1] == 'n' && t[2] == 'd') Op_ = OpAnd;
+      else if (t[0] == 'x' && t[1] == 'o' && t[2] == 'r') Op_ = OpXor;
+    } else if (Token.size() == 2 && t[0] == 'o' && t[1] == 'r') {
+      Op_ = OpOr;
+    }
     Position = i + 1;
     return;
   }
