@@ -219,6 +219,7 @@ bool TVexaGDIPButton::HandleMessage(TMessage& msg, intptr_t& result) {
     case plat::WM_KEYDOWN:
     case plat::WM_LBUTTONDOWN:
         if (msg.Id == plat::WM_KEYDOWN && msg.WParam != uintptr_t(plat::VK_SPACE)) return false;
+        if (!Control->Enabled()) break;  // a disabled button cannot be pressed
         Pressed = true;
         Control->SetFocus();
         Control->Invalidate();
@@ -226,6 +227,7 @@ bool TVexaGDIPButton::HandleMessage(TMessage& msg, intptr_t& result) {
     case plat::WM_KEYUP:
     case plat::WM_LBUTTONUP:
         if (msg.Id == plat::WM_KEYUP && msg.WParam != uintptr_t(plat::VK_SPACE)) return false;
+        if (!Control->Enabled()) break;
         if (Pressed) {
             TData data = Data;  // handlers get their own copy; Data stays as set
             FireEvent(onClick, data);

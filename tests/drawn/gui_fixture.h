@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QCursor>
 #include <QImage>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -54,12 +55,20 @@ protected:
         Host->SetBounds(0, 0, 320, 200);
         Host->SetColor(kHostColor);
         Form->Show();
+        ParkCursor();
+    }
+
+    // Puts the pointer far from every window, so that a test's first move
+    // over a control is an entry.
+    static void ParkCursor() {
+        QCursor::setPos(QPoint(3000, 3000));
         QApplication::processEvents();
     }
 
     void TearDown() override {
         for (auto it = components_.rbegin(); it != components_.rend(); ++it) (*it)->Destroy();
         components_.clear();
+        ParkCursor();
         Form->Destroy();
         QApplication::processEvents();
         DisableEvents();
