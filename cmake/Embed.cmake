@@ -30,8 +30,9 @@ if(CMAKE_SCRIPT_MODE_FILE)
   return()
 endif()
 
-include_guard(GLOBAL)
+# Set on every include: variables are per directory, the function is global.
 set(ORMIC_EMBED_SCRIPT ${CMAKE_CURRENT_LIST_FILE})
+include_guard(GLOBAL)
 
 function(ormic_embed)
   cmake_parse_arguments(PARSE_ARGV 0 arg "" "TARGET;FILE;SYMBOL" "")
