@@ -332,17 +332,17 @@ def x_on_red_square():
 
 
 def calculator():
-    # No pixel may be exactly white: the field makes pixels of its own colour
-    # (white) transparent when it turns the bitmap into its button icon.
+    # Laid out on whole pixels so that the keys stay crisp. No pixel may be
+    # exactly white: the field makes pixels of its own colour (white)
+    # transparent when it turns the bitmap into its button icon.
     p = Picture()
-    body = rrect(1.5, 0.5, 14.5, 15.5, 1.5)
-    p.outlined(body, vertical((132, 142, 158), (84, 94, 110), 0, 16), (38, 44, 54), 0.7)
-    p.fill(rect(2.5, 1.5, 13.5, 5.0), (44, 56, 44))
-    p.fill(rect(3.0, 2.0, 13.0, 4.5), (192, 218, 186))
-    p.fill(rect(9.0, 2.5, 10.0, 4.0), (50, 64, 50))
-    p.fill(rect(11.0, 2.5, 12.0, 4.0), (50, 64, 50))
-    for row, y in enumerate((6.5, 9.5, 12.5)):
-        for col, x in enumerate((2.5, 5.5, 8.5, 11.5)):
+    p.fill(rrect(1.0, 0.0, 16.0, 16.0, 1.5), (38, 44, 54))
+    p.fill(rrect(2.0, 1.0, 15.0, 15.0, 0.8), vertical((140, 150, 166), (88, 98, 114), 1, 15))
+    p.fill(rect(3.0, 2.0, 14.0, 5.0), (192, 218, 186))
+    p.fill(rect(10.0, 3.0, 11.0, 5.0), (50, 64, 50))
+    p.fill(rect(12.0, 3.0, 13.0, 5.0), (50, 64, 50))
+    for row, y in enumerate((6.0, 9.0, 12.0)):
+        for col, x in enumerate((3.0, 6.0, 9.0, 12.0)):
             if col == 3:
                 colour = (246, 150, 48) if row < 2 else (236, 84, 52)
             else:

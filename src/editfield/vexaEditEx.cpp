@@ -211,13 +211,17 @@ void TVexaEditEx::GiveButtonImage() {
 void TVexaEditEx::SetStatusImage(TData& value, uint16_t) {
   StatusImage = ToInteger(value);
   if (StatusPane == nullptr || EditControl == nullptr) return;
+  // An icon button at the left end (right-aligned text) keeps its share of
+  // the left margin, so that the text never runs under it.
+  const int buttonShare =
+      (IconButton != nullptr && IconButton->Align() == plat::TAlign::Left) ? IconButton->Width() : 0;
   if (StatusImage >= 0) {
     StatusPane->SetWidth(EditControl->Height());
-    EditControl->SetLeftMargin(StatusPane->Width() + 2);
+    EditControl->SetLeftMargin(StatusPane->Width() + 2 + buttonShare);
     StatusPane->Invalidate();
   } else {
     StatusPane->SetWidth(0);
-    EditControl->SetLeftMargin(SavedMargins & 0xFFFF);
+    EditControl->SetLeftMargin((SavedMargins & 0xFFFF) + buttonShare);
   }
 }
 
