@@ -6,6 +6,7 @@
 
 #include <QtTest/QTest>
 #include <QWidget>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,10 @@
 #include "platform/control.h"
 #include "platform/qt/access.h"
 #include "windows/Win.h"
+
+namespace plat {
+inline void PrintTo(const TPoint& p, std::ostream* os) { *os << "(" << p.X << ", " << p.Y << ")"; }
+}  // namespace plat
 
 class KeypadFixture : public testing::Test {
 public:

@@ -56,7 +56,10 @@ TEST_F(KeypadFixture, RowTwoUnderTheDisplayAndRowZeroLowest) {
     const int spacing = 2;
     plat::PControl* display = keypad->Display;
     plat::PControl* rows[3] = {keypad->Rows[0]->Control, keypad->Rows[1]->Control, keypad->Rows[2]->Control};
-    EXPECT_EQ(rows[2]->Top(), display->Top() + display->Height() + spacing);
+    // The rows take 3 x 19 of the 58 pixels left under the display; the one
+    // pixel the division drops stays between the display and row 2.
+    const int dropped = (90 - 22 - 5 * spacing) % 3;
+    EXPECT_EQ(rows[2]->Top(), display->Top() + display->Height() + spacing + dropped);
     EXPECT_EQ(rows[1]->Top(), rows[2]->Top() + 19 + spacing);
     EXPECT_EQ(rows[0]->Top(), rows[1]->Top() + 19 + spacing);
     EXPECT_EQ(rows[0]->Top() + rows[0]->Height(), 90 - spacing);

@@ -42,6 +42,13 @@ uint32_t GradientAt(uint32_t top, uint32_t bottom, int y, int height) {
 
 class KeypadPaint : public KeypadFixture {
 protected:
+    // The keypad's own colour differs from the form's, so that only the
+    // copied parent background can put the form's colour into a corner.
+    TVexaOrmic& MakePaintedKeypad() {
+        TVexaOrmic& k = MakeKeypad();
+        k.Color = 0x0000FF00;
+        return k;
+    }
     QImage Grab() { return plat::qt::WidgetOf(keypad->Control)->grab().toImage(); }
 };
 
@@ -52,23 +59,27 @@ constexpr uint32_t Outline = 0xC09A76;
 // Gaps where no child covers the background, with the assembly's layout:
 // the 2-pixel strips at the edges and between the keys.
 TEST_F(KeypadPaint, GradientFaceWithSquareTopAndRoundBottomCorners) {
-    BuildKeypad();
+    MakePaintedKeypad().Init();
     const QImage image = Grab();
     ASSERT_EQ(image.width(), 140);
     ASSERT_EQ(image.height(), 90);
 
-    // Square top corners: the outline runs into the corner pixels.
-    EXPECT_PIXEL(image, 0, 0, Outline, 40);
-    EXPECT_PIXEL(image, 139, 0, Outline, 40);
-    // Rounded bottom corners (arc boxes of 15): the parent shows in the corner.
-    EXPECT_PIXEL(image, 0, 89, FormColor, 0);
-    EXPECT_PIXEL(image, 139, 89, FormColor, 0);
-    EXPECT_PIXEL(image, 1, 87, FormColor, 0);
-    // ... while the straight edges above the arcs carry the outline.
-    EXPECT_PIXEL(image, 0, 70, Outline, 40);
-    EXPECT_PIXEL(image, 139, 70, Outline, 40);
-    // The arc's box ends 15 pixels from the corner: the bottom edge beyond it is outline.
-    EXPECT_PIXEL(image, 70, 89, Outline, 40);
+    // Square top corners: the outline runs on into the corner (whose own
+    // pixel holds the anti-aliased 1-pixel arc, mostly outline).
+    for (auto [x, y] : {std::pair{1, 0}, {0, 1}, {138, 0}, {139, 1}}) EXPECT_PIXEL(image, x, y, Outline, 2);
+    EXPECT_GE(Distance(image.pixel(0, 0), FormColor), 64);
+    EXPECT_GE(Distance(image.pixel(139, 0), FormColor), 64);
+    // Bottom corners rounded with arc boxes of 15 (radius 7.5): the parent
+    // shows outside the arc, the face just inside it; a box of 30 would
+    // leave (3, 86) outside too, a square corner would cover (0, 89).
+    for (auto [x, y] : {std::pair{0, 89}, {0, 86}, {1, 87}, {3, 89}, {139, 89}, {139, 86}, {138, 87}, {136, 89}}) {
+        EXPECT_PIXEL(image, x, y, FormColor, 0);
+    }
+    EXPECT_PIXEL(image, 3, 86, GradientAt(0xFFFFFF, Bottom, 86, 90), 6);
+    EXPECT_PIXEL(image, 136, 86, GradientAt(0xFFFFFF, Bottom, 86, 90), 6);
+    // The straight edges above the arcs and the bottom edge between them
+    // carry the darkened outline.
+    for (auto [x, y] : {std::pair{0, 78}, {139, 78}, {0, 40}, {70, 89}, {70, 0}}) EXPECT_PIXEL(image, x, y, Outline, 2);
 
     // The white top and the bottom colour at the bottom.
     EXPECT_PIXEL(image, 70, 1, 0xFFFFFF, 6);
@@ -78,7 +89,7 @@ TEST_F(KeypadPaint, GradientFaceWithSquareTopAndRoundBottomCorners) {
 }
 
 TEST_F(KeypadPaint, SolidFillResolvesASystemColourWithoutOutline) {
-    TVexaOrmic& k = MakeKeypad();
+    TVexaOrmic& k = MakePaintedKeypad();
     k.FillStyle = 0;
     k.FillColor = 0x8000000F;  // button face
     k.Border = false;
@@ -93,7 +104,7 @@ TEST_F(KeypadPaint, SolidFillResolvesASystemColourWithoutOutline) {
 }
 
 TEST_F(KeypadPaint, TranslucentTopShowsTheParentUnderTheFace) {
-    TVexaOrmic& k = MakeKeypad();
+    TVexaOrmic& k = MakePaintedKeypad();
     k.TopAlpha = 0;
     k.Init();
     const QImage image = Grab();

@@ -27,17 +27,17 @@ protected:
     }
 
     // A 110 x 37 anchor in the form, the form moved so that the anchor's
-    // client origin lies at the screen point (x, y).
-    plat::PControl* AnchorAt(int x, int y) {
+    // client origin lies at the screen point (x, y); answers where the
+    // platform actually put it.
+    plat::TPoint AnchorAt(int x, int y) {
         plat::PControl* anchor = plat::PControl::CreatePanel(form);
         anchor->SetBounds(30, 10, 110, 37);
         const plat::TPoint origin = anchor->ClientToScreen({0, 0});
         form->SetLeft(form->Left() + x - origin.X);
         form->SetTop(form->Top() + y - origin.Y);
         QCoreApplication::processEvents();
-        EXPECT_EQ(anchor->ClientToScreen({0, 0}), (plat::TPoint{x, y}));
         source.control = anchor;
-        return anchor;
+        return anchor->ClientToScreen({0, 0});
     }
 
     void FireIconClick() {
@@ -52,7 +52,7 @@ protected:
 
 TEST_F(KeypadPopup, DropsDownUnderTheAnchorThenHidesInPlace) {
     BuildHiddenKeypad();
-    AnchorAt(300, 200);
+    ASSERT_EQ(AnchorAt(300, 200), (plat::TPoint{300, 200}));
     keypad->PopupAnchor = Link<&AnchorSource::GetControl>(&source);
 
     FireIconClick();
@@ -70,7 +70,7 @@ TEST_F(KeypadPopup, DropsDownUnderTheAnchorThenHidesInPlace) {
 
 TEST_F(KeypadPopup, PackedPositionOfTheAnchorsScreenPoint) {
     BuildHiddenKeypad();
-    AnchorAt(300, 200);
+    ASSERT_EQ(AnchorAt(300, 200), (plat::TPoint{300, 200}));
     EXPECT_EQ(keypad::PackPosition(300, 200 + 37), 15532332);
 
     TData packed;
@@ -107,14 +107,17 @@ TEST_F(KeypadPopup, AnswerThatIsNoControlLeavesTheKeypadHiddenInPlace) {
 // directly under the field.
 TEST_F(KeypadPopup, AnchorLeftOfAndAboveThePrimaryScreen) {
     BuildHiddenKeypad();
-    AnchorAt(-400, -120);
+    const plat::TPoint origin = AnchorAt(-400, -120);
+    ASSERT_LT(origin.X, 0);
+    ASSERT_LT(origin.Y, 0);
+    const plat::TPoint under{origin.X, origin.Y + 37};
     keypad->PopupAnchor = Link<&AnchorSource::GetControl>(&source);
     FireIconClick();
     EXPECT_TRUE(keypad->Control->Visible());
-    EXPECT_EQ(KeypadScreenOrigin(), (plat::TPoint{-400, -83}));
+    EXPECT_EQ(KeypadScreenOrigin(), under);
     FireIconClick();
     EXPECT_FALSE(keypad->Control->Visible());
-    EXPECT_EQ(KeypadScreenOrigin(), (plat::TPoint{-400, -83}));
+    EXPECT_EQ(KeypadScreenOrigin(), under);
 }
 
 }  // namespace
