@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/application.h"
+#include "platform/hintwindow.h"
 #include "platform/lifetime.h"
 
 plat::PControl* HintWindow = nullptr;
@@ -30,10 +31,11 @@ constexpr int TickInterval = 100;  // ms
 void CreateHintWindow() {
     HintWindow = plat::PControl::CreateForm(nullptr, "");
     HintWindow->SetWindowStyle(HintWindowStyle, HintWindowExStyle);
+    // No frame, above every window, never activated: the window under the
+    // mouse keeps the keyboard while a hint shows.
+    plat::MakeHintWindow(HintWindow);
     HintWindow->Hide();
     HintWindow->SetBounds(-100, -100, 100, 100);
-    // Shown above every other window whenever it shows.
-    HintWindow->SetTopMost(true);
     // The window has no drawing of its own: it shows the picture the last
     // tip rendered, also when it is uncovered while shown.
     HintWindow->OnPaint = [](plat::PControl*, plat::PCanvas& canvas) {
