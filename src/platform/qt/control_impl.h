@@ -88,6 +88,7 @@ struct PControl::Impl {
     int minWidth = 0, minHeight = 0, maxWidth = 0, maxHeight = 0;
     bool inRealign = false;
     bool settingBounds = false;
+    bool offeringExternal = false;  // WM_WINDOWPOSCHANGING for a change Qt made already
     QSize notifiedSize{-1, -1};
     QPoint notifiedPos{INT32_MIN, INT32_MIN};
     bool notifiedHidden = true;

@@ -5,9 +5,11 @@
 #include <QApplication>
 #include <QWindow>
 #include <QCursor>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QPixmap>
 #include <QPointer>
+#include <QValidator>
 
 #include "platform/application.h"
 #include "platform/qt/access.h"
@@ -74,6 +76,13 @@ PControl::Impl::~Impl() {
 }
 
 namespace {
+// Puts a widget on top of its siblings, or a window on top of the others.
+// The off-screen platform has no stacking order (and says so on every call).
+void Raise(QWidget* w) {
+    if (w->isWindow() && QGuiApplication::platformName() == QLatin1String("offscreen")) return;
+    w->raise();
+}
+
 QSize DefaultSize(TControlKind kind) {
     switch (kind) {
     case TControlKind::Form: return {400, 300};
@@ -146,7 +155,6 @@ PControl* PControl::Impl::Create(TControlKind kind, PControl* parent, const std:
         d->tabStop = true;
         d->exStyle = 0x200;  // client edge
         d->ApplyEdge(0);
-        static_cast<QLineEdit*>(w)->setMaxLength(32767);
     }
     if (kind == TControlKind::Button) d->tabStop = true;
     if (parent && kind != TControlKind::Form) {
@@ -389,7 +397,7 @@ void PControl::Show() {
     Impl* d = impl_.get();
     SetVisible(true);
     if (d->dead) return;
-    d->widget->raise();
+    Raise(d->widget);
     if (d->TopLevel()) d->widget->activateWindow();
     else if (d->tabStop && d->focusable && d->enabled) SetFocus();
 }
@@ -400,7 +408,7 @@ void PControl::ShowNoActivate() {
     Impl* d = impl_.get();
     d->widget->setAttribute(Qt::WA_ShowWithoutActivating, true);
     SetVisible(true);
-    if (!d->dead) d->widget->raise();
+    if (!d->dead) Raise(d->widget);
 }
 
 void PControl::SetTopMost(bool on) {
@@ -411,7 +419,7 @@ void PControl::SetTopMost(bool on) {
     if (shown) d->widget->show();
 }
 
-void PControl::BringToTop() { impl_->widget->raise(); }
+void PControl::BringToTop() { Raise(impl_->widget); }
 
 bool PControl::Enabled() const { return impl_->enabled; }
 void PControl::SetEnabled(bool v) {
@@ -468,16 +476,35 @@ int PControl::CaretPos() const {
 void PControl::SetCaretPos(int pos) {
     if (QLineEdit* e = EditOf(impl_.get())) e->setCursorPosition(pos);
 }
+namespace {
+// The length limit of an edit applies to what the user types or pastes, as
+// on Win32; text the program sets may be longer, and the user may still
+// shorten such a text. QLineEdit's own limit would cut programmatic text.
+class LengthLimit : public QValidator {
+public:
+    LengthLimit(QLineEdit* edit, int limit) : QValidator(edit), limit_(limit), last_(edit->text().size()) {
+        // The edit's text while validating is already the new one: remember
+        // the length of each text it settled on.
+        connect(edit, &QLineEdit::textChanged, this, [this](const QString& t) { last_ = t.size(); });
+    }
+    State validate(QString& input, int&) const override {
+        return input.size() <= limit_ || input.size() <= last_ ? Acceptable : Invalid;
+    }
+
+private:
+    int limit_;
+    qsizetype last_;
+};
+}  // namespace
+
 void PControl::SetMaxLength(int length) {
     QLineEdit* e = EditOf(impl_.get());
     if (!e) return;
-    // Lowering the limit must not cut the text nor report a change.
-    impl_->inSetText = true;
-    const QString keep = e->text();
-    e->setMaxLength(length > 0 ? length : 32767);
-    if (e->text() != keep) e->setText(keep);
-    impl_->inSetText = false;
+    const QValidator* old = e->validator();
+    e->setValidator(length > 0 ? new LengthLimit(e, length) : nullptr);
+    delete old;
 }
+
 char PControl::PasswordChar() const { return impl_->passwordChar; }
 void PControl::SetPasswordChar(char ch) {
     impl_->passwordChar = ch;

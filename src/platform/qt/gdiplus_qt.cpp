@@ -4,12 +4,14 @@
 // they turn into Qt's.
 #include "platform/gdiplus.h"
 
+#include <QTextLayout>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPen>
 #include <algorithm>
+#include <cmath>
 
 #include "platform/qt/canvas_qt.h"
 #include "platform/qt/image_qt.h"
@@ -87,13 +89,35 @@ TGPGraphicsPath::TGPGraphicsPath(TFillMode) : impl_(std::make_unique<Impl>()) {
 TGPGraphicsPath::~TGPGraphicsPath() = default;
 
 void TGPGraphicsPath::AddArc(int x, int y, int w, int h, float startAngle, float sweepAngle) {
-    // Clockwise with y down is Qt's negative direction.
-    const QRectF box(x, y, w, h);
-    if (!impl_->FigureOpen) {
-        impl_->Path.arcMoveTo(box, -startAngle);
+    QPainterPath& path = impl_->Path;
+    const bool quarter = (sweepAngle == 90.0f || sweepAngle == -90.0f) && std::fmod(startAngle, 90.0f) == 0.0f;
+    if (!quarter) {
+        // Clockwise with y down is Qt's negative direction.
+        const QRectF box(x, y, w, h);
+        if (!impl_->FigureOpen) path.arcMoveTo(box, -startAngle);
+        path.arcTo(box, -startAngle, -sweepAngle);
         impl_->FigureOpen = true;
+        return;
     }
-    impl_->Path.arcTo(box, -startAngle, -sweepAngle);
+    // The rounded outlines consist of quarter arcs: one cubic each, with the
+    // same circle constant the general arc code uses, without its trigonometry.
+    constexpr qreal kappa = 0.5522847498;
+    const qreal rx = w / 2.0, ry = h / 2.0, cx = x + rx, cy = y + ry;
+    const int q0 = ((int(startAngle) / 90) % 4 + 4) % 4;
+    const int q1 = ((q0 + (sweepAngle > 0 ? 1 : -1)) % 4 + 4) % 4;
+    static const int kCos[4] = {1, 0, -1, 0}, kSin[4] = {0, 1, 0, -1};
+    const QPointF p0(cx + rx * kCos[q0], cy + ry * kSin[q0]);
+    const QPointF p3(cx + rx * kCos[q1], cy + ry * kSin[q1]);
+    const qreal dir = sweepAngle > 0 ? 1 : -1;
+    // Tangents (d/dθ, y down) at both ends.
+    const QPointF t0(-rx * kSin[q0] * dir, ry * kCos[q0] * dir);
+    const QPointF t1(-rx * kSin[q1] * dir, ry * kCos[q1] * dir);
+    if (!impl_->FigureOpen)
+        path.moveTo(p0);
+    else
+        path.lineTo(p0);
+    path.cubicTo(p0 + kappa * t0, p3 - kappa * t1, p3);
+    impl_->FigureOpen = true;
 }
 
 void TGPGraphicsPath::CloseFigure() {
@@ -128,14 +152,22 @@ void TGPImageAttributes::SetColorMatrix(const float matrix[5][5]) {
 
 // ---- graphics
 
+// The painter is saved once and shifted by the half pixel for the whole
+// life of the graphics object; images and text, which address pixel edges,
+// take the shift back out of their rectangles.
 struct TGPGraphics::Impl {
     QPainter* Painter = nullptr;
 };
+
+namespace {
+QRectF EdgeRect(qreal x, qreal y, qreal w, qreal h) { return QRectF(x - kPixelCentre, y - kPixelCentre, w, h); }
+}  // namespace
 
 TGPGraphics::TGPGraphics(PCanvas& canvas) : impl_(std::make_unique<Impl>()) {
     impl_->Painter = qt::PainterOf(canvas);
     impl_->Painter->save();
     impl_->Painter->setRenderHint(QPainter::Antialiasing, false);
+    impl_->Painter->translate(kPixelCentre, kPixelCentre);
 }
 
 TGPGraphics::~TGPGraphics() { impl_->Painter->restore(); }
@@ -149,11 +181,7 @@ void TGPGraphics::SetTextRenderingHint(TTextRenderingHint hint) {
 }
 
 void TGPGraphics::FillPath(const TGPBrush& brush, const TGPGraphicsPath& path) {
-    QPainter* p = impl_->Painter;
-    p->save();
-    p->translate(kPixelCentre, kPixelCentre);
-    p->fillPath(path.impl()->Path, ToQBrush(brush));
-    p->restore();
+    impl_->Painter->fillPath(path.impl()->Path, ToQBrush(brush));
 }
 
 void TGPGraphics::DrawPath(const TGPPen& pen, const TGPGraphicsPath& path) {
@@ -161,15 +189,16 @@ void TGPGraphics::DrawPath(const TGPPen& pen, const TGPGraphicsPath& path) {
     QPen qpen(ArgbColor(pen.Color()), qreal(pen.Width()));
     qpen.setCapStyle(Qt::FlatCap);
     qpen.setJoinStyle(Qt::MiterJoin);
-    p->save();
-    p->translate(kPixelCentre, kPixelCentre);
-    p->strokePath(path.impl()->Path, qpen);
-    p->restore();
+    // drawPath, unlike strokePath, lets the raster engine take its fast
+    // stroker for pens no wider than a pixel.
+    p->setPen(qpen);
+    p->setBrush(Qt::NoBrush);
+    p->drawPath(path.impl()->Path);
 }
 
 void TGPGraphics::DrawImage(const TGPBitmap& bitmap, const TGPRect& dest) {
     if (bitmap.Image().Empty()) return;
-    impl_->Painter->drawImage(QRect(dest.X, dest.Y, dest.Width, dest.Height), qt::ToQImage(bitmap.Image()));
+    impl_->Painter->drawImage(EdgeRect(dest.X, dest.Y, dest.Width, dest.Height), qt::ToQImage(bitmap.Image()));
 }
 
 void TGPGraphics::DrawImage(const TGPBitmap& bitmap, const TGPRect& dest, const TGPRect& source,
@@ -177,8 +206,8 @@ void TGPGraphics::DrawImage(const TGPBitmap& bitmap, const TGPRect& dest, const 
     if (bitmap.Image().Empty()) return;
     const QImage image =
         attributes.HasMatrix() ? ApplyColorMatrix(bitmap.Image(), attributes.Matrix()) : qt::ToQImage(bitmap.Image());
-    impl_->Painter->drawImage(QRect(dest.X, dest.Y, dest.Width, dest.Height), image,
-                              QRect(source.X, source.Y, source.Width, source.Height));
+    impl_->Painter->drawImage(EdgeRect(dest.X, dest.Y, dest.Width, dest.Height), image,
+                              QRectF(source.X, source.Y, source.Width, source.Height));
 }
 
 void TGPGraphics::DrawString(const std::string& text, const TGPFont& font, const TGPRectF& layout,
@@ -194,9 +223,30 @@ void TGPGraphics::DrawString(const std::string& text, const TGPFont& font, const
                                                                           : QFont::PreferDefault);
     p->setFont(qfont);
     p->setPen(ArgbColor(brush.Color()));
-    p->drawText(QRectF(layout.X, layout.Y, layout.Width, layout.Height),
-                int(HorzFlag(format.Alignment()) | VertFlag(format.LineAlignment())) | Qt::TextWordWrap,
-                qt::ToQString(text));
+    const QString s = qt::ToQString(text);
+    const QRectF box = EdgeRect(layout.X, layout.Y, layout.Width, layout.Height);
+    if (!s.contains(QLatin1Char('\n')) && !s.contains(QLatin1Char('\r'))) {
+        // One line, shaped once: placed directly when it fits the width.
+        QTextLayout line(s, qfont);
+        line.setCacheEnabled(true);
+        line.beginLayout();
+        QTextLine l = line.createLine();
+        l.setLineWidth(1e6);
+        line.endLayout();
+        const qreal advance = l.naturalTextWidth();
+        if (advance <= box.width()) {
+            const TStringAlignment h = format.Alignment(), v = format.LineAlignment();
+            const qreal x = h == StringAlignmentCenter ? box.x() + (box.width() - advance) / 2
+                            : h == StringAlignmentFar  ? box.right() - advance
+                                                       : box.x();
+            const qreal y = v == StringAlignmentCenter ? box.y() + (box.height() - l.height()) / 2
+                            : v == StringAlignmentFar  ? box.bottom() - l.height()
+                                                       : box.y();
+            line.draw(p, QPointF(x, y));
+            return;
+        }
+    }
+    p->drawText(box, int(HorzFlag(format.Alignment()) | VertFlag(format.LineAlignment())) | Qt::TextWordWrap, s);
 }
 
 }  // namespace plat

@@ -33,6 +33,12 @@ int PControl::Impl::ParentBorder() const {
 
 TRect PControl::Impl::Bounds() const {
     if (!widget) return {};
+    if (offeringExternal) {
+        // Qt has applied the change already; the handler must still see the
+        // window as it was before it, as WM_WINDOWPOSCHANGING promises.
+        return {notifiedPos.x(), notifiedPos.y(), notifiedPos.x() + notifiedSize.width(),
+                notifiedPos.y() + notifiedSize.height()};
+    }
     if (TopLevel()) {
         const QPoint p = widget->pos();
         const QSize s = widget->size() + FrameExtra();
@@ -45,6 +51,10 @@ TRect PControl::Impl::Bounds() const {
 
 QSize PControl::Impl::ClientSize() const {
     if (!widget) return {0, 0};
+    if (offeringExternal) {
+        const QSize outer = notifiedSize - (TopLevel() ? knownFrame : QSize(2 * border, 2 * border));
+        return outer.expandedTo(QSize(0, 0));
+    }
     return {std::max(0, widget->width() - 2 * border), std::max(0, widget->height() - 2 * border)};
 }
 
@@ -112,10 +122,13 @@ void PControl::Impl::ExternalGeometryChange() {
     if (size != notifiedSize) {
         // Sized from outside: the handler may still adjust the new size.
         wantedOuter = QSize();
-        TWindowPos wp{b.Left, b.Top, size.width(), size.height(), SWP_NOMOVE};
+        TWindowPos wp{b.Left, b.Top, size.width(), size.height(), 0};
+        if (QPoint(b.Left, b.Top) == notifiedPos) wp.Flags |= SWP_NOMOVE;
         {
             qt::DispatchScope scope;
+            offeringExternal = notifiedSize.isValid() && notifiedPos.x() != INT32_MIN;
             Dispatch(WM_WINDOWPOSCHANGING, 0, reinterpret_cast<intptr_t>(&wp));
+            offeringExternal = false;
             if (dead) return;
         }
         if (wp.Width != size.width() || wp.Height != size.height()) {

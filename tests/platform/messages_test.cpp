@@ -1,0 +1,127 @@
+// Real Qt events reach the raw message handler as Win32-numbered messages,
+// then the notifications; a handler that answers true swallows the event.
+#include <QLineEdit>
+#include <QTest>
+
+#include "fixture.h"
+#include "recorder.h"
+
+namespace plat {
+namespace {
+
+class MessagesTest : public FormTest {
+protected:
+    void SetUp() override {
+        FormTest::SetUp();
+        panel = PControl::CreatePanel(form);
+        panel->SetBounds(20, 30, 100, 60);
+        rec.Attach(panel);
+        ShowAndActivate();
+    }
+    PControl* panel = nullptr;
+    MessageRecorder rec;
+};
+
+TEST_F(MessagesTest, MouseClickGivesDownAndUpWithFlagsAndClientPosition) {
+    std::vector<TMouseData> downs, ups;
+    panel->OnMouseDown = [&](PControl*, TMouseData& m) { downs.push_back(m); };
+    panel->OnMouseUp = [&](PControl*, TMouseData& m) { ups.push_back(m); };
+    QTest::mouseClick(W(panel), Qt::LeftButton, Qt::ShiftModifier, QPoint(7, 9));
+
+    ASSERT_EQ(rec.Count(WM_LBUTTONDOWN), 1);
+    ASSERT_EQ(rec.Count(WM_LBUTTONUP), 1);
+    const TMessage down = rec.Only(WM_LBUTTONDOWN)[0];
+    EXPECT_EQ(down.WParam, MK_LBUTTON | MK_SHIFT);
+    EXPECT_EQ(LoX(down.LParam), 7);
+    EXPECT_EQ(HiY(down.LParam), 9);
+    EXPECT_EQ(rec.Only(WM_LBUTTONUP)[0].WParam, uintptr_t(MK_SHIFT));  // the released button is up
+    ASSERT_EQ(downs.size(), 1u);
+    EXPECT_EQ(downs[0].Button, MB_LEFT);
+    EXPECT_EQ(downs[0].X, 7);
+    EXPECT_EQ(downs[0].Y, 9);
+    ASSERT_EQ(ups.size(), 1u);
+
+    QTest::mouseClick(W(panel), Qt::RightButton, {}, QPoint(3, 4));
+    EXPECT_EQ(rec.Count(WM_RBUTTONDOWN), 1);
+    EXPECT_EQ(rec.Count(WM_RBUTTONUP), 1);
+    EXPECT_EQ(downs.back().Button, MB_RIGHT);
+    QTest::mouseDClick(W(panel), Qt::LeftButton, {}, QPoint(3, 4));
+    EXPECT_EQ(rec.Count(WM_LBUTTONDBLCLK), 1);
+}
+
+TEST_F(MessagesTest, HandlerAnsweringTrueSwallowsTheNotification) {
+    int downs = 0, ups = 0, overs = 0;
+    panel->OnMouseDown = [&](PControl*, TMouseData&) { ++downs; };
+    panel->OnMouseUp = [&](PControl*, TMouseData&) { ++ups; };
+    panel->OnMouseOver = [&](PControl*) { ++overs; };
+    rec.swallow = {WM_LBUTTONDOWN};
+    QTest::mouseClick(W(panel), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(downs, 0);
+    EXPECT_EQ(ups, 1);
+    EXPECT_GE(overs, 2);  // asked for every mouse message, handled or not
+}
+
+TEST_F(MessagesTest, MoveAndWheelCarryTheirParameters) {
+    std::vector<TMouseData> wheels;
+    panel->OnMouseWheel = [&](PControl*, TMouseData& m) { wheels.push_back(m); };
+    QTest::mouseMove(W(panel), QPoint(11, 12));
+    ASSERT_GE(rec.Count(WM_MOUSEMOVE), 1);
+    EXPECT_EQ(LoX(rec.Only(WM_MOUSEMOVE).back().LParam), 11);
+
+    QWidget* w = W(panel);
+    const QPoint local(10, 10);
+    QWheelEvent down(local, w->mapToGlobal(local), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::ControlModifier,
+                     Qt::NoScrollPhase, false);
+    QApplication::sendEvent(w, &down);
+    ASSERT_EQ(rec.Count(WM_MOUSEWHEEL), 1);
+    const uintptr_t wp = rec.Only(WM_MOUSEWHEEL)[0].WParam;
+    EXPECT_EQ(static_cast<int16_t>(wp >> 16), -120);
+    EXPECT_EQ(wp & 0xFFFF, uintptr_t(MK_CONTROL));
+    ASSERT_EQ(wheels.size(), 1u);
+    EXPECT_EQ(wheels[0].Shift, static_cast<uint32_t>(wp));
+}
+
+TEST_F(MessagesTest, KeysGiveKeyDownCharAndKeyUpWithVirtualKeys) {
+    PControl* edit = PControl::CreateEdit(form);
+    MessageRecorder er;
+    er.Attach(edit);
+    std::vector<int> downs;
+    std::string chars;
+    edit->OnKeyDown = [&](PControl*, int& key, uint32_t) { downs.push_back(key); };
+    edit->OnChar = [&](PControl*, char& ch, uint32_t) { chars += ch; };
+    edit->SetFocus();
+    QTest::keyClicks(W(edit), "A5");
+    QTest::keyClick(W(edit), Qt::Key_Plus, Qt::KeypadModifier);
+    QTest::keyClick(W(edit), Qt::Key_Left);
+    QTest::keyClick(W(edit), Qt::Key_Return);
+
+    EXPECT_EQ(downs, (std::vector<int>{'A', '5', VK_ADD, VK_LEFT, VK_RETURN}));
+    EXPECT_EQ(chars, "A5+\r");  // arrows type nothing; Enter types CR
+    EXPECT_EQ(er.Count(WM_KEYUP), 5);
+    EXPECT_EQ(er.Only(WM_KEYDOWN)[0].WParam, uintptr_t('A'));
+    EXPECT_EQ(edit->Text(), "A5+");
+}
+
+TEST_F(MessagesTest, FocusActivationAndShowMessages) {
+    PControl* edit = PControl::CreateEdit(form);
+    MessageRecorder er;
+    er.Attach(edit);
+    edit->SetFocus();
+    EXPECT_EQ(er.Count(WM_SETFOCUS), 1);
+    PControl::ClearFocus();
+    EXPECT_EQ(er.Count(WM_KILLFOCUS), 1);
+
+    int shows = 0, hides = 0;
+    panel->OnShow = [&](PControl*) { ++shows; };
+    panel->OnHide = [&](PControl*) { ++hides; };
+    panel->Hide();
+    panel->Show();
+    EXPECT_EQ(hides, 1);
+    EXPECT_EQ(shows, 1);
+    ASSERT_EQ(rec.Count(WM_SHOWWINDOW), 2);
+    EXPECT_EQ(rec.Only(WM_SHOWWINDOW)[0].WParam, 0u);
+    EXPECT_EQ(rec.Only(WM_SHOWWINDOW)[1].WParam, 1u);
+}
+
+}  // namespace
+}  // namespace plat
