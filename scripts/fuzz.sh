@@ -40,7 +40,7 @@ for target in "${targets[@]}"; do
     "$build/fuzz/$target" "$work" -max_total_time="$seconds" -timeout=10 \
     -rss_limit_mb=2048 -max_len=4096 -print_final_stats=1 \
     -artifact_prefix="$out/$target-" >"$log" 2>&1 || status=$?
-  grep -E '^(#[0-9]+ +DONE|stat::number_of_executed_units|stat::average_exec_per_sec|stat::peak_rss_mb|Done [0-9]+ runs)' "$log" || true
+  grep -E '^(#[0-9]+[[:space:]]+DONE|stat::number_of_executed_units|stat::average_exec_per_sec|stat::peak_rss_mb|Done [0-9]+ runs)' "$log" || true
   if [ "$status" -ne 0 ]; then
     echo "FAILED: $target (exit $status); see $log and the $out/$target-* input"
     tail -n 40 "$log"

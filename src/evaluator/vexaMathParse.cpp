@@ -4,6 +4,7 @@
 #include "vexaMathParse.h"
 
 #include <algorithm>
+#include <array>
 #include <cfenv>
 #include <cmath>
 #include <exception>
@@ -36,10 +37,19 @@ double mathparse::NumberValue(std::string_view token) {
   for (; i < token.size() && i < 15 && token[i] != '.'; ++i) whole = whole * 10 + unsigned(token[i] - '0');
   double r = static_cast<double>(whole);
   for (; i < token.size() && token[i] != '.'; ++i) r = static_cast<double>(r * 10.0L + (token[i] - '0'));
-  long double scale = 1.0L;
-  for (++i; i < token.size(); ++i) {
-    scale *= 0.1L;
-    r = static_cast<double>(r + (token[i] - '0') * scale);
+  // Fraction digit k is worth 0.1^k, as StrToReal's repeated
+  // multiplication by 0.1 makes it; the table holds the same products.
+  constexpr int kScales = 64;
+  static constexpr auto scales = [] {
+    std::array<long double, kScales> t{};
+    long double scale = 1.0L;
+    for (auto& s : t) s = scale *= 0.1L;
+    return t;
+  }();
+  long double scale = scales[kScales - 1];
+  for (size_t k = 0, j = i + 1; j < token.size(); ++j, ++k) {
+    if (k >= kScales) scale *= 0.1L;
+    r = static_cast<double>(r + (token[j] - '0') * (k < kScales ? scales[k] : scale));
   }
   checked_detail::Launder(r);
   if (!std::isfinite(r)) RaiseFault();  // only a text of more than 308 digits overflows

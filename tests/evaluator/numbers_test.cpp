@@ -6,6 +6,7 @@
 #include <cstring>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "evaluator/vexaMathParse.h"
 #include "evaluator/vexaMathParse_arith.h"
@@ -18,7 +19,10 @@ TEST(NumberTokens, ConvertExactlyAsStrToReal) {
   const char* fixed[] = {"0", "7", "123456789012345", "1234567890123456", "99999999999999999999",
                          "0.1", ".5", "5.", "3.14159265358979323846", "0.000000000000000000001",
                          "123456.789012345678", "1e5", "1.5e-3", "2.5E+10", "1e-400"};
-  for (const char* t : fixed) {
+  std::vector<std::string> texts(std::begin(fixed), std::end(fixed));
+  texts.push_back("0." + std::string(80, '7'));  // beyond the table of fraction scales
+  texts.push_back("3." + std::string(70, '0') + "1");
+  for (const std::string& t : texts) {
     const double a = mathparse::NumberValue(t);
     const double b = StrToReal(t);
     EXPECT_EQ(std::memcmp(&a, &b, sizeof a), 0) << t;
