@@ -4,10 +4,144 @@
 
 #include <optional>
 
+#include "editfield/IconMemory.h"
 #include "embedded/vexa_png.h"
+#include "frame/cp1251.h"
 #include "platform/image.h"
 
 TClassMainForm_5E14120* MainAssembly = nullptr;
+
+namespace {
+
+// What the three keypads do not share.
+struct TKeypadValues {
+    int32_t Left, Top, Width, Height;
+    uint32_t FontColor;
+    uint32_t BottomColor, KeyBottomColor;
+    bool KeyRoundBottom;  // KeyRoundBottomRight and KeyRoundBottomLeft
+};
+
+TVexaOrmic* CreateKeypad(plat::PControl* parent, const TKeypadValues& v) {
+    auto* k = new TVexaOrmic(parent);
+    k->Left = v.Left;
+    k->Top = v.Top;
+    k->Width = v.Width;
+    k->Height = v.Height;
+    k->Align = 0;
+    k->AnchorLeft = true;
+    k->AnchorTop = true;
+    k->AnchorRight = false;
+    k->AnchorBottom = false;
+    k->MarginLeft = 0;
+    k->MarginTop = 0;
+    k->MarginRight = 0;
+    k->MarginBottom = 0;
+    k->Spacing = 2;
+    k->MaxWidth = 0;
+    k->MaxHeight = 0;
+    k->MinWidth = 0;
+    k->MinHeight = 0;
+    // Color and EdgeStyle are not written: the form's colour taken at
+    // creation, and the edge left as created.
+    MakeFontRec("Helvetica", 8, 0, v.FontColor, 204, k->Font);
+    k->ParentFont = false;
+    k->Visible = false;
+    k->Enabled = true;
+    k->Cursor = 0;
+    k->TabOrder = 0;
+    k->Hint.clear();
+    k->FillColor = 0xFF000005;  // system colour 5, window background
+    k->FillStyle = 1;           // gradient
+    k->TopColor = 0xFFFFFF;
+    k->BottomColor = v.BottomColor;
+    k->KeyTopColor = 0xFFFFFF;
+    k->KeyBottomColor = v.KeyBottomColor;
+    k->KeyHotColor = 0x38C5F3;
+    k->KeyAccentTopColor = 0xFFFFFF;
+    k->KeyShadedText = false;
+    k->TopAlpha = 255;
+    k->BottomAlpha = 255;
+    k->CornerSize = 30;
+    k->KeyCornerSize = 15;
+    k->Border = true;
+    k->AutoHide = true;
+    k->TransparentChildren = true;
+    k->RoundTopLeft = false;
+    k->RoundTopRight = false;
+    k->RoundBottomRight = true;
+    k->RoundBottomLeft = true;
+    k->KeyRoundTopLeft = true;
+    k->KeyRoundTopRight = true;
+    k->KeyRoundBottomRight = v.KeyRoundBottom;
+    k->KeyRoundBottomLeft = v.KeyRoundBottom;
+    k->Init();
+    return k;
+}
+
+TVexaEditEx* CreateEdit(plat::PControl* parent, int32_t left, int32_t top, const char* bitmap) {
+    auto* e = new TVexaEditEx(parent);
+    e->Left = left;
+    e->Top = top;
+    e->Width = 110;
+    e->Height = 37;
+    e->Align = 0;
+    e->AnchorLeft = true;
+    e->AnchorTop = true;
+    e->AnchorRight = false;
+    e->AnchorBottom = false;
+    e->MarginLeft = 0;
+    e->MarginTop = 0;
+    e->MarginRight = 0;
+    e->MarginBottom = 0;
+    e->Spacing = 0;
+    e->MaxWidth = 0;
+    e->MaxHeight = 0;
+    e->MinWidth = 0;
+    e->MinHeight = 0;
+    e->Color = 0xFF000005;  // system colour 5, window background
+    MakeFontRec("MS Sans Serif", 8, 0, 0x000000, 1, e->Font);
+    e->ParentFont = false;
+    e->Visible = true;
+    e->Enabled = true;
+    e->Cursor = 0;
+    e->TabOrder = 0;
+    e->EdgeStyle = 0;
+    e->FrameStyle = 0;
+    e->Hint.clear();
+    e->Caption = "Сумма платежа"_cp1251;
+    e->CaptionPosition = 1;  // above the field
+    e->CaptionWidth = -1;    // sized to the text
+    MakeFontRec("MS Sans Serif", 8, 0, 0x000000, 1, e->CaptionFont);
+    e->CueText.clear();
+    e->IconVisible = true;
+    e->IconSource = 6;  // the icon made from IconBitmap
+    e->SystemIconIndex = -1;
+    e->IconBitmap = LoadBitmapResource(bitmap);
+    e->StatusImage = -1;
+    e->Text.clear();
+    e->TextAlign = 0;
+    e->Filter = TVexaEditEx::NumberFilterOf(e);
+    e->ZeroFillNotifies = false;
+    e->Password = false;
+    e->ReadOnly = false;
+    e->MaxLength = 0;
+    e->ClearOnEnter = true;
+    e->Init();
+    return e;
+}
+
+template <class T>
+void DestroyComponent(T*& component) {
+    if (component != nullptr) component->Destroy();
+    component = nullptr;
+}
+
+void Finish(TVexaWin& component) {
+    component.AttachHint(nullptr);
+    component.AttachLayoutManager(nullptr);
+}
+
+}  // namespace
 
 TClassMainForm_5E14120::TClassMainForm_5E14120() {
     // 1.
@@ -59,19 +193,51 @@ TClassMainForm_5E14120::TClassMainForm_5E14120() {
         f.Init();
     }
 
-    // 3. --- the calculator fields are created, configured and linked here ---
+    // 3. The calculator fields, created in this order.
+    plat::PControl* form = MainForm->Control;
+    Keypad1 = CreateKeypad(form, {235, -500, 140, 90, 0x644225, 0xF0CAA6, 0xF0CAA6, true});
+    Edit1 = CreateEdit(form, 30, 10, "BITMAP0");
+    Edit2 = CreateEdit(form, 285, 15, "BITMAP1");
+    Keypad2 = CreateKeypad(form, {240, -500, 110, 90, 0x644225, 0xC0DCC0, 0xC0DCC0, false});
+    Edit3 = CreateEdit(form, 130, 170, "BITMAP2");
+    Keypad3 = CreateKeypad(form, {240, -500, 110, 90, 0x000000, 0x808000, 0x008000, false});
+
+    // The nine links, in this order; nothing else is linked.
+    Keypad1->onResult = Link<&TVexaEditEx::doText>(Edit1);
+    Keypad1->PopupAnchor = Link<&TVexaWin::GetControl>(Edit1);
+    Edit1->onIconClick = Link<&TVexaOrmic::Popup>(Keypad1);
+    Edit2->onIconClick = Link<&TVexaOrmic::Popup>(Keypad2);
+    Keypad2->onResult = Link<&TVexaEditEx::doText>(Edit2);
+    Keypad2->PopupAnchor = Link<&TVexaWin::GetControl>(Edit2);
+    Edit3->onIconClick = Link<&TVexaOrmic::Popup>(Keypad3);
+    Keypad3->onResult = Link<&TVexaEditEx::doText>(Edit3);
+    Keypad3->PopupAnchor = Link<&TVexaWin::GetControl>(Edit3);
 
     // 4. Finish every component in creation order.
     MainForm->AttachHint(nullptr);
     MainForm->AttachLayoutManager(nullptr);
-    // --- the calculator fields are finished here, in their creation order ---
+    Finish(*Keypad1);
+    Finish(*Edit1);
+    Edit1->ControlManager = nullptr;
+    Finish(*Edit2);
+    Edit2->ControlManager = nullptr;
+    Finish(*Keypad2);
+    Finish(*Edit3);
+    Edit3->ControlManager = nullptr;
+    Finish(*Keypad3);
 
     // 5. Tab and Shift+Tab move the focus among the tab stops.
     MainForm->Control->EnableTabNavigation();
 }
 
 void TClassMainForm_5E14120::Destroy() {
-    // --- the calculator fields are destroyed here, in reverse order of creation ---
+    // The calculator fields, in reverse order of creation.
+    DestroyComponent(Keypad3);
+    DestroyComponent(Edit3);
+    DestroyComponent(Keypad2);
+    DestroyComponent(Edit2);
+    DestroyComponent(Edit1);
+    DestroyComponent(Keypad1);
     MainForm->Destroy();
     MainForm = nullptr;
     if (MainAssembly == this) MainAssembly = nullptr;

@@ -3,6 +3,8 @@
 // and finishes the components; Destroy tears them down in reverse order.
 #pragma once
 
+#include "editfield/vexaEditEx.h"
+#include "keypad/vexaOrmic.h"
 #include "windows/vexaMainForm.h"
 
 class TClassMainForm_5E14120 {
@@ -13,7 +15,14 @@ public:
     void Destroy();
 
     TVexaMainForm* MainForm = nullptr;
-    // --- the calculator fields are added here ---
+    // The calculator fields, in creation order; each keypad drops down
+    // under its own field.
+    TVexaOrmic* Keypad1 = nullptr;
+    TVexaEditEx* Edit1 = nullptr;
+    TVexaEditEx* Edit2 = nullptr;
+    TVexaOrmic* Keypad2 = nullptr;
+    TVexaEditEx* Edit3 = nullptr;
+    TVexaOrmic* Keypad3 = nullptr;
 
     TClassMainForm_5E14120(const TClassMainForm_5E14120&) = delete;
     TClassMainForm_5E14120& operator=(const TClassMainForm_5E14120&) = delete;

@@ -53,6 +53,8 @@ void TVexaEditEx::UnhookChildren() {
 TFilterRef TVexaEditEx::NumberFilterOf(TVexaEditEx* field) { return TFilterRef{field, &NumberFilterThunk}; }
 
 void TVexaEditEx::Init() {
+  InitIconMemory();  // the embedded icons exist before any field shows one
+
   // 1-2: the panel, which gets no extended frame whatever the edge style.
   FrameStyle = 1;
   Control = PControl::CreatePanel(Parent);
