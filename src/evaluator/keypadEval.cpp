@@ -14,9 +14,8 @@ TKeypadOutcome KeypadEvaluate(const std::string& text, uint8_t resultKind, doubl
   parser.Evaluate(request);  // what it forwards in `request` is not used
 
   TKeypadOutcome outcome;
-  TData result;
-  parser.GetResult(result);
-  outcome.Text = ToString(result);
+  parser.GetResult(request);  // on the same value, as the keypad reads it
+  outcome.Text = ToString(request);
   outcome.ErrorCode = parser.ErrorCode;
   if (!outcome.Ok()) outcome.Location = parser.ErrorLocation(parser.Position);
   return outcome;

@@ -66,7 +66,9 @@ int32_t RoundToInt32(double v);
 // optional exponent) by the frame's text-to-real rule. Texts without an
 // exponent are converted here with the very same steps as StrToReal, inside
 // the evaluation's window (they cannot fault except by overflow, which the
-// check after them reports); texts with an exponent go to StrToReal itself.
+// check after them reports); texts with an exponent go to StrToReal itself,
+// except that an exponent beyond the 32-bit range overflows (or, negative,
+// gives 0) instead of being read modulo 2^32.
 double NumberValue(std::string_view token);
 
 [[noreturn]] void RaiseSyntax();

@@ -90,6 +90,11 @@ const OutcomeCase kNumbers[] = {
     {"HexKeepsLastEightDigits", "$123456789", "591751049"},
     {"Underflow", "1e-400", "0"},
     {"ExponentOverflow", "1e400", "compute@5:1"},
+    {"LargestExponentOverflows", "0.5e2147483647", "compute@14:1"},
+    {"SmallestExponentUnderflows", "5e-2147483648", "0"},
+    // Regression: the exponent was read modulo 2^32, so these gave 10.
+    {"ExponentBeyond32BitsOverflows", "1e4294967297", "compute@12:1"},
+    {"NegativeExponentBeyond32BitsUnderflows", "1e-4294967295", "0"},
     {"ProductOverflow", "1e308*10", "compute@8:1"},
 };
 
