@@ -4,10 +4,6 @@
 #include "vexaMathParse.h"
 
 #include <algorithm>
-#include <array>
-#include <cfenv>
-#include <climits>
-#include <cmath>
 #include <exception>
 
 #include "frame/cp1251.h"
@@ -17,62 +13,6 @@
 namespace {
 constexpr char EndMarker = '\x01';
 }  // namespace
-
-void mathparse::RaiseSyntax() { throw Exception(ErrCode::Syntax, std::string()); }
-void mathparse::RaiseData() { throw Exception(ErrCode::Data, std::string()); }
-
-void mathparse::RaiseFault() {
-  if (std::fetestexcept(FE_DIVBYZERO | FE_OVERFLOW | FE_INVALID) != 0) checked_detail::RaiseFloatFlags(0);
-  throw Exception::Create(ErrCode::InvalidOp, "Invalid floating point operation");
-}
-
-namespace {
-// A number token with an exponent. The text-to-real rule reads the exponent
-// modulo 2^32, so "1e4294967297" would be 10; an exponent beyond the 32-bit
-// range instead gives what every exponent near that limit gives: an overflow
-// when positive, 0 when negative.
-double ExponentNumberValue(std::string_view token, size_t e) {
-  size_t i = e + 1;
-  const bool negative = i < token.size() && token[i] == '-';
-  if (i < token.size() && (token[i] == '-' || token[i] == '+')) ++i;
-  int64_t exponent = 0;
-  for (; i < token.size() && exponent <= INT32_MAX; ++i) exponent = exponent * 10 + (token[i] - '0');
-  if (exponent <= INT32_MAX) return StrToReal(token);
-  if (negative) return 0.0;
-  throw Exception::Create(ErrCode::Overflow, "Floating point overflow");
-}
-}  // namespace
-
-double mathparse::NumberValue(std::string_view token) {
-  for (size_t e = 0; e < token.size(); ++e) {
-    if (token[e] == 'e' || token[e] == 'E') return ExponentNumberValue(token, e);
-  }
-  // The digit and fraction steps of StrToReal, in the same precisions. Up to
-  // fifteen integer digits every step is exact, so they are summed as an
-  // integer first.
-  size_t i = 0;
-  uint64_t whole = 0;
-  for (; i < token.size() && i < 15 && token[i] != '.'; ++i) whole = whole * 10 + unsigned(token[i] - '0');
-  double r = static_cast<double>(whole);
-  for (; i < token.size() && token[i] != '.'; ++i) r = static_cast<double>(r * 10.0L + (token[i] - '0'));
-  // Fraction digit k is worth 0.1^k, as StrToReal's repeated
-  // multiplication by 0.1 makes it; the table holds the same products.
-  constexpr int kScales = 64;
-  static constexpr auto scales = [] {
-    std::array<long double, kScales> t{};
-    long double scale = 1.0L;
-    for (auto& s : t) s = scale *= 0.1L;
-    return t;
-  }();
-  long double scale = scales[kScales - 1];
-  for (size_t k = 0, j = i + 1; j < token.size(); ++j, ++k) {
-    if (k >= kScales) scale *= 0.1L;
-    r = static_cast<double>(r + (token[j] - '0') * (k < kScales ? scales[k] : scale));
-  }
-  checked_detail::Launder(r);
-  if (!std::isfinite(r)) RaiseFault();  // only a text of more than 308 digits overflows
-  return r;
-}
 
 std::string TVexaMathParse::ErrorMessage(int16_t errorCode) {
   if (errorCode == MathParseSyntaxError) {

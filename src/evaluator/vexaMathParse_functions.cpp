@@ -40,14 +40,6 @@ double Atan2(double y, double x) { return Step([](double a, double b) { return s
 
 }  // namespace
 
-int64_t mathparse::TruncToInt64(double v) { return CheckedToInt64(std::trunc(v)); }
-
-int32_t mathparse::RoundToInt32(double v) {
-  const int64_t r = RoundToInt64(v);
-  if (r < INT32_MIN || r > INT32_MAX) throw Exception::Create(ErrCode::IntOverflow, "Integer overflow");
-  return static_cast<int32_t>(r);
-}
-
 int TVexaMathParse::FindName(std::string_view name) {
   // The names are distinct, so the order of the search has no visible
   // effect. Names are bucketed by their first letter, so a lookup compares
