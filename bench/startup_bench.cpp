@@ -180,7 +180,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "startup_bench: ormic showed no window\n");
         return 1;
     }
-    char hex[16];
+    char hex[24];
     std::snprintf(hex, sizeof hex, "#%06lx", colour);
     ormic.Colour = colour;
     Program minimal{"minimal_qt_window", {STARTUP_MINIMAL_PATH, hex}, colour, {}};

@@ -148,7 +148,10 @@ pid_t Spawn(const std::vector<std::string>& argv, bool quiet) {
         setenv("QT_QPA_PLATFORM", "xcb", 1);
         if (quiet) {
             const int null = open("/dev/null", O_WRONLY);
-            if (null >= 0) dup2(null, STDOUT_FILENO);
+            if (null >= 0) {
+                dup2(null, STDOUT_FILENO);
+                dup2(null, STDERR_FILENO);
+            }
         }
         execv(args[0], args.data());
         _exit(127);

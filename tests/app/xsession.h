@@ -33,8 +33,8 @@ bool RequestClose(Display* display, Window window);
 long PixelAt(Display* display, Window window, int x, int y);
 
 // Starts `argv` (argv[0] is the program path) with QT_QPA_PLATFORM=xcb on
-// the current DISPLAY; -1 when fork fails. The child's standard output goes
-// to /dev/null when `quiet`.
+// the current DISPLAY; -1 when fork fails. The child's standard output and
+// error go to /dev/null when `quiet`.
 pid_t Spawn(const std::vector<std::string>& argv, bool quiet);
 
 // Waits up to `timeoutMs` for `pid` to end. Answers true and the exit status
