@@ -105,9 +105,9 @@ void TVexaMainForm::StartForm() {
 
 void TVexaMainForm::FormStartWork(void* object) {
     auto* form = static_cast<TVexaMainForm*>(object);
-    if (!IsLive(form) || form->Control == nullptr) return;
+    if (!IsLive(form)) return;
     FireNull(form->onCreate);
-    form->Control->SetVisible(form->Visible);
+    if (form->Control != nullptr && !form->ControlGone) form->Control->SetVisible(form->Visible);
 }
 
 bool TVexaMainForm::CloseQuery(bool check) {

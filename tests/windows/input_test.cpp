@@ -232,6 +232,15 @@ INSTANTIATE_TEST_SUITE_P(
                   {{M::Press, Qt::LeftButton, Qt::ShiftModifier, 0, PDown, 0},
                    {M::Move, Qt::NoButton, Qt::ShiftModifier, 0, PMove, -1},
                    {M::Release, Qt::LeftButton, kNone, 0, PUp, 0}}},
+        // A move reports the shift state recorded before it, not its own:
+        // the first move with Shift held still says "left button only".
+        MouseCase{"MoveReportsThePreviousShiftStateNotItsOwn",
+                  {{M::Press, Qt::LeftButton, kNone, 0, PDown, 0},
+                   {M::Move, Qt::NoButton, Qt::ShiftModifier, 0, PMove, 0},
+                   {M::Move, Qt::NoButton, Qt::ShiftModifier, 0, PMove, -1},
+                   {M::Move, Qt::NoButton, kNone, 0, PMove, -1},
+                   {M::Move, Qt::NoButton, kNone, 0, PMove, 0},
+                   {M::Release, Qt::LeftButton, kNone, 0, PUp, 0}}},
         // The shift word divided by 65536, truncating toward zero.
         MouseCase{"WheelNotches",
                   {{M::Wheel, Qt::NoButton, kNone, 120, PWheel, 120},
