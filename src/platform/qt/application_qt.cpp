@@ -1,7 +1,6 @@
 // PApplication on QApplication: start-up with the frame's hooks, the loop,
 // the idle hook, screen metrics and the control under a screen point.
 #include <cmath>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -77,12 +76,10 @@ void PApplication::Initialize(int argc, char** argv) {
         for (std::string& a : s.args) s.argv.push_back(a.data());
         s.argv.push_back(nullptr);
         s.argc = static_cast<int>(s.args.size());
+        // Never deleted: its destructor would delete the windows still open,
+        // running their destroy notifications while the program's own
+        // objects are already gone.
         s.app = new QApplication(s.argc, s.argv.data());
-        // Before Qt's own globals go at exit, the application goes.
-        std::atexit([] {
-            delete State().app;
-            State().app = nullptr;
-        });
     }
     QGuiApplication::setQuitOnLastWindowClosed(false);
     SetMessageBoxHook(ShowQtMessageBox);
