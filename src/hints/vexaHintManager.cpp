@@ -30,6 +30,7 @@ constexpr int TickInterval = 100;  // ms
 
 void CreateHintWindow() {
     HintWindow = plat::PControl::CreateForm(nullptr, "");
+    plat::AtLoopEnd(ReleaseHintWindow);
     HintWindow->SetWindowStyle(HintWindowStyle, HintWindowExStyle);
     // No frame, above every window, never activated: the window under the
     // mouse keeps the keyboard while a hint shows.
@@ -62,6 +63,13 @@ void ReplaceAllText(std::string& text, std::string_view from, std::string_view t
 
 const plat::PImage& HintWindowPicture() { return PictureStore(); }
 void SetHintWindowPicture(plat::PImage picture) { PictureStore() = std::move(picture); }
+
+void ReleaseHintWindow() {
+    if (!HintWindow) return;
+    plat::PControl* window = HintWindow;
+    HintWindow = nullptr;
+    window->Destroy();
+}
 
 void InstallHintManager() { SetHintManagerFactory(&CreateHintManager); }
 

@@ -34,6 +34,11 @@ void SetHintWindowPicture(plat::PImage picture);
 // ever active.
 extern bool HintActive;
 
+// Destroys HintWindow. It happens by itself when the message loop ends; a
+// program (or test) that never runs the loop calls it before it returns,
+// since a window cannot be taken down once the process is exiting.
+void ReleaseHintWindow();
+
 // Makes InitWinUnit create the global HintManager as a TVexaHintManager with
 // its defaults. The program entry (and every test that wants hints) calls it
 // before InitWinUnit.

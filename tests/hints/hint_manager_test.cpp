@@ -23,6 +23,8 @@ public:
         if (!HintWindow) return;
         FirstWindow = {true, HintWindow->Visible(), HintWindow->BoundsRect(), HintWindow->WindowExStyle()};
     }
+    // The tests never run the message loop, which would release it.
+    void TearDown() override { ReleaseHintWindow(); }
 };
 [[maybe_unused]] testing::Environment* const Environment = testing::AddGlobalTestEnvironment(new HintsEnvironment);
 
