@@ -3,6 +3,8 @@
 // virtual X server: the time from starting the process to the first painted
 // window (the first moment the window's bottom-right corner shows the
 // window's colour) and the resident memory at that moment, with the ratios.
+// A third program, the main form alone (startup_form), splits ormic's
+// figures into the share of the frame and that of the calculator fields.
 //
 //   startup_bench [--runs N] [Google Benchmark flags]
 //
@@ -184,8 +186,10 @@ int main(int argc, char** argv) {
     std::snprintf(hex, sizeof hex, "#%06lx", colour);
     ormic.Colour = colour;
     Program minimal{"minimal_qt_window", {STARTUP_MINIMAL_PATH, hex}, colour, {}};
-    // Warm the caches for both before anything is timed.
+    Program form{"main_form_alone", {STARTUP_FORM_PATH}, colour, {}};
+    // Warm the caches for all three before anything is timed.
     Launch(minimal, colour);
+    Launch(form, colour);
     Launch(ormic, colour);
 
     benchmark::RegisterBenchmark("startup_to_first_paint/ormic", BM_Startup, &ormic)
@@ -193,6 +197,10 @@ int main(int argc, char** argv) {
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("startup_to_first_paint/minimal_qt_window", BM_Startup, &minimal)
+        ->Iterations(runs)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("startup_to_first_paint/main_form_alone", BM_Startup, &form)
         ->Iterations(runs)
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond);
@@ -206,6 +214,13 @@ int main(int argc, char** argv) {
                     tMinimal, tOrmic / tMinimal);
         std::printf("memory at first paint: ormic %.1f MiB, minimal %.1f MiB, ratio %.3f (target <= 1.2)\n", mOrmic,
                     mMinimal, mOrmic / mMinimal);
+        const double tForm = MedianOf(form, &Sample::Ms), mForm = MedianOf(form, &Sample::RssMiB);
+        if (tForm > 0 && mForm > 0) {
+            std::printf("main form alone:       %.1f ms (%.3f x minimal), %.1f MiB (%.3f x minimal)\n", tForm,
+                        tForm / tMinimal, mForm, mForm / mMinimal);
+            std::printf("calculator fields:     +%.1f ms, +%.1f MiB over the main form alone\n", tOrmic - tForm,
+                        mOrmic - mForm);
+        }
     }
     benchmark::Shutdown();
     XCloseDisplay(TheDisplay);
