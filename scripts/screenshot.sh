@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # screenshot.sh PROGRAM OUT.png
-# Runs PROGRAM in a virtual X server (xvfb-run), waits for its window, saves
-# a PNG of the screen to OUT.png and closes the program through its window's
-# close request, as a window manager would. Exits with the program's code.
+# Runs PROGRAM in a virtual X server (xvfb-run), waits for its window, drops
+# the first field's keypad down with a real click on the field's icon
+# button, clicks its keys "1", "+", "2", saves a PNG of the window to OUT.png
+# and closes the program through its window's close request, as a window
+# manager would. Exits with the program's code.
 #
 # The work inside the display is the "--steps" part below; it runs while the
 # window is open, with $ORMIC_WINDOW holding the window's id.
@@ -10,9 +12,23 @@ set -euo pipefail
 
 if [ "${1:-}" = "--steps" ]; then
   out=$2
-  # Let the first paint settle, then photograph the whole screen.
+  win=${ORMIC_WINDOW:?}
+  click() {
+    xdotool mousemove --window "$win" "$1" "$2" click 1
+    sleep 0.15
+  }
+  # Window coordinates of the assembled calculator (tests/editfield/
+  # assembly_geometry.h, checked there against the live controls): the
+  # first field's icon button, and the keys of the keypad that drops down
+  # under that field: rows at y 83 and 125, columns 22 apart from x 44.
   sleep 0.3
-  import -window root "$out"
+  click 126 35   # the icon button: the keypad drops down
+  sleep 0.3
+  click 66 125   # "1"
+  click 88 83    # "+"
+  click 88 125   # "2"
+  sleep 0.3
+  import -window "$win" "$out"
   exit 0
 fi
 

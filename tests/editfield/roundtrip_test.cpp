@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/vexaMainForm_5E14120.h"
+#include "assembly_geometry.h"
 #include "editfield/IconMemory.h"
 #include "frame/Share.h"
 #include "frame/cp1251.h"
@@ -207,6 +208,36 @@ TEST_F(RoundTrip, TypedNumberStaysFilteredNextToTheKeypadResult) {
   edit->setFocus();
   QTest::keyClicks(edit, "a");
   EXPECT_EQ(fields[2]->EditControl->Text(), "7");
+}
+
+TEST_F(RoundTrip, GeometryThatOutsideDriversUseMatchesTheLiveControls) {
+  Start();
+  const plat::TPoint origin = assembly->MainForm->Control->ClientToScreen({0, 0});
+  auto local = [&](const plat::TRect& r) {
+    return plat::TRect{r.Left - origin.X, r.Top - origin.Y, r.Right - origin.X, r.Bottom - origin.Y};
+  };
+  auto rect = [](const geo::TBox& b) { return plat::TRect{b.Left, b.Top, b.Left + b.Width, b.Top + b.Height}; };
+  auto inside = [](const plat::TRect& r, geo::TPoint p) {
+    return p.X >= r.Left && p.X < r.Right && p.Y >= r.Top && p.Y < r.Bottom;
+  };
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    TVexaEditEx& f = *fields[size_t(i)];
+    EXPECT_EQ(local(f.Control->ScreenRect()), rect(geo::Panel(i)));
+    EXPECT_EQ(local(f.IconButton->ScreenRect()), rect(geo::IconButton(i)));
+    EXPECT_TRUE(inside(local(f.LabelControl->ScreenRect()), {geo::CaptionBand(i).Left, geo::CaptionBand(i).Top + 6}));
+    const plat::TRect text = rect(geo::TextArea(i));
+    const plat::TRect edit = local(f.EditControl->ScreenRect());
+    EXPECT_TRUE(inside(edit, {text.Left, text.Top}) && inside(edit, {text.Right - 1, text.Bottom - 1}));
+    Click(f.IconButton);
+    EXPECT_EQ(local(keypads[size_t(i)]->Control->ScreenRect()), rect(geo::Keypad(i)));
+    for (int k = 0; k < keypad::KeyCount; ++k) {
+      const char caption = keypad::KeyCaption(k)[0];
+      EXPECT_TRUE(inside(local(keypads[size_t(i)]->Keys[size_t(k)]->Control->ScreenRect()), geo::KeyCentre(i, caption)))
+          << caption;
+    }
+    Click(f.IconButton);
+  }
 }
 
 }  // namespace
