@@ -102,6 +102,40 @@ TEST_F(MessagesTest, KeysGiveKeyDownCharAndKeyUpWithVirtualKeys) {
     EXPECT_EQ(edit->Text(), "A5+");
 }
 
+TEST_F(MessagesTest, KeyReplacedInKeyDownReachesTheWidgetAsTheNewKey) {
+    PControl* edit = PControl::CreateEdit(form);
+    edit->SetText("abc");
+    edit->OnKeyDown = [](PControl*, int& key, uint32_t) {
+        if (key == VK_HOME) key = VK_END;
+    };
+    edit->SetFocus();
+    edit->SetCaretPos(1);
+    QTest::keyClick(W(edit), Qt::Key_Home);
+    EXPECT_EQ(edit->CaretPos(), 3);
+}
+
+TEST_F(MessagesTest, EscapeZeroedAtTheMessageGivesNoNotificationAtAll) {
+    // A handler that rewrites the key of WM_KEYDOWN to 0 (the main form's
+    // rule for Escape) leaves nothing for the notifications.
+    struct EscapeEater {
+        static bool Handle(void*, TMessage& m, intptr_t&) {
+            if ((m.Id == WM_KEYDOWN || m.Id == WM_KEYUP) && m.WParam == VK_ESCAPE) m.WParam = 0;
+            return false;
+        }
+    };
+    form->MessageHandler = TMessageHandlerRef{nullptr, &EscapeEater::Handle};
+    int keys = 0, chars = 0;
+    form->OnKeyDown = [&](PControl*, int&, uint32_t) { ++keys; };
+    form->OnKeyUp = [&](PControl*, int&, uint32_t) { ++keys; };
+    form->OnChar = [&](PControl*, char&, uint32_t) { ++chars; };
+    QTest::keyClick(W(form), Qt::Key_Escape);
+    EXPECT_EQ(keys, 0);
+    EXPECT_EQ(chars, 0);
+    QTest::keyClick(W(form), Qt::Key_X);
+    EXPECT_EQ(keys, 2);
+    EXPECT_EQ(chars, 1);
+}
+
 TEST_F(MessagesTest, FocusActivationAndShowMessages) {
     PControl* edit = PControl::CreateEdit(form);
     MessageRecorder er;

@@ -59,6 +59,9 @@ TEST_F(WindowTest, UserResizeOfAFormIsAdjustedToo) {
     const QSize frame = W(form)->frameGeometry().size() - W(form)->size();
     EXPECT_EQ(form->BoundsRect(), (TRect{0, 0, 300, 200}));
     EXPECT_EQ(W(form)->size(), QSize(300, 200) - frame);
+    const TRect screen = form->ScreenRect();
+    EXPECT_EQ(screen.Width(), 300);  // the outer rectangle, frame included
+    EXPECT_EQ(screen.Left, W(form)->frameGeometry().left());
     W(form)->resize(320, 260);
     EXPECT_EQ(form->Width(), 320 + frame.width());
     EXPECT_EQ(form->Height(), 200);
