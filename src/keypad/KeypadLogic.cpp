@@ -25,7 +25,9 @@ TKeyOutcome PressKey(const std::string& display, int index) {
     if (index < 0 || index >= KeyCount) return {};
     if (index != EqualsKey) return {TKeyAction::Append, display + std::string(KeyCaption(index))};
     if (display.empty()) return {};
-    return {TKeyAction::Evaluate, KeypadEvaluate(display).Text};
+    TKeypadOutcome result = KeypadEvaluate(display);
+    if (!result.Ok()) return {TKeyAction::Rejected, display};
+    return {TKeyAction::Evaluate, result.Text};
 }
 
 }  // namespace keypad

@@ -24,6 +24,8 @@ enum class TKeyAction {
     None,      // the display stays as it is and nothing is reported
     Append,    // the display becomes Text
     Evaluate,  // the display becomes Text, which is then reported as the result
+    Rejected,  // the display was a wrong expression: it keeps the user's text
+               // so that it can be corrected, and nothing is reported
 };
 
 struct TKeyOutcome {
@@ -36,7 +38,9 @@ struct TKeyOutcome {
 //  - "=" on an empty display does nothing;
 //  - "=" otherwise evaluates the display with a fresh evaluator (real results,
 //    angles in radians). A wrong expression shows the evaluator's
-//    "String-Debug" box before this returns and gives the empty text.
+//    "String-Debug" box before this returns and is rejected: the display
+//    keeps its text (Text is that text) and no result goes out, so neither
+//    the typed expression nor the field's amount is lost to a typo.
 // An index outside 0..17 belongs to no key and does nothing.
 TKeyOutcome PressKey(const std::string& display, int index);
 

@@ -126,5 +126,10 @@ void TVexaOrmic::KeyClick(PControl* key) {
             FireStr(onResult, Display->Text());
             if (AutoHide) Control->Hide();
             return;
+        case keypad::TKeyAction::Rejected:
+            // The error box has been shown; the expression stays in the
+            // display for correcting and the field keeps its amount.
+            if (AutoHide) Control->Hide();
+            return;
     }
 }

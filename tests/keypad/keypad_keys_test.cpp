@@ -10,7 +10,7 @@ struct ClickRow {
     const char* name;
     const char* keys;     // captions clicked in order
     const char* display;  // display afterwards
-    const char* result;   // the one text reported by "="
+    const char* result;   // the one text reported by "=", or nullptr for none
     size_t boxes;         // error boxes shown
 };
 
@@ -23,7 +23,11 @@ TEST_P(KeypadClicks, EqualsShowsReportsAndHides) {
     BuildKeypad();
     ClickKeys(row.keys);
     EXPECT_EQ(DisplayText(), row.display);
-    EXPECT_EQ(results, std::vector<std::string>{row.result});
+    if (row.result) {
+        EXPECT_EQ(results, std::vector<std::string>{row.result});
+    } else {
+        EXPECT_TRUE(results.empty()) << "a wrong expression reported " << results.front();
+    }
     EXPECT_EQ(boxes.size(), row.boxes);
     for (const auto& box : boxes) EXPECT_EQ(box.Caption, "String-Debug");
     EXPECT_FALSE(keypad->Control->Visible()) << "AutoHide keeps the keypad open";
@@ -36,7 +40,9 @@ INSTANTIATE_TEST_SUITE_P(
                     ClickRow{"RealQuotient", "7/2=", "3.5", "3.5", 0},
                     ClickRow{"Parentheses", "(1+2)*3=", "9", "9", 0},
                     ClickRow{"NegatedFactor", "2*(-3)=", "-6", "-6", 0},
-                    ClickRow{"OperatorFollowedBySign", "2*-3=", "", "", 1},
+                    // Regression: a wrong expression used to empty the display
+                    // and send "" into the field, losing both texts.
+                    ClickRow{"OperatorFollowedBySignKeepsText", "2*-3=", "2*-3", nullptr, 1},
                     ClickRow{"DecimalKeys", "0.5*4=", "2", "2", 0}),
     [](const testing::TestParamInfo<ClickRow>& info) { return std::string(info.param.name); });
 
@@ -62,8 +68,8 @@ TEST_F(KeypadFixture, DisplayOfBlanksIsASyntaxError) {
     keypad->Display->SetText("   ");
     ClickKeys("=");
     EXPECT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(DisplayText(), "");
-    EXPECT_EQ(results, std::vector<std::string>{""});
+    EXPECT_EQ(DisplayText(), "   ");
+    EXPECT_TRUE(results.empty());
     EXPECT_FALSE(keypad->Control->Visible());
 }
 

@@ -145,12 +145,12 @@ void PrintTo(const ErrorRow& row, std::ostream* os) { *os << row.name; }
 
 class KeypadErrorRows : public testing::TestWithParam<ErrorRow> {};
 
-TEST_P(KeypadErrorRows, ShowsTheEvaluatorsBoxAndEmptiesTheDisplay) {
+TEST_P(KeypadErrorRows, ShowsTheEvaluatorsBoxAndKeepsTheText) {
     BoxCapture capture;
     const ErrorRow& row = GetParam();
     auto outcome = PressKey(row.display, keypad::EqualsKey);
-    EXPECT_EQ(outcome.Action, TKeyAction::Evaluate);
-    EXPECT_EQ(outcome.Text, "");
+    EXPECT_EQ(outcome.Action, TKeyAction::Rejected);
+    EXPECT_EQ(outcome.Text, row.display);
     ASSERT_EQ(capture.boxes.size(), 1u);
     const auto& box = capture.boxes.front();
     EXPECT_EQ(box.Caption, "String-Debug");
@@ -171,11 +171,13 @@ INSTANTIATE_TEST_SUITE_P(
                     ErrorRow{"SquareRootOfNegative", "sqrt(-1)", MathParseComputeError, ""}),
     [](const testing::TestParamInfo<ErrorRow>& info) { return std::string(info.param.name); });
 
-TEST(KeypadEvaluationError, KeysAfterAnErrorStartFromTheEmptyDisplay) {
+// Regression: the display used to be emptied by a wrong expression, so the
+// user had to type it again to correct it.
+TEST(KeypadEvaluationError, WrongExpressionCanBeCorrectedInPlace) {
     BoxCapture capture;
-    KeyRun run = Press("", "2*-3=4+1=");
-    EXPECT_EQ(run.results, (std::vector<std::string>{"", "5"}));
-    EXPECT_EQ(run.display, "5");
+    KeyRun run = Press("", "2*(3=)=");
+    EXPECT_EQ(run.results, (std::vector<std::string>{"6"}));
+    EXPECT_EQ(run.display, "6");
     EXPECT_EQ(capture.boxes.size(), 1u);
 }
 
@@ -186,7 +188,8 @@ TEST(KeypadEvaluationError, DeeplyNestedTextIsASyntaxError) {
     std::string deep(100000, '(');
     deep += "1";
     auto outcome = PressKey(deep, keypad::EqualsKey);
-    EXPECT_EQ(outcome.Text, "");
+    EXPECT_EQ(outcome.Action, TKeyAction::Rejected);
+    EXPECT_EQ(outcome.Text, deep);
     ASSERT_EQ(capture.boxes.size(), 1u);
     std::string message = TVexaMathParse::ErrorMessage(MathParseSyntaxError);
     EXPECT_EQ(capture.boxes.front().Text.substr(0, message.size()), message);
