@@ -1,20 +1,16 @@
-// PControl: creation, the control tree, destruction, and the plain
-// properties (look, window data, edit, button, label and form settings).
+// PControl: creation, the control tree, destruction, and the properties
+// every kind of control has (look, visibility, window data, painting
+// requests, mouse capture).
 #include <algorithm>
 
 #include <QApplication>
-#include <QWindow>
 #include <QCursor>
 #include <QGuiApplication>
-#include <QIcon>
-#include <QPixmap>
 #include <QPointer>
-#include <QValidator>
 
 #include "platform/application.h"
 #include "platform/qt/access.h"
 #include "platform/qt/control_impl.h"
-#include "platform/qt/image_qt.h"
 #include "platform/qt/text_qt.h"
 
 namespace plat::qt {
@@ -458,180 +454,6 @@ void PControl::CaptureMouse() {
 }
 void PControl::ReleaseMouse() {
     if (QWidget* g = QWidget::mouseGrabber()) g->releaseMouse();
-}
-
-// --- edit ---
-
-namespace {
-QLineEdit* EditOf(const PControl::Impl* d) {
-    return d->kind == TControlKind::Edit ? static_cast<QLineEdit*>(d->widget) : nullptr;
-}
-}  // namespace
-
-int PControl::CaretPos() const {
-    QLineEdit* e = EditOf(impl_.get());
-    if (!e) return 0;
-    return e->hasSelectedText() ? e->selectionStart() : e->cursorPosition();
-}
-void PControl::SetCaretPos(int pos) {
-    if (QLineEdit* e = EditOf(impl_.get())) e->setCursorPosition(pos);
-}
-namespace {
-// The length limit of an edit applies to what the user types or pastes, as
-// on Win32; text the program sets may be longer, and the user may still
-// shorten such a text. QLineEdit's own limit would cut programmatic text.
-class LengthLimit : public QValidator {
-public:
-    LengthLimit(QLineEdit* edit, int limit) : QValidator(edit), limit_(limit), last_(edit->text().size()) {
-        // The edit's text while validating is already the new one: remember
-        // the length of each text it settled on.
-        connect(edit, &QLineEdit::textChanged, this, [this](const QString& t) { last_ = t.size(); });
-    }
-    State validate(QString& input, int&) const override {
-        return input.size() <= limit_ || input.size() <= last_ ? Acceptable : Invalid;
-    }
-
-private:
-    int limit_;
-    qsizetype last_;
-};
-}  // namespace
-
-void PControl::SetMaxLength(int length) {
-    QLineEdit* e = EditOf(impl_.get());
-    if (!e) return;
-    const QValidator* old = e->validator();
-    e->setValidator(length > 0 ? new LengthLimit(e, length) : nullptr);
-    delete old;
-}
-
-char PControl::PasswordChar() const { return impl_->passwordChar; }
-void PControl::SetPasswordChar(char ch) {
-    impl_->passwordChar = ch;
-    if (QLineEdit* e = EditOf(impl_.get())) e->setEchoMode(ch ? QLineEdit::Password : QLineEdit::Normal);
-}
-int PControl::LeftMargin() const { return impl_->leftMargin; }
-int PControl::RightMargin() const { return impl_->rightMargin; }
-void PControl::SetLeftMargin(int px) {
-    impl_->leftMargin = std::max(0, px);
-    if (QLineEdit* e = EditOf(impl_.get())) e->setTextMargins(impl_->leftMargin, 0, impl_->rightMargin, 0);
-}
-void PControl::SetRightMargin(int px) {
-    impl_->rightMargin = std::max(0, px);
-    if (QLineEdit* e = EditOf(impl_.get())) e->setTextMargins(impl_->leftMargin, 0, impl_->rightMargin, 0);
-}
-void PControl::SetCueBanner(const std::string& text) {
-    impl_->cueBanner = text;
-    impl_->widget->update();
-}
-
-// --- button ---
-
-void PControl::SetIconOnly(bool on) {
-    Impl* d = impl_.get();
-    d->iconOnly = on;
-    if (d->kind == TControlKind::Button)
-        static_cast<QPushButton*>(d->widget)->setText(on ? QString() : ToQString(d->text));
-}
-
-void PControl::SetIcon(const PImage* icon) {
-    Impl* d = impl_.get();
-    if (icon && !icon->Empty()) d->icon = *icon;
-    else d->icon.reset();
-    if (d->kind != TControlKind::Button) return;
-    auto* b = static_cast<QPushButton*>(d->widget);
-    if (d->icon) {
-        b->setIcon(QIcon(QPixmap::fromImage(qt::ToQImage(*d->icon))));
-        b->setIconSize(QSize(d->icon->Width, d->icon->Height));
-    } else {
-        b->setIcon(QIcon());
-    }
-}
-bool PControl::HasIcon() const { return impl_->icon.has_value(); }
-
-// --- label ---
-
-void PControl::SetAutoSize(bool on) {
-    impl_->autoSize = on;
-    if (on) impl_->AutoSizeNow();
-}
-
-// --- form ---
-
-void PControl::SetCaption(const std::string& caption) {
-    impl_->text = caption;
-    if (impl_->TopLevel() || impl_->kind == TControlKind::Form) impl_->widget->setWindowTitle(ToQString(caption));
-    else SetText(caption);
-}
-
-void PControl::SetWindowStyle(uint32_t style, uint32_t exStyle) {
-    Impl* d = impl_.get();
-    d->style = style;
-    d->exStyle = exStyle;
-    if (d->kind != TControlKind::Form) {
-        // Child windows: the tab-stop bit and the edge bits.
-        if (style & 0x00010000u) d->tabStop = true;
-        const int edge = (exStyle & 0x201u) ? 0 : ((style & 0x00800000u) || (exStyle & 0x20000u)) ? 1 : 2;
-        if (edge != d->edge) d->ApplyEdge(edge);
-        return;
-    }
-    d->ApplyWindowFlags();
-}
-
-uint32_t PControl::WindowStyle() const {
-    uint32_t s = impl_->style;
-    if (impl_->kind != TControlKind::Form) {
-        s = impl_->tabStop ? (s | 0x00010000u) : (s & ~0x00010000u);
-        s = impl_->widget->isHidden() ? (s & ~0x10000000u) : (s | 0x10000000u);
-    }
-    return s;
-}
-uint32_t PControl::WindowExStyle() const { return impl_->exStyle; }
-
-void PControl::Impl::ApplyWindowFlags() {
-    const bool shown = widget->isVisible();
-    Qt::WindowFlags f = (exStyle & 0x80u) ? Qt::Tool : Qt::Window;
-    f |= Qt::CustomizeWindowHint;
-    if ((style & 0x00C00000u) == 0x00C00000u) f |= Qt::WindowTitleHint;
-    else f |= Qt::FramelessWindowHint;
-    if (style & 0x00080000u) f |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-    if (style & 0x00020000u) f |= Qt::WindowMinimizeButtonHint;
-    if (style & 0x00010000u) f |= Qt::WindowMaximizeButtonHint;
-    if (widget->windowFlags() & Qt::WindowStaysOnTopHint) f |= Qt::WindowStaysOnTopHint;
-    if (f != widget->windowFlags()) {
-        widget->setWindowFlags(f);
-        if (shown) widget->show();
-    }
-    ApplySizeLimits();
-}
-
-void PControl::SetWindowIcon(const PImage* icon) {
-    if (icon && !icon->Empty()) impl_->widget->setWindowIcon(QIcon(QPixmap::fromImage(qt::ToQImage(*icon))));
-    else impl_->widget->setWindowIcon(QIcon());
-}
-
-void PControl::SetOpacity(int alpha) {
-    impl_->widget->setWindowOpacity(std::clamp(alpha, 0, 255) / 255.0);
-}
-
-void PControl::ShowMinimized() {
-    impl_->widget->showMinimized();
-    impl_->NotifyVisibility();
-}
-void PControl::ShowMaximized() {
-    impl_->widget->showMaximized();
-    impl_->NotifyVisibility();
-}
-bool PControl::IsMaximized() const { return impl_->widget->isMaximized(); }
-
-void PControl::StartSystemMove() {
-    QWidget* top = impl_->widget->window();
-    if (QWindow* h = top->windowHandle()) h->startSystemMove();
-}
-
-void PControl::Close() {
-    if (impl_->TopLevel()) impl_->widget->close();
-    else Send(WM_CLOSE);
 }
 
 }  // namespace plat

@@ -70,7 +70,16 @@ void PControl::SetFocus() {
     if (top->isVisible() && !top->isActiveWindow()) top->activateWindow();
 }
 
-bool PControl::Focused() const { return impl_->widget && impl_->widget->hasFocus(); }
+bool PControl::Focused() const {
+    QWidget* w = impl_->widget;
+    if (!w) return false;
+    if (impl_->TopLevel() && w->isActiveWindow()) {
+        // An active window without a focused child has the keyboard itself.
+        QWidget* f = QApplication::focusWidget();
+        return f == nullptr || f == w;
+    }
+    return w->hasFocus();
+}
 
 void PControl::ClearFocus() {
     if (QWidget* f = QApplication::focusWidget()) f->clearFocus();
