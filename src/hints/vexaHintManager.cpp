@@ -195,6 +195,9 @@ void TVexaHintManager::ShowHintFor(plat::PControl* control) {
     const THintEntry* entry = FindEntry(control);
     if (!entry) return;
     const std::string text = HintTextToShown(entry->Text);
+    // Made again if a finished message loop released it (a program that
+    // runs its loop twice in one process).
+    if (!HintWindow) CreateHintWindow();
     CurrentControl = control;
     Tip.reset();
     Timer.reset();

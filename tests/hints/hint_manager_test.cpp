@@ -305,6 +305,17 @@ TEST_F(HintTiming, DestroyingTheControlEndsItsHint) {
     EXPECT_TRUE(HintShown());
 }
 
+TEST_F(HintTiming, AReleasedWindowIsMadeAgainForTheNextHint) {
+    TPanelWin* box = Box(20, 20, 100, 30, "Save");
+    ReleaseHintWindow();
+    EXPECT_EQ(HintWindow, nullptr);
+    Hover(*box);
+    ASSERT_NE(HintWindow, nullptr);
+    EXPECT_FALSE(HintWindow->Visible());
+    Ticks(11);
+    EXPECT_TRUE(HintShown());
+}
+
 TEST_F(HintTiming, ComponentDestructionKeepsTheEntryWithoutItsControl) {
     TPanelWin* box = Box(20, 20, 100, 30, "Save");
     Components.pop_back();
