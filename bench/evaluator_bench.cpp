@@ -252,7 +252,7 @@ int main(int argc, char** argv) {
     const std::string n = b.Name;
     auto add = [&](const std::string& name, auto fn, const std::vector<Entry>* list, size_t bytes) {
       benchmark::RegisterBenchmark(name.c_str(), fn, list, bytes)
-          ->Repetitions(5)
+          ->Repetitions(11)
           ->ReportAggregatesOnly(true)
           ->Unit(benchmark::kMicrosecond);
     };
@@ -263,6 +263,12 @@ int main(int argc, char** argv) {
     add("ormic/extended/" + n, BmOrmic, &b.Extended, b.ExtendedBytes);
     add("ormic_keypad/extended/" + n, BmOrmicKeypad, &b.Extended, b.ExtendedBytes);
   }
+  // Repetitions of all benchmarks are interleaved in random order, so that a
+  // slow spell of a shared machine hits both evaluators alike; the summary
+  // takes the median of each.
+  std::string interleave = "--benchmark_enable_random_interleaving=true";
+  std::string minTime = "--benchmark_min_time=0.1";
+  rest.insert(rest.begin() + 1, {interleave.data(), minTime.data()});
   int restArgc = static_cast<int>(rest.size());
   benchmark::Initialize(&restArgc, rest.data());
   MedianReporter reporter;

@@ -13,8 +13,16 @@
 void mathparse::RaiseSyntax() { throw Exception(ErrCode::Syntax, std::string()); }
 void mathparse::RaiseData() { throw Exception(ErrCode::Data, std::string()); }
 
-void mathparse::RaiseFault() {
-  if (std::fetestexcept(FE_DIVBYZERO | FE_OVERFLOW | FE_INVALID) != 0) checked_detail::RaiseFloatFlags(0);
+thread_local int mathparse::StaleFloatFlags = 0;
+
+void mathparse::RaiseFault(double result) {
+  constexpr int faults = FE_DIVBYZERO | FE_OVERFLOW | FE_INVALID;
+  const int set = std::fetestexcept(faults);
+  const int fresh = set & ~StaleFloatFlags;
+  if (fresh != 0 && fresh != set) std::feclearexcept(set & ~fresh);  // the caller's own faults
+  // With no flag of its own, a NaN can only be an invalid operation; an
+  // infinity is told by the flags that are there.
+  if (set != 0 && (fresh != 0 || !std::isnan(result))) checked_detail::RaiseFloatFlags(0);
   throw Exception::Create(ErrCode::InvalidOp, "Invalid floating point operation");
 }
 
@@ -63,7 +71,7 @@ double mathparse::NumberValue(std::string_view token) {
     r = static_cast<double>(r + (token[j] - '0') * (k < kScales ? scales[k] : scale));
   }
   checked_detail::Launder(r);
-  if (!std::isfinite(r)) RaiseFault();  // only a text of more than 308 digits overflows
+  if (!std::isfinite(r)) RaiseFault(r);  // only a text of more than 308 digits overflows
   return r;
 }
 

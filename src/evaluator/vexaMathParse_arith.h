@@ -5,11 +5,13 @@
 //
 // The operands of every step are finite, so a step faulted exactly when its
 // result is not finite: only then are the status flags read, to tell the
-// fault by the frame's flag-to-exception mapping. The flags are cleared once
-// per evaluation (FloatWindow) so that no earlier fault of the caller's can
-// change the code; clearing them costs far more than a whole step.
+// fault by the frame's flag-to-exception mapping. Nothing clears the flags
+// on the way (clearing them costs far more than a whole step); instead an
+// evaluation notes which fault flags the caller had left set (FloatWindow),
+// and a fault is told by the flags it set itself.
 #pragma once
 
+#include <cfenv>
 #include <cmath>
 #include <cstdint>
 #include <string_view>
@@ -19,22 +21,36 @@
 
 namespace mathparse {
 
-// Clears the status flags for one evaluation.
-struct FloatWindow {
-  FloatWindow() { checked_detail::ClearFloatFlags(); }
+// The fault flags that were set before the current evaluation began.
+extern thread_local int StaleFloatFlags;
+
+// Marks the start of one evaluation; nests, for an evaluation run by a point
+// handler inside another one.
+class FloatWindow {
+ public:
+  FloatWindow() : outer_(StaleFloatFlags) {
+    StaleFloatFlags = std::fetestexcept(FE_DIVBYZERO | FE_OVERFLOW | FE_INVALID);
+  }
+  ~FloatWindow() { StaleFloatFlags = outer_; }
+  FloatWindow(const FloatWindow&) = delete;
+  FloatWindow& operator=(const FloatWindow&) = delete;
+
+ private:
+  int outer_;
 };
 
 // Raises the fault of a step whose result is not finite: by the flags it set
-// (division by zero and overflow before invalid operation), or as an invalid
-// operation when it set none.
-[[noreturn]] void RaiseFault();
+// (division by zero and overflow before invalid operation; a flag the caller
+// had set already counts only when the step set no other), or as an invalid
+// operation when there is none or the result is a NaN that set no flag anew.
+[[noreturn]] void RaiseFault(double result);
 
 // r = f(args...), computed and stored, then checked.
 template <class F, class... Args>
 inline double Step(F f, Args... args) {
   double r = f(args...);
   checked_detail::Launder(r);
-  if (!std::isfinite(r)) RaiseFault();
+  if (!std::isfinite(r)) RaiseFault(r);
   return r;
 }
 

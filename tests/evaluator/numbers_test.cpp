@@ -3,6 +3,7 @@
 // the evaluator from the frame.
 #include <gtest/gtest.h>
 
+#include <cfenv>
 #include <cstring>
 #include <random>
 #include <string>
@@ -79,6 +80,37 @@ TEST(FaultCodes, ReachComputeUnchanged) {
       EXPECT_EQ(e.Code, c.Code) << c.Text;
     }
   }
+}
+
+// The evaluation leaves the caller's floating-point flags alone, and a flag
+// the caller left set does not decide the code of a fault.
+TEST(FaultCodes, CallerFlagsNeitherChangeCodesNorGetLost) {
+  const CodeCase cases[] = {
+      {"1e308*10", ErrCode::Overflow}, {"1/0", ErrCode::ZeroDivide}, {"0/0", ErrCode::InvalidOp}};
+  constexpr int all = FE_DIVBYZERO | FE_OVERFLOW | FE_INVALID;
+  for (const int stale : {FE_DIVBYZERO, FE_OVERFLOW, FE_INVALID, FE_DIVBYZERO | FE_INVALID, all}) {
+    for (const auto& c : cases) {
+      // With every flag set already, an infinity cannot tell its fault.
+      if (stale == all && c.Code != ErrCode::InvalidOp) continue;
+      std::feclearexcept(FE_ALL_EXCEPT);
+      std::feraiseexcept(stale);
+      TVexaMathParse p;
+      p.SetExpression(c.Text);
+      try {
+        p.Compute();
+        ADD_FAILURE() << c.Text << ": no fault";
+      } catch (const Exception& e) {
+        EXPECT_EQ(e.Code, c.Code) << c.Text << " with stale flags " << stale;
+      }
+    }
+    std::feclearexcept(FE_ALL_EXCEPT);
+    std::feraiseexcept(stale);
+    TVexaMathParse p;
+    p.SetExpression("1/3+2^0.5");
+    p.Compute();
+    EXPECT_EQ(std::fetestexcept(FE_DIVBYZERO | FE_OVERFLOW | FE_INVALID), stale);
+  }
+  std::feclearexcept(FE_ALL_EXCEPT);
 }
 
 }  // namespace
