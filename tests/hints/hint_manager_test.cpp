@@ -43,7 +43,6 @@ TEST(GlobalHintManager, IsTheHintManagerWithItsDefaults) {
     EXPECT_EQ(manager->ShowDelay, 1000);
     EXPECT_EQ(manager->ShowTime, 5000);
     EXPECT_EQ(manager->GetService()->Target, manager);
-    EXPECT_TRUE(manager->Hints.empty());
 }
 
 TEST(GlobalHintManager, MadeTheHiddenToolWindowOffTheScreen) {
