@@ -33,7 +33,8 @@ inline constexpr std::string_view MathParseErrorTag = "MathParse Exception";
 
 // Deepest nesting of "(", function arguments and "%N" forms; deeper text is a
 // syntax error at the place where the limit is passed, long before the stack
-// could run out (each level costs seven grammar frames).
+// could run out (a level costs about 1 KB of stack, 3.5 KB with the
+// sanitizers, so the deepest text needs under 1 MB).
 inline constexpr int MathParseMaxDepth = 256;
 
 // Longest working text (with its end marker) that can be scanned: Position is
@@ -93,9 +94,11 @@ class TVexaMathParse {
   // the location follows.
   static std::string ErrorMessage(int16_t errorCode);
 
- private:
-  // x ^ y (inside an evaluation: see vexaMathParse_arith.h).
+  // x ^ y, the operator "^": an integral y within 32 bits by repeated
+  // squaring, any other through e^(y ln x). Raises Exception on a fault.
   static double Exponentiate(double x, double y);
+
+ private:
   double Comparison();
   double Sum();
   double Term();
