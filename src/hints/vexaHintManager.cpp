@@ -51,14 +51,6 @@ THintManagerBase* CreateHintManager() {
     return manager;
 }
 
-void ReplaceAllText(std::string& text, std::string_view from, std::string_view to) {
-    size_t pos = 0;
-    while ((pos = text.find(from, pos)) != std::string::npos) {
-        text.replace(pos, from.size(), to);
-        pos += to.size();
-    }
-}
-
 }  // namespace
 
 const plat::PImage& HintWindowPicture() { return PictureStore(); }
@@ -75,13 +67,13 @@ void InstallHintManager() { SetHintManagerFactory(&CreateHintManager); }
 
 std::string HintTextToStored(const std::string& text) {
     std::string s = text;
-    ReplaceAllText(s, "\r\n", "|");
+    ReplaceAll(s, "\r\n", "|");
     return s;
 }
 
 std::string HintTextToShown(const std::string& text) {
     std::string s = text;
-    ReplaceAllText(s, "|", "\r\n");
+    ReplaceAll(s, "|", "\r\n");
     return s;
 }
 
@@ -207,7 +199,7 @@ void TVexaHintManager::ShowHintFor(plat::PControl* control) {
     // A text without any line has no picture: the control is current, but
     // nothing is prepared and nothing will show.
     if (SplitHintLines(text).empty()) return;
-    Tip = std::make_unique<TToolTipsEx>(control, IconKind, text, TopColor, BottomColor, BorderColor, HintFont);
+    Tip = std::make_shared<TToolTipsEx>(control, IconKind, text, TopColor, BottomColor, BorderColor, HintFont);
     Timer = std::make_unique<plat::PTimer>();
     Timer->SetInterval(TickInterval);
     std::shared_ptr<TVexaHintManager*> self = Self;
@@ -229,9 +221,13 @@ void TVexaHintManager::Tick() {
     const int64_t elapsed = std::min<int64_t>(int64_t(Elapsed) + TickInterval, std::numeric_limits<int32_t>::max());
     Elapsed = int32_t(elapsed);
     if (elapsed > int64_t(ShowDelay) && !Shown) {
-        if (Tip->Render()) {
-            Tip->Place();
-            Tip->Render();
+        const std::shared_ptr<TToolTipsEx> tip = Tip;
+        if (tip->Render()) {
+            tip->Place();
+            // Showing the window may deliver mouse notices that end this
+            // hint or start another one.
+            if (Tip != tip) return;
+            tip->Render();
         }
         Shown = true;
     }

@@ -163,7 +163,7 @@ public:
     bool ManualTicks = false;
 
     // --- state ---
-    std::unique_ptr<TToolTipsEx> Tip;
+    std::shared_ptr<TToolTipsEx> Tip;  // shared: a tick keeps it while it shows it
     THintService Service;
     std::vector<THintEntry> Hints;
     std::unique_ptr<plat::PTimer> Timer;
