@@ -103,6 +103,7 @@ struct SwitchCase {
     std::vector<std::string> Args;
     bool InfoBoxOnly;
 };
+void PrintTo(const SwitchCase& c, std::ostream* os) { *os << c.Name; }
 
 class SwitchUnderX : public testing::TestWithParam<SwitchCase> {};
 

@@ -14,6 +14,7 @@ struct AnchorCase {
     int MinWidth, MaxWidth;
     QRect Expected;
 };
+void PrintTo(const AnchorCase& c, std::ostream* os) { *os << c.Name; }
 
 class Anchors : public WinTest, public testing::WithParamInterface<AnchorCase> {};
 
@@ -140,6 +141,7 @@ struct AdjustCase {
     TSizeAnswer::Mode How;
     QSize Expected;  // after asking for 160 x 90 from 100 x 50
 };
+void PrintTo(const AdjustCase& c, std::ostream* os) { *os << c.Name; }
 
 class SizeAdjust : public WinTest, public testing::WithParamInterface<AdjustCase> {};
 

@@ -153,6 +153,7 @@ struct MouseCase {
     const char* Name;
     std::vector<MouseStep> Steps;
 };
+void PrintTo(const MouseCase& c, std::ostream* os) { *os << c.Name; }
 
 class MouseValues : public WinTest, public testing::WithParamInterface<MouseCase> {};
 

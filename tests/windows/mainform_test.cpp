@@ -124,6 +124,7 @@ struct CloseCase {
     int32_t Answer;
     bool StaysOpen;
 };
+void PrintTo(const CloseCase& c, std::ostream* os) { *os << c.Name; }
 
 class CloseQuery : public MainFormTest, public testing::WithParamInterface<CloseCase> {};
 
