@@ -33,6 +33,9 @@ enum : uint32_t {
 
 enum class TBkMode : uint8_t { Transparent = 1, Opaque = 2 };
 
+// A new canvas starts as a Win32 device context does: opaque background
+// mode with a white background colour, black text and pen, white brush; a
+// window paint's canvas has the control's font and its colour as the brush.
 class PCanvas {
 public:
     // An off-screen picture of the given size (24-bit colour, white).

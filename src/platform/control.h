@@ -136,6 +136,8 @@ public:
     static void ClearFocus();
     // tabStop: reachable by Tab; focusable: may take the focus at all.
     void SetTabStop(bool tabStop);
+    // A position > 0 among the siblings (those at or after it move one up);
+    // 0: no position; negative: never reached by Tab (clears the tab stop).
     void SetTabOrder(int position);
     void SetFocusable(bool focusable);
     // Tab and Shift+Tab move the focus among the tab stops of this form.
@@ -201,6 +203,8 @@ public:
     // Win32 style bits (caption 0xC00000, system menu 0x80000, sizing frame
     // 0x40000, minimize 0x20000, maximize 0x10000) and extended bits (dialog
     // frame 0x1, window edge 0x100, tool window 0x80, client edge 0x200).
+    // Child windows honour the tab-stop bit 0x10000, the border bit 0x800000
+    // and the client-edge bit 0x200 (the same as SetEdge).
     void SetWindowStyle(uint32_t style, uint32_t exStyle);
     uint32_t WindowStyle() const;
     uint32_t WindowExStyle() const;

@@ -128,7 +128,7 @@ void PControl::SetWindowStyle(uint32_t style, uint32_t exStyle) {
     d->exStyle = exStyle;
     if (d->kind != TControlKind::Form) {
         // Child windows: the tab-stop bit and the edge bits.
-        if (style & 0x00010000u) d->tabStop = true;
+        d->tabStop = (style & 0x00010000u) != 0;
         const int edge = (exStyle & 0x201u) ? 0 : ((style & 0x00800000u) || (exStyle & 0x20000u)) ? 1 : 2;
         if (edge != d->edge) d->ApplyEdge(edge);
         return;
