@@ -9,7 +9,10 @@
 #include <QPushButton>
 #include <QStyleFactory>
 #include <QWidget>
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <vector>
 #include <map>
 #include <string>
 
@@ -109,15 +112,49 @@ struct TPushButtonGrid {
     QWidget* Widget() { return &Host; }
 };
 
+// Each grid is built once, before the first timing, and kept to the end of
+// the process (its widgets must not outlive the application object).
+template <class Grid>
+QWidget* GridWidget() {
+    static Grid* grid = new Grid;
+    return grid->Widget();
+}
+
 template <class Grid>
 void Repaint(benchmark::State& state) {
-    static Grid grid;  // built once, before the first timing
-    QWidget* widget = grid.Widget();
+    QWidget* widget = GridWidget<Grid>();
     QImage target(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
         widget->render(&target);
         benchmark::DoNotOptimize(target.constBits());
     }
+}
+
+// Seconds for `count` full repaints of the widget.
+double TimeRepaints(QWidget* widget, QImage& target, int count) {
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < count; ++i) {
+        widget->render(&target);
+        benchmark::DoNotOptimize(target.constBits());
+    }
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The two grids timed in alternating rounds, so that a change in the
+// machine's load between the two benchmarks above does not skew the ratio:
+// the median over rounds of (drawn time / QPushButton time).
+double InterleavedRatio(int rounds, int perRound) {
+    QWidget* drawn = GridWidget<TDrawnGrid>();
+    QWidget* peer = GridWidget<TPushButtonGrid>();
+    QImage target(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
+    std::vector<double> ratios;
+    for (int r = 0; r < rounds; ++r) {
+        const double a = TimeRepaints(drawn, target, perRound);
+        const double b = TimeRepaints(peer, target, perRound);
+        ratios.push_back(a / b);
+    }
+    std::sort(ratios.begin(), ratios.end());
+    return ratios[ratios.size() / 2];
 }
 
 void BM_DrawnKeypadRepaint(benchmark::State& state) { Repaint<TDrawnGrid>(state); }
@@ -140,7 +177,7 @@ public:
         const auto ours = medians_.find("BM_DrawnKeypadRepaint");
         const auto peer = medians_.find("BM_QPushButtonGridRepaint");
         if (ours != medians_.end() && peer != medians_.end() && peer->second > 0)
-            std::printf("drawn keypad / QPushButton grid (Fusion) median repaint time ratio: %.3f (target <= 1.5)\n",
+            std::printf("drawn keypad / QPushButton grid (Fusion) ratio of the medians above: %.3f\n",
                         ours->second / peer->second);
     }
 
@@ -158,6 +195,10 @@ int main(int argc, char** argv) {
     QApplication::setStyle(QStyleFactory::create("Fusion"));
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
+    std::printf("drawn keypad / QPushButton grid (Fusion) full repaint, median of 41 interleaved rounds: %.3f "
+                "(target <= 1.5)\n",
+                InterleavedRatio(41, 50));
+    std::fflush(stdout);
     benchmark::Shutdown();
     return 0;
 }

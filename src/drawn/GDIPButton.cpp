@@ -27,6 +27,9 @@ void TVexaGDIPButton::Init() {
     CurrentBottomColor = ResolveColor(BottomColor);
 
     Control->OnPaint = [this](plat::PControl*, plat::PCanvas& canvas) { Paint(canvas); };
+    // Every paint starts by painting the parent under the whole client area,
+    // which would cover a background fill at once.
+    Control->OnEraseBkgnd = [](plat::PControl*, plat::PCanvas&) {};
     // The base's resize notification (anchors of children, onResize) keeps running.
     Control->OnResize = [this, base = Control->OnResize](plat::PControl* sender) {
         HandleResize();

@@ -51,6 +51,9 @@ std::unique_ptr<plat::TGPGraphicsPath> RoundRectPath(const plat::TGPRect& rect, 
 void PaintRoundedFace(plat::PCanvas& canvas, int width, int height, const TCornerSizes& corners, uint32_t topColor,
                       uint32_t topAlpha, uint32_t bottomColor, uint32_t bottomAlpha, uint32_t borderColor,
                       bool border) {
+    // Fully transparent colours and outline (the outline takes the top alpha)
+    // leave nothing to see.
+    if ((topAlpha & 0xFF) == 0 && (bottomAlpha & 0xFF) == 0) return;
     plat::TGPGraphics graphics(canvas);
     graphics.SetSmoothingMode(plat::SmoothingModeAntiAlias);
     const plat::TGPRect rect{0, 0, width, height};

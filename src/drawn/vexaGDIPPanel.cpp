@@ -18,6 +18,9 @@ void TVexaGDIPPanel::Init() {
         DrawStreamImage(nullptr, Picture, 0, 0, Control->Enabled(), w, h);  // decodes once, outside a paint
     }
     Control->OnPaint = [this](plat::PControl*, plat::PCanvas& canvas) { Paint(canvas); };
+    // Every paint starts by painting the parent under the whole client area,
+    // which would cover a background fill at once.
+    Control->OnEraseBkgnd = [](plat::PControl*, plat::PCanvas&) {};
     Control->InvalidateTree();
 }
 

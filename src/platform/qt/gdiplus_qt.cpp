@@ -4,7 +4,9 @@
 // they turn into Qt's.
 #include "platform/gdiplus.h"
 
-#include <QTextLayout>
+#include <QGlyphRun>
+#include <QHash>
+#include <QRawFont>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
@@ -12,6 +14,7 @@
 #include <QPen>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "platform/qt/canvas_qt.h"
 #include "platform/qt/image_qt.h"
@@ -71,6 +74,104 @@ QImage ApplyColorMatrix(const PImage& image, const float (&m)[5][5]) {
         }
     }
     return out;
+}
+
+
+// Rasterised fills and outlines, kept by everything that decides their
+// pixels: the path, the brush or pen, the smoothing and where the path falls
+// within a device pixel. A repaint of an unchanged face is then one copy,
+// the way the toolkit's own styles keep their bevels. The result is the
+// direct drawing's: coverage rendered over transparent and copied with
+// source-over blends exactly as it would have blended in place.
+class TRasterCache {
+public:
+    // Draws through the cache when the painter allows it (a pure
+    // translation, source-over, full opacity); false when the caller must
+    // draw directly.
+    template <class Render>
+    bool Draw(QPainter& p, const QPainterPath& path, qreal margin, QByteArray key, Render render) {
+        const QTransform& t = p.deviceTransform();
+        if (t.type() > QTransform::TxTranslate || p.compositionMode() != QPainter::CompositionMode_SourceOver ||
+            p.opacity() != 1.0)
+            return false;
+        const qreal tx = t.dx(), ty = t.dy();
+        const QRectF bounds = path.controlPointRect().adjusted(-margin, -margin, margin, margin).translated(tx, ty);
+        const int ix = int(std::floor(bounds.left())), iy = int(std::floor(bounds.top()));
+        const int w = int(std::ceil(bounds.right())) - ix, h = int(std::ceil(bounds.bottom())) - iy;
+        if (w <= 0 || h <= 0 || w * h > kMaxPixels) return false;
+
+        const qreal fx = tx - std::floor(tx), fy = ty - std::floor(ty);
+        const bool aa = p.testRenderHint(QPainter::Antialiasing);
+        key.reserve(key.size() + 2 * qsizetype(sizeof(qreal)) + 2 + path.elementCount() * qsizetype(3 * sizeof(double)));
+        key.append(reinterpret_cast<const char*>(&fx), sizeof fx);
+        key.append(reinterpret_cast<const char*>(&fy), sizeof fy);
+        key.append(aa ? 'a' : 'n');
+        key.append(char(path.fillRule()));
+        for (int i = 0; i < path.elementCount(); ++i) {
+            const QPainterPath::Element e = path.elementAt(i);
+            const double v[3] = {double(e.type), e.x, e.y};
+            key.append(reinterpret_cast<const char*>(v), sizeof v);
+        }
+
+        auto it = images_.find(key);
+        if (it == images_.end()) {
+            if (images_.size() >= kMaxEntries) images_.clear();
+            QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            QPainter ip(&image);
+            ip.setRenderHint(QPainter::Antialiasing, aa);
+            ip.translate(tx - ix, ty - iy);
+            render(ip);
+            ip.end();
+            it = images_.insert(key, image);
+        }
+        p.drawImage(QPointF(ix - tx, iy - ty), *it);
+        return true;
+    }
+
+private:
+    static constexpr int kMaxPixels = 256 * 256;
+    static constexpr qsizetype kMaxEntries = 512;
+    QHash<QByteArray, QImage> images_;
+};
+
+TRasterCache& RasterCache() {
+    static TRasterCache cache;
+    return cache;
+}
+
+// The resolved font behind a font description, kept like the toolkit keeps
+// its font engines: it decides which glyphs are drawn, not how they look.
+const QRawFont& RawFontOf(const QFont& font) {
+    static QHash<QString, QRawFont> fonts;
+    const QString key = font.key();
+    auto it = fonts.find(key);
+    if (it == fonts.end()) {
+        if (fonts.size() >= 64) fonts.clear();
+        it = fonts.insert(key, QRawFont::fromFont(font));
+    }
+    return *it;
+}
+
+template <class T>
+void AppendValue(QByteArray& key, const T& v) {
+    key.append(reinterpret_cast<const char*>(&v), sizeof v);
+}
+
+QByteArray BrushKey(const TGPBrush& brush) {
+    QByteArray key;
+    if (auto* solid = dynamic_cast<const TGPSolidBrush*>(&brush)) {
+        key.append('s');
+        AppendValue(key, solid->Color());
+    } else if (auto* linear = dynamic_cast<const TGPLinearGradientBrush*>(&brush)) {
+        key.append('g');
+        const TGPRect& r = linear->Rect();
+        const int v[5] = {r.X, r.Y, r.Width, r.Height, int(linear->Mode())};
+        AppendValue(key, v);
+        AppendValue(key, linear->Color1());
+        AppendValue(key, linear->Color2());
+    }
+    return key;
 }
 
 }  // namespace
@@ -181,7 +282,10 @@ void TGPGraphics::SetTextRenderingHint(TTextRenderingHint hint) {
 }
 
 void TGPGraphics::FillPath(const TGPBrush& brush, const TGPGraphicsPath& path) {
-    impl_->Painter->fillPath(path.impl()->Path, ToQBrush(brush));
+    const QPainterPath& qpath = path.impl()->Path;
+    const QBrush qbrush = ToQBrush(brush);
+    auto render = [&](QPainter& target) { target.fillPath(qpath, qbrush); };
+    if (!RasterCache().Draw(*impl_->Painter, qpath, 1.0, BrushKey(brush), render)) render(*impl_->Painter);
 }
 
 void TGPGraphics::DrawPath(const TGPPen& pen, const TGPGraphicsPath& path) {
@@ -189,11 +293,18 @@ void TGPGraphics::DrawPath(const TGPPen& pen, const TGPGraphicsPath& path) {
     QPen qpen(ArgbColor(pen.Color()), qreal(pen.Width()));
     qpen.setCapStyle(Qt::FlatCap);
     qpen.setJoinStyle(Qt::MiterJoin);
+    const QPainterPath& qpath = path.impl()->Path;
     // drawPath, unlike strokePath, lets the raster engine take its fast
     // stroker for pens no wider than a pixel.
-    p->setPen(qpen);
-    p->setBrush(Qt::NoBrush);
-    p->drawPath(path.impl()->Path);
+    auto render = [&](QPainter& target) {
+        target.setPen(qpen);
+        target.setBrush(Qt::NoBrush);
+        target.drawPath(qpath);
+    };
+    QByteArray key("p");
+    AppendValue(key, pen.Color());
+    AppendValue(key, pen.Width());
+    if (!RasterCache().Draw(*p, qpath, qreal(pen.Width()) + 1.0, key, render)) render(*p);
 }
 
 void TGPGraphics::DrawImage(const TGPBitmap& bitmap, const TGPRect& dest) {
@@ -210,6 +321,69 @@ void TGPGraphics::DrawImage(const TGPBitmap& bitmap, const TGPRect& dest, const 
                               QRectF(source.X, source.Y, source.Width, source.Height));
 }
 
+namespace {
+
+// One line of glyphs, placed by the string format in the layout box, or
+// nothing when the text needs the layout engine (several lines, a glyph the
+// font lacks, or more width than the box has). The captions' code page holds
+// only scripts that need no shaping and, like the string drawing this stands
+// for, no kerning is applied.
+struct TLine {
+    QGlyphRun Run;
+    QPointF Origin;  // baseline start
+    QRectF Bounds;   // generous ink box
+};
+
+std::optional<TLine> LayOutLine(const QString& s, const QFont& qfont, const QRectF& box,
+                                const TGPStringFormat& format) {
+    if (s.contains(QLatin1Char('\n')) || s.contains(QLatin1Char('\r'))) return std::nullopt;
+    const QRawFont& raw = RawFontOf(qfont);
+    if (!raw.isValid()) return std::nullopt;
+    const QList<quint32> glyphs = raw.glyphIndexesForString(s);
+    if (glyphs.isEmpty() || glyphs.contains(0)) return std::nullopt;
+    const QList<QPointF> advances = raw.advancesForGlyphIndexes(glyphs);
+    QList<QPointF> positions;
+    positions.reserve(glyphs.size());
+    qreal advance = 0;
+    for (const QPointF& a : advances) {
+        positions.append(QPointF(advance, 0));
+        advance += a.x();
+    }
+    if (advance > box.width()) return std::nullopt;
+    const qreal lineHeight = raw.ascent() + raw.descent();
+    const TStringAlignment h = format.Alignment(), v = format.LineAlignment();
+    const qreal x = h == StringAlignmentCenter ? box.x() + (box.width() - advance) / 2
+                    : h == StringAlignmentFar  ? box.right() - advance
+                                               : box.x();
+    const qreal top = v == StringAlignmentCenter ? box.y() + (box.height() - lineHeight) / 2
+                      : v == StringAlignmentFar  ? box.bottom() - lineHeight
+                                                 : box.y();
+    TLine line;
+    line.Run.setRawFont(raw);
+    line.Run.setGlyphIndexes(glyphs);
+    line.Run.setPositions(positions);
+    line.Origin = QPointF(x, top + raw.ascent());
+    const qreal slack = raw.pixelSize() / 2 + 2;  // overhangs of italic and wide glyphs
+    line.Bounds = QRectF(x - slack, top - slack, advance + 2 * slack, lineHeight + 2 * slack);
+    return line;
+}
+
+// Rendered lines of text, kept by their text, font, colour, layout and
+// position within a device pixel, so that an unchanged caption is one copy.
+// The text is anti-aliased in grey levels, so rendering it over transparent
+// and copying it gives the pixels that direct drawing gives.
+struct TTextImage {
+    QImage Image;
+    QPoint Offset;  // from the whole-pixel part of the device translation
+};
+
+QHash<QByteArray, TTextImage>& TextImages() {
+    static QHash<QByteArray, TTextImage> images;
+    return images;
+}
+
+}  // namespace
+
 void TGPGraphics::DrawString(const std::string& text, const TGPFont& font, const TGPRectF& layout,
                              const TGPStringFormat& format, const TGPSolidBrush& brush) {
     if (text.empty()) return;
@@ -219,34 +393,63 @@ void TGPGraphics::DrawString(const std::string& text, const TGPFont& font, const
     qfont.setPixelSize(std::max(1, int(font.EmSize() + 0.5f)));
     qfont.setBold(font.Style() & FontStyleBold);
     qfont.setItalic(font.Style() & FontStyleItalic);
-    qfont.setStyleStrategy(p->testRenderHint(QPainter::TextAntialiasing) ? QFont::PreferAntialias
-                                                                          : QFont::PreferDefault);
-    p->setFont(qfont);
-    p->setPen(ArgbColor(brush.Color()));
+    const bool aa = p->testRenderHint(QPainter::TextAntialiasing);
+    qfont.setStyleStrategy(aa ? QFont::PreferAntialias : QFont::PreferDefault);
+    const QColor color = ArgbColor(brush.Color());
     const QString s = qt::ToQString(text);
     const QRectF box = EdgeRect(layout.X, layout.Y, layout.Width, layout.Height);
-    if (!s.contains(QLatin1Char('\n')) && !s.contains(QLatin1Char('\r'))) {
-        // One line, shaped once: placed directly when it fits the width.
-        QTextLayout line(s, qfont);
-        line.setCacheEnabled(true);
-        line.beginLayout();
-        QTextLine l = line.createLine();
-        l.setLineWidth(1e6);
-        line.endLayout();
-        const qreal advance = l.naturalTextWidth();
-        if (advance <= box.width()) {
-            const TStringAlignment h = format.Alignment(), v = format.LineAlignment();
-            const qreal x = h == StringAlignmentCenter ? box.x() + (box.width() - advance) / 2
-                            : h == StringAlignmentFar  ? box.right() - advance
-                                                       : box.x();
-            const qreal y = v == StringAlignmentCenter ? box.y() + (box.height() - l.height()) / 2
-                            : v == StringAlignmentFar  ? box.bottom() - l.height()
-                                                       : box.y();
-            line.draw(p, QPointF(x, y));
+
+    const QTransform& t = p->deviceTransform();
+    const bool cacheable = t.type() <= QTransform::TxTranslate &&
+                           p->compositionMode() == QPainter::CompositionMode_SourceOver && p->opacity() == 1.0;
+    QByteArray key;
+    const qreal wx = std::floor(t.dx()), wy = std::floor(t.dy());
+    if (cacheable) {
+        const double numbers[8] = {box.x(), box.y(), box.width(), box.height(), t.dx() - wx, t.dy() - wy,
+                                   double(format.Alignment()), double(format.LineAlignment())};
+        key.append(reinterpret_cast<const char*>(numbers), sizeof numbers);
+        const QRgb rgba = color.rgba();
+        key.append(reinterpret_cast<const char*>(&rgba), sizeof rgba);
+        key.append(aa ? 'a' : 'n');
+        key.append(qfont.key().toUtf8());
+        key.append('\0');
+        key.append(reinterpret_cast<const char*>(s.utf16()), s.size() * qsizetype(sizeof(char16_t)));
+        auto it = TextImages().constFind(key);
+        if (it != TextImages().constEnd()) {
+            p->drawImage(QPointF(wx + it->Offset.x() - t.dx(), wy + it->Offset.y() - t.dy()), it->Image);
             return;
         }
     }
-    p->drawText(box, int(HorzFlag(format.Alignment()) | VertFlag(format.LineAlignment())) | Qt::TextWordWrap, s);
+
+    const std::optional<TLine> line = LayOutLine(s, qfont, box, format);
+    if (!line) {
+        p->setFont(qfont);
+        p->setPen(color);
+        p->drawText(box, int(HorzFlag(format.Alignment()) | VertFlag(format.LineAlignment())) | Qt::TextWordWrap, s);
+        return;
+    }
+    if (!cacheable) {
+        p->setPen(color);
+        p->drawGlyphRun(line->Origin, line->Run);
+        return;
+    }
+    const QRectF device = line->Bounds.translated(t.dx(), t.dy());
+    const int ix = int(std::floor(device.left())), iy = int(std::floor(device.top()));
+    TTextImage entry;
+    entry.Image = QImage(int(std::ceil(device.right())) - ix, int(std::ceil(device.bottom())) - iy,
+                         QImage::Format_ARGB32_Premultiplied);
+    entry.Image.fill(Qt::transparent);
+    {
+        QPainter ip(&entry.Image);
+        ip.setRenderHint(QPainter::TextAntialiasing, aa);
+        ip.translate(t.dx() - ix, t.dy() - iy);
+        ip.setPen(color);
+        ip.drawGlyphRun(line->Origin, line->Run);
+    }
+    entry.Offset = QPoint(ix - int(wx), iy - int(wy));
+    if (TextImages().size() >= 512) TextImages().clear();
+    const TTextImage& kept = *TextImages().insert(key, entry);
+    p->drawImage(QPointF(ix - t.dx(), iy - t.dy()), kept.Image);
 }
 
 }  // namespace plat
