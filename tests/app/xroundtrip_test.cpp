@@ -3,7 +3,8 @@
 // it, the keys "1", "2", "+", "3", "=" put "15" into that field and no other
 // and hide the keypad; at start the keypads are hidden and every field shows
 // its caption and its calculator bitmap; a wrong expression opens the
-// "String-Debug" box; the window's close request ends the program with 0.
+// "String-Debug" box and leaves the field's amount; the window's close
+// request ends the program with 0.
 // Everything is judged from screenshots of the window.
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -190,13 +191,13 @@ TEST(RoundTripUnderX, KeypadsDropUnderTheirFieldsAndResultsComeBack) {
     }
   }
 
-  // The wrong expression: the box came and was answered; the empty result
-  // empties the first field, and the keypad is hidden.
+  // The wrong expression: the box came and was answered; the first field
+  // keeps its amount, and the keypad is hidden.
   EXPECT_NE(run.Output.find("box String-Debug"), std::string::npos) << run.Output;
   EXPECT_NE(run.Output.find("box-closed String-Debug"), std::string::npos) << run.Output;
   EXPECT_FALSE(run.Shot("box").isNull());
   const QImage after = run.Shot("after_box");
-  EXPECT_EQ(Differing(after, geo::TextArea(0), white), 0);
+  EXPECT_EQ(Crop(after, geo::TextArea(0)), typed15);
   EXPECT_EQ(Differing(after, geo::Keypad(0), form), 0);
 
   // The screenshots stay for a look when something failed.

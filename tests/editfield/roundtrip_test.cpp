@@ -181,6 +181,10 @@ TEST_F(RoundTrip, SecondClickOnTheIconHidesTheKeypad) {
 TEST_F(RoundTrip, WrongExpressionShowsStringDebugWithLineAndColumn) {
   Start();
   Click(fields[0]->IconButton);
+  ClickKeys(*keypads[0], "7=");
+  ASSERT_EQ(fields[0]->EditControl->Text(), "7");
+  Click(fields[0]->IconButton);
+  Click(keypads[0]->ClearButton->Control);  // "C": the result "7" stayed in the display
   ClickKeys(*keypads[0], "1+*=");
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].Caption, "String-Debug");
@@ -189,8 +193,9 @@ TEST_F(RoundTrip, WrongExpressionShowsStringDebugWithLineAndColumn) {
   ASSERT_TRUE(std::regex_search(boxes[0].Text, m, std::regex("(\\d+):(\\d+)$"))) << boxes[0].Text;
   EXPECT_EQ(m[1], "3");  // the "*" is the third character
   EXPECT_EQ(m[2], "1");
-  // The empty result reaches the field, which keeps no number.
-  EXPECT_EQ(fields[0]->EditControl->Text(), "");
+  // Nothing reaches the field, which keeps its amount; the keypad folds up.
+  EXPECT_EQ(fields[0]->EditControl->Text(), "7");
+  EXPECT_FALSE(keypads[0]->Control->Visible());
   EXPECT_EQ(Texts()[1], "");
 }
 
