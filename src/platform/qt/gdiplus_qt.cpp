@@ -83,6 +83,11 @@ QImage ApplyColorMatrix(const PImage& image, const float (&m)[5][5]) {
 // the way the toolkit's own styles keep their bevels. The result is the
 // direct drawing's: coverage rendered over transparent and copied with
 // source-over blends exactly as it would have blended in place.
+// Bounds of each cache: images up to 128 x 128 pixels, 256 of them (16 MB at
+// most); larger drawings are not kept, and a full cache starts afresh.
+constexpr int kCachePixels = 128 * 128;
+constexpr qsizetype kCacheEntries = 256;
+
 class TRasterCache {
 public:
     // Draws through the cache when the painter allows it (a pure
@@ -98,7 +103,7 @@ public:
         const QRectF bounds = path.controlPointRect().adjusted(-margin, -margin, margin, margin).translated(tx, ty);
         const int ix = int(std::floor(bounds.left())), iy = int(std::floor(bounds.top()));
         const int w = int(std::ceil(bounds.right())) - ix, h = int(std::ceil(bounds.bottom())) - iy;
-        if (w <= 0 || h <= 0 || w * h > kMaxPixels) return false;
+        if (w <= 0 || h <= 0 || w * h > kCachePixels) return false;
 
         const qreal fx = tx - std::floor(tx), fy = ty - std::floor(ty);
         const bool aa = p.testRenderHint(QPainter::Antialiasing);
@@ -115,7 +120,7 @@ public:
 
         auto it = images_.find(key);
         if (it == images_.end()) {
-            if (images_.size() >= kMaxEntries) images_.clear();
+            if (images_.size() >= kCacheEntries) images_.clear();
             QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
             image.fill(Qt::transparent);
             QPainter ip(&image);
@@ -130,8 +135,6 @@ public:
     }
 
 private:
-    static constexpr int kMaxPixels = 256 * 256;
-    static constexpr qsizetype kMaxEntries = 512;
     QHash<QByteArray, QImage> images_;
 };
 
@@ -142,9 +145,9 @@ TRasterCache& RasterCache() {
 
 // The resolved font behind a font description, kept like the toolkit keeps
 // its font engines: it decides which glyphs are drawn, not how they look.
-const QRawFont& RawFontOf(const QFont& font) {
-    static QHash<QString, QRawFont> fonts;
-    const QString key = font.key();
+// `key` names the description (family, size, style, smoothing).
+const QRawFont& RawFontOf(const QFont& font, const QByteArray& key) {
+    static QHash<QByteArray, QRawFont> fonts;
     auto it = fonts.find(key);
     if (it == fonts.end()) {
         if (fonts.size() >= 64) fonts.clear();
@@ -334,10 +337,10 @@ struct TLine {
     QRectF Bounds;   // generous ink box
 };
 
-std::optional<TLine> LayOutLine(const QString& s, const QFont& qfont, const QRectF& box,
+std::optional<TLine> LayOutLine(const QString& s, const QFont& qfont, const QByteArray& fontKey, const QRectF& box,
                                 const TGPStringFormat& format) {
     if (s.contains(QLatin1Char('\n')) || s.contains(QLatin1Char('\r'))) return std::nullopt;
-    const QRawFont& raw = RawFontOf(qfont);
+    const QRawFont& raw = RawFontOf(qfont, fontKey);
     if (!raw.isValid()) return std::nullopt;
     const QList<quint32> glyphs = raw.glyphIndexesForString(s);
     if (glyphs.isEmpty() || glyphs.contains(0)) return std::nullopt;
@@ -388,16 +391,18 @@ void TGPGraphics::DrawString(const std::string& text, const TGPFont& font, const
                              const TGPStringFormat& format, const TGPSolidBrush& brush) {
     if (text.empty()) return;
     QPainter* p = impl_->Painter;
-    QFont qfont;  // a name the system lacks is substituted, as font creation does
-    if (!font.Family().empty()) qfont.setFamily(qt::ToQString(font.Family()));
-    qfont.setPixelSize(std::max(1, int(font.EmSize() + 0.5f)));
-    qfont.setBold(font.Style() & FontStyleBold);
-    qfont.setItalic(font.Style() & FontStyleItalic);
     const bool aa = p->testRenderHint(QPainter::TextAntialiasing);
-    qfont.setStyleStrategy(aa ? QFont::PreferAntialias : QFont::PreferDefault);
+    const int pixelSize = std::max(1, int(font.EmSize() + 0.5f));
     const QColor color = ArgbColor(brush.Color());
-    const QString s = qt::ToQString(text);
     const QRectF box = EdgeRect(layout.X, layout.Y, layout.Width, layout.Height);
+
+    // The font description as bytes: family, pixel size, style, smoothing.
+    QByteArray fontKey;
+    fontKey.reserve(qsizetype(font.Family().size()) + 16);
+    fontKey.append(font.Family().data(), qsizetype(font.Family().size()));
+    fontKey.append('\0');
+    const int numbers[3] = {pixelSize, font.Style(), aa ? 1 : 0};
+    fontKey.append(reinterpret_cast<const char*>(numbers), sizeof numbers);
 
     const QTransform& t = p->deviceTransform();
     const bool cacheable = t.type() <= QTransform::TxTranslate &&
@@ -405,15 +410,14 @@ void TGPGraphics::DrawString(const std::string& text, const TGPFont& font, const
     QByteArray key;
     const qreal wx = std::floor(t.dx()), wy = std::floor(t.dy());
     if (cacheable) {
-        const double numbers[8] = {box.x(), box.y(), box.width(), box.height(), t.dx() - wx, t.dy() - wy,
-                                   double(format.Alignment()), double(format.LineAlignment())};
-        key.append(reinterpret_cast<const char*>(numbers), sizeof numbers);
+        const double place[8] = {box.x(), box.y(), box.width(), box.height(), t.dx() - wx, t.dy() - wy,
+                                 double(format.Alignment()), double(format.LineAlignment())};
         const QRgb rgba = color.rgba();
+        key.reserve(qsizetype(sizeof place + sizeof rgba) + fontKey.size() + qsizetype(text.size()));
+        key.append(reinterpret_cast<const char*>(place), sizeof place);
         key.append(reinterpret_cast<const char*>(&rgba), sizeof rgba);
-        key.append(aa ? 'a' : 'n');
-        key.append(qfont.key().toUtf8());
-        key.append('\0');
-        key.append(reinterpret_cast<const char*>(s.utf16()), s.size() * qsizetype(sizeof(char16_t)));
+        key.append(fontKey);
+        key.append(text.data(), qsizetype(text.size()));
         auto it = TextImages().constFind(key);
         if (it != TextImages().constEnd()) {
             p->drawImage(QPointF(wx + it->Offset.x() - t.dx(), wy + it->Offset.y() - t.dy()), it->Image);
@@ -421,7 +425,14 @@ void TGPGraphics::DrawString(const std::string& text, const TGPFont& font, const
         }
     }
 
-    const std::optional<TLine> line = LayOutLine(s, qfont, box, format);
+    QFont qfont;  // a name the system lacks is substituted, as font creation does
+    if (!font.Family().empty()) qfont.setFamily(qt::ToQString(font.Family()));
+    qfont.setPixelSize(pixelSize);
+    qfont.setBold(font.Style() & FontStyleBold);
+    qfont.setItalic(font.Style() & FontStyleItalic);
+    qfont.setStyleStrategy(aa ? QFont::PreferAntialias : QFont::PreferDefault);
+    const QString s = qt::ToQString(text);
+    const std::optional<TLine> line = LayOutLine(s, qfont, fontKey, box, format);
     if (!line) {
         p->setFont(qfont);
         p->setPen(color);
@@ -435,9 +446,14 @@ void TGPGraphics::DrawString(const std::string& text, const TGPFont& font, const
     }
     const QRectF device = line->Bounds.translated(t.dx(), t.dy());
     const int ix = int(std::floor(device.left())), iy = int(std::floor(device.top()));
+    const int w = int(std::ceil(device.right())) - ix, h = int(std::ceil(device.bottom())) - iy;
+    if (w * h > kCachePixels) {
+        p->setPen(color);
+        p->drawGlyphRun(line->Origin, line->Run);
+        return;
+    }
     TTextImage entry;
-    entry.Image = QImage(int(std::ceil(device.right())) - ix, int(std::ceil(device.bottom())) - iy,
-                         QImage::Format_ARGB32_Premultiplied);
+    entry.Image = QImage(w, h, QImage::Format_ARGB32_Premultiplied);
     entry.Image.fill(Qt::transparent);
     {
         QPainter ip(&entry.Image);
@@ -447,7 +463,7 @@ void TGPGraphics::DrawString(const std::string& text, const TGPFont& font, const
         ip.drawGlyphRun(line->Origin, line->Run);
     }
     entry.Offset = QPoint(ix - int(wx), iy - int(wy));
-    if (TextImages().size() >= 512) TextImages().clear();
+    if (TextImages().size() >= kCacheEntries) TextImages().clear();
     const TTextImage& kept = *TextImages().insert(key, entry);
     p->drawImage(QPointF(ix - t.dx(), iy - t.dy()), kept.Image);
 }
