@@ -170,6 +170,27 @@ TEST_F(RoundTrip, EachFieldsIconPopsItsKeypadAndTheResultComesBackToItOnly) {
   EXPECT_EQ(Texts(), (std::vector<std::string>{"15", "15", "15"}));
 }
 
+TEST_F(RoundTrip, OnlyTheNineLinksAreMade) {
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    TVexaEditEx& f = *fields[size_t(i)];
+    TVexaOrmic& k = *keypads[size_t(i)];
+    EXPECT_EQ(f.onIconClick.Target, &k);
+    EXPECT_EQ(f.onIconClick.Index, 1);
+    EXPECT_EQ(k.onResult.Target, &f);
+    EXPECT_EQ(k.PopupAnchor.Target, &f);
+    EXPECT_EQ(k.onResult.Index, 1);
+    EXPECT_EQ(k.PopupAnchor.Index, 1);
+    for (const TEventPoint* p : {&f.onChange, &f.onEnter, &f.TextSource, &f.onKeyDown, &f.onKeyUp, &f.onChar,
+                                 &f.onMouseDown, &f.onMouseUp, &f.onMouseMove, &f.onResize, &f.onShow, &f.onHide,
+                                 &f.onSetFocus, &f.onKillFocus, &f.HeightAdjust, &f.WidthAdjust, &k.onKeyDown,
+                                 &k.onMouseDown, &k.onResize, &k.onShow, &k.onHide, &k.HeightAdjust, &k.WidthAdjust})
+      EXPECT_FALSE(p->Linked());
+    EXPECT_EQ(f.ControlManager, nullptr);
+    EXPECT_EQ(f.HintHandle, nullptr);
+  }
+}
+
 TEST_F(RoundTrip, SecondClickOnTheIconHidesTheKeypad) {
   Start();
   Click(fields[1]->IconButton);
