@@ -6,7 +6,7 @@
 #   key NAME         one key (xdotool names: ctrl+a, BackSpace, Return, ...)
 #   type TEXT        types TEXT
 #   sleep SECONDS
-#   shot NAME        saves the window as OUTDIR/NAME.png
+#   shot NAME        saves the window as OUTDIR/NAME.png once it is still
 #   box TITLE NAME   waits for a window titled TITLE, prints "box <title>",
 #                    saves it as OUTDIR/NAME.png and answers it with Return
 # Lines starting with # are skipped. Every step prints "step <line>" first.
@@ -23,7 +23,19 @@ while IFS= read -r line || [ -n "$line" ]; do
     key) xdotool key "$a"; sleep 0.08 ;;
     type) xdotool type --delay 60 "$a"; sleep 0.1 ;;
     sleep) sleep "$a" ;;
-    shot) import -window "$win" "$out/$a.png" ;;
+    shot)
+      # Taken again until two pictures in a row agree, so that a busy
+      # machine's late repaint is not photographed half done.
+      f=$out/$a.png
+      import -window "$win" "$f"
+      for _ in $(seq 20); do
+        sleep 0.15
+        import -window "$win" "$f.next.png"
+        if [ "$(compare -metric AE "$f" "$f.next.png" null: 2>&1)" = "0" ]; then break; fi
+        mv "$f.next.png" "$f"
+      done
+      rm -f "$f.next.png"
+      ;;
     box)
       id=""
       for _ in $(seq 50); do
