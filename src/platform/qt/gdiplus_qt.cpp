@@ -6,12 +6,12 @@
 
 #include <QGlyphRun>
 #include <QHash>
-#include <QRawFont>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPen>
+#include <QRawFont>
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -75,7 +75,6 @@ QImage ApplyColorMatrix(const PImage& image, const float (&m)[5][5]) {
     }
     return out;
 }
-
 
 // Rasterised fills and outlines, kept by everything that decides their
 // pixels: the path, the brush or pen, the smoothing and where the path falls
