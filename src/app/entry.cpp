@@ -5,17 +5,20 @@
 #include <cstring>
 
 #include "app/vexaMainForm_5E14120.h"
+#include "editfield/IconMemory.h"
 #include "frame/cp1251.h"
 #include "frame/err.h"
 #include "frame/hooks.h"
+#include "hints/vexaHintManager.h"
 #include "platform/application.h"
 #include "windows/Win.h"
 
 int RunProgram(int argc, char** argv) {
-    // Unit start-up: the platform and the hint manager, then the error
-    // unit's fault handlers.
+    // Unit start-up: the platform and the hint manager, the embedded icons,
+    // then the error unit's fault handlers.
+    InstallHintManager();
     InitWinUnit(argc, argv);
-    // --- the embedded icons are built here ---
+    InitIconMemory();
     InstallFaultHandlers();
 
     // Only an exact first parameter "/ih" changes what the program does.
@@ -26,6 +29,7 @@ int RunProgram(int argc, char** argv) {
         box.Owner = nullptr;
         box.Flags = MB_OK;
         ShowMessageBox(box);
+        ReleaseHintWindow();
         RemoveFaultHandlers();
         return 0;
     }

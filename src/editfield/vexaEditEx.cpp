@@ -28,10 +28,14 @@ TVexaEditEx::TVexaEditEx(PControl* parent) : TVexaWin(parent) {
   LastValidCaret = 0;
 }
 
-TVexaEditEx::~TVexaEditEx() { UnhookChildren(); }
+TVexaEditEx::~TVexaEditEx() {
+  UnhookChildren();
+  RemoveStartHandlers(this);
+}
 
 void TVexaEditEx::Destroy() {
   UnhookChildren();
+  RemoveStartHandlers(this);
   TVexaWin::Destroy();
 }
 

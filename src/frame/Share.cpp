@@ -214,6 +214,14 @@ std::vector<TStartHandler>& StartHandlers() {
 
 void AddStartHandler(TStartProc proc, void* object) { StartHandlers().push_back({proc, object}); }
 
+void RemoveStartHandlers(void* object) {
+  // Entries are cleared rather than erased, so that a removal from inside a
+  // running handler keeps the indices of RunStartHandlers valid.
+  for (TStartHandler& h : StartHandlers()) {
+    if (h.Object == object) h.Proc = nullptr;
+  }
+}
+
 void RunStartHandlers() {
   auto& list = StartHandlers();
   // By index: a handler may register another one, which then runs too.

@@ -165,6 +165,9 @@ void AddStartHandler(TStartProc proc, void* object);
 // Calls every registered handler in registration order (including ones added
 // while running), then empties the list.
 void RunStartHandlers();
+// Drops every start-up handler registered for `object`; a component that is
+// freed before the start calls it so that no handler runs on freed memory.
+void RemoveStartHandlers(void* object);
 
 // ---- font description of component properties.
 inline constexpr uint8_t FontStyleBold = 1;

@@ -1,35 +1,11 @@
 // TVexaMainForm: creation of the form control, the setters, start and close.
 #include "windows/vexaMainForm.h"
 
-#include <algorithm>
-#include <vector>
-
 #include "platform/application.h"
 
 using plat::PApplication;
 using plat::PControl;
 
-namespace {
-
-// Forms whose start-up handler is still registered may be destroyed before
-// the start (tests do that); the handler then finds its form gone here and
-// does nothing instead of touching freed memory.
-std::vector<TVexaMainForm*>& LiveForms() {
-    static std::vector<TVexaMainForm*> forms;
-    return forms;
-}
-
-bool IsLive(const TVexaMainForm* form) {
-    auto& forms = LiveForms();
-    return std::find(forms.begin(), forms.end(), form) != forms.end();
-}
-
-void Forget(TVexaMainForm* form) {
-    auto& forms = LiveForms();
-    forms.erase(std::remove(forms.begin(), forms.end(), form), forms.end());
-}
-
-}  // namespace
 
 TVexaMainForm::TVexaMainForm(PControl* parent) : TVexaWin(parent) {
     if (!PApplication::Initialized()) PApplication::Initialize();
@@ -40,14 +16,13 @@ TVexaMainForm::TVexaMainForm(PControl* parent) : TVexaWin(parent) {
     if (OwnsApplication) PApplication::SetMainForm(Control);
     Control->OnShow = [this](PControl*) { Shown(); };
     Control->SetSpacing(0);
-    LiveForms().push_back(this);
     AddStartHandler(&TVexaMainForm::FormStartWork, this);
 }
 
 TVexaMainForm::~TVexaMainForm() { ForgetForm(); }
 
 void TVexaMainForm::ForgetForm() {
-    Forget(this);
+    RemoveStartHandlers(this);
     if (OwnsApplication && Control != nullptr && PApplication::MainForm() == Control) {
         PApplication::SetMainForm(nullptr);
     }
@@ -105,7 +80,6 @@ void TVexaMainForm::StartForm() {
 
 void TVexaMainForm::FormStartWork(void* object) {
     auto* form = static_cast<TVexaMainForm*>(object);
-    if (!IsLive(form)) return;
     FireNull(form->onCreate);
     if (form->Control != nullptr && !form->ControlGone) form->Control->SetVisible(form->Visible);
 }

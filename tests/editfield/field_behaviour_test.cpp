@@ -197,6 +197,18 @@ TEST_F(FieldFixture, StartUpWithoutControlManagerDoesNothing) {
   EXPECT_FALSE(field->ManagerNotified);
 }
 
+// Regression: a field destroyed before the start left its start-up handler
+// behind, and the next start ran it on the freed field.
+TEST_F(FieldFixture, FieldDestroyedBeforeTheStartIsNotStarted) {
+  TManager manager;
+  TControlManager ref{&manager, &TManager::HandOver};
+  MakeField([&](TVexaEditEx& f) { f.ControlManager = &ref; });
+  field->Destroy();
+  field = nullptr;
+  RunStartHandlers();
+  EXPECT_EQ(manager.Calls, 0);
+}
+
 TEST_F(FieldFixture, PasswordKeepsTheMask) {
   MakeField([](TVexaEditEx& f) { f.Password = true; });
   EXPECT_NE(field->SavedPasswordChar, 0);

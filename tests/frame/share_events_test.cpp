@@ -351,4 +351,26 @@ TEST(StartHandlersTest, RunInOrderOnceAndIncludeHandlersAddedWhileRunning) {
   EXPECT_EQ(order.size(), 4u);
 }
 
+// Regression: an object freed before the start left its handler in the list,
+// and the start then ran it on freed memory.
+TEST(StartHandlersTest, RemovedObjectsAreSkippedAlsoFromInsideTheRun) {
+  static std::vector<int> order;
+  order.clear();
+  static int one = 1, two = 2, three = 3;
+  struct H {
+    static void Record(void* o) { order.push_back(*static_cast<int*>(o)); }
+    static void RemovesThree(void* o) {
+      Record(o);
+      RemoveStartHandlers(&three);
+    }
+  };
+  AddStartHandler(H::Record, &one);
+  AddStartHandler(H::RemovesThree, &two);
+  AddStartHandler(H::Record, &three);
+  AddStartHandler(H::Record, &one);
+  RemoveStartHandlers(&one);
+  RunStartHandlers();
+  EXPECT_EQ(order, (std::vector<int>{2}));
+}
+
 }  // namespace
