@@ -6,6 +6,8 @@
 // the same run; prints the ratio of the medians (target: at most 2).
 #include <benchmark/benchmark.h>
 
+#include "ratio_reporter.h"
+
 #include <QApplication>
 #include <QTest>
 #include <QWidget>
@@ -13,7 +15,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -130,26 +131,6 @@ double InterleavedRatio(int rounds, int perRound) {
   return Median(ratios);
 }
 
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& r : runs)
-      if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
-        medians_[r.run_name.function_name] = r.GetAdjustedRealTime();
-  }
-  void Finalize() override {
-    ConsoleReporter::Finalize();
-    const auto ours = medians_.find("BM_EqualsToField");
-    const auto peer = medians_.find("BM_MainWindowRepaint");
-    if (ours != medians_.end() && peer != medians_.end() && peer->second > 0)
-      std::printf("\"=\" to field / one main-window repaint, ratio of the medians above: %.3f\n",
-                  ours->second / peer->second);
-  }
-
-private:
-  std::map<std::string, double> medians_;
-};
 
 }  // namespace
 
@@ -158,7 +139,8 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   InitWinUnit(argc, argv);
-  RatioReporter reporter;
+  RatioReporter reporter("BM_EqualsToField", "BM_MainWindowRepaint",
+                           "\"=\" to field / one main-window repaint, ratio of the medians above");
   benchmark::RunSpecifiedBenchmarks(&reporter);
   std::printf("\"=\" to field / one main-window repaint, median of 21 interleaved rounds of 20: %.3f (target <= 2)\n",
               InterleavedRatio(21, 20));

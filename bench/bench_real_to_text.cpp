@@ -1,12 +1,12 @@
 // Real to text against snprintf("%.15g") on the same million values in one
 // run; prints the ratio of their median times.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
+
+#include "ratio_reporter.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -71,32 +71,6 @@ BENCHMARK(BM_RealToStr)->Unit(benchmark::kMillisecond)->Repetitions(7);
 BENCHMARK(BM_Snprintf15g)->Unit(benchmark::kMillisecond)->Repetitions(7);
 
 // Keeps the ordinary console output and remembers the median of each.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  // Colour only on a terminal, so logs stay readable.
-  RatioReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular) {}
-
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& r : runs) {
-      if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median") {
-        medians_[r.run_name.function_name] = r.GetAdjustedRealTime();
-      }
-    }
-  }
-  void Finalize() override {
-    ConsoleReporter::Finalize();
-    const auto ours = medians_.find("BM_RealToStr");
-    const auto peer = medians_.find("BM_Snprintf15g");
-    if (ours != medians_.end() && peer != medians_.end() && peer->second > 0) {
-      std::printf("RealToStr / snprintf(\"%%.15g\") median time ratio: %.3f (target <= 2)\n",
-                  ours->second / peer->second);
-    }
-  }
-
- private:
-  std::map<std::string, double> medians_;
-};
 
 }  // namespace
 
@@ -104,7 +78,8 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   Values();  // built before timing
-  RatioReporter reporter;
+  RatioReporter reporter("BM_RealToStr", "BM_Snprintf15g",
+                           "RealToStr / snprintf(\"%.15g\") median time ratio (target <= 2)");
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   return 0;

@@ -4,6 +4,8 @@
 // of the median times.
 #include <benchmark/benchmark.h>
 
+#include "ratio_reporter.h"
+
 #include <QApplication>
 #include <QImage>
 #include <QPushButton>
@@ -13,7 +15,6 @@
 #include <chrono>
 #include <cstdio>
 #include <vector>
-#include <map>
 #include <string>
 
 #include "drawn/GDIPButton.h"
@@ -163,27 +164,6 @@ void BM_QPushButtonGridRepaint(benchmark::State& state) { Repaint<TPushButtonGri
 BENCHMARK(BM_DrawnKeypadRepaint)->Unit(benchmark::kMicrosecond)->Repetitions(7);
 BENCHMARK(BM_QPushButtonGridRepaint)->Unit(benchmark::kMicrosecond)->Repetitions(7);
 
-// Keeps the ordinary console output and remembers the median of each.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
-                medians_[r.run_name.function_name] = r.GetAdjustedRealTime();
-    }
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        const auto ours = medians_.find("BM_DrawnKeypadRepaint");
-        const auto peer = medians_.find("BM_QPushButtonGridRepaint");
-        if (ours != medians_.end() && peer != medians_.end() && peer->second > 0)
-            std::printf("drawn keypad / QPushButton grid (Fusion) ratio of the medians above: %.3f\n",
-                        ours->second / peer->second);
-    }
-
-private:
-    std::map<std::string, double> medians_;
-};
 
 }  // namespace
 
@@ -193,7 +173,8 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     InitWinUnit(argc, argv);
     QApplication::setStyle(QStyleFactory::create("Fusion"));
-    RatioReporter reporter;
+    RatioReporter reporter("BM_DrawnKeypadRepaint", "BM_QPushButtonGridRepaint",
+                           "drawn keypad / QPushButton grid (Fusion) ratio of the medians above");
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("drawn keypad / QPushButton grid (Fusion) full repaint, median of 41 interleaved rounds: %.3f "
                 "(target <= 1.5)\n",

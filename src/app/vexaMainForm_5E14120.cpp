@@ -13,6 +13,29 @@ TClassMainForm_5E14120* MainAssembly = nullptr;
 
 namespace {
 
+// Every component of the scheme is placed the same way: at its bounds, not
+// aligned, anchored left and top, without margins or size limits.
+void WritePlacement(TVexaWin& w, int32_t left, int32_t top, int32_t width, int32_t height, int32_t spacing) {
+    w.Left = left;
+    w.Top = top;
+    w.Width = width;
+    w.Height = height;
+    w.Align = 0;
+    w.AnchorLeft = true;
+    w.AnchorTop = true;
+    w.AnchorRight = false;
+    w.AnchorBottom = false;
+    w.MarginLeft = 0;
+    w.MarginTop = 0;
+    w.MarginRight = 0;
+    w.MarginBottom = 0;
+    w.Spacing = spacing;
+    w.MaxWidth = 0;
+    w.MaxHeight = 0;
+    w.MinWidth = 0;
+    w.MinHeight = 0;
+}
+
 // What the three keypads do not share.
 struct TKeypadValues {
     int32_t Left, Top, Width, Height;
@@ -23,24 +46,7 @@ struct TKeypadValues {
 
 TVexaOrmic* CreateKeypad(plat::PControl* parent, const TKeypadValues& v) {
     auto* k = new TVexaOrmic(parent);
-    k->Left = v.Left;
-    k->Top = v.Top;
-    k->Width = v.Width;
-    k->Height = v.Height;
-    k->Align = 0;
-    k->AnchorLeft = true;
-    k->AnchorTop = true;
-    k->AnchorRight = false;
-    k->AnchorBottom = false;
-    k->MarginLeft = 0;
-    k->MarginTop = 0;
-    k->MarginRight = 0;
-    k->MarginBottom = 0;
-    k->Spacing = 2;
-    k->MaxWidth = 0;
-    k->MaxHeight = 0;
-    k->MinWidth = 0;
-    k->MinHeight = 0;
+    WritePlacement(*k, v.Left, v.Top, v.Width, v.Height, 2);
     // Color and EdgeStyle are not written: the form's colour taken at
     // creation, and the edge left as created.
     MakeFontRec("Helvetica", 8, 0, v.FontColor, 204, k->Font);
@@ -80,24 +86,7 @@ TVexaOrmic* CreateKeypad(plat::PControl* parent, const TKeypadValues& v) {
 
 TVexaEditEx* CreateEdit(plat::PControl* parent, int32_t left, int32_t top, const char* bitmap) {
     auto* e = new TVexaEditEx(parent);
-    e->Left = left;
-    e->Top = top;
-    e->Width = 110;
-    e->Height = 37;
-    e->Align = 0;
-    e->AnchorLeft = true;
-    e->AnchorTop = true;
-    e->AnchorRight = false;
-    e->AnchorBottom = false;
-    e->MarginLeft = 0;
-    e->MarginTop = 0;
-    e->MarginRight = 0;
-    e->MarginBottom = 0;
-    e->Spacing = 0;
-    e->MaxWidth = 0;
-    e->MaxHeight = 0;
-    e->MinWidth = 0;
-    e->MinHeight = 0;
+    WritePlacement(*e, left, top, 110, 37, 0);
     e->Color = 0xFF000005;  // system colour 5, window background
     MakeFontRec("MS Sans Serif", 8, 0, 0x000000, 1, e->Font);
     e->ParentFont = false;
@@ -151,24 +140,7 @@ TClassMainForm_5E14120::TClassMainForm_5E14120() {
     MainForm = new TVexaMainForm(nullptr);
     {
         TVexaMainForm& f = *MainForm;
-        f.Left = 0;
-        f.Top = 0;
-        f.Width = 437;
-        f.Height = 403;
-        f.Align = 0;
-        f.AnchorLeft = true;
-        f.AnchorTop = true;
-        f.AnchorRight = false;
-        f.AnchorBottom = false;
-        f.MarginLeft = 0;
-        f.MarginTop = 0;
-        f.MarginRight = 0;
-        f.MarginBottom = 0;
-        f.Spacing = 0;
-        f.MaxWidth = 0;
-        f.MaxHeight = 0;
-        f.MinWidth = 0;
-        f.MinHeight = 0;
+        WritePlacement(f, 0, 0, 437, 403, 0);
         f.Color = 0xFF00000F;  // system colour 15, button face
         MakeFontRec("MS Sans Serif", 8, 0, 0x000000, 1, f.Font);
         f.ParentFont = false;
@@ -214,8 +186,7 @@ TClassMainForm_5E14120::TClassMainForm_5E14120() {
     Keypad3->PopupAnchor = Link<&TVexaWin::GetControl>(Edit3);
 
     // 4. Finish every component in creation order.
-    MainForm->AttachHint(nullptr);
-    MainForm->AttachLayoutManager(nullptr);
+    Finish(*MainForm);
     Finish(*Keypad1);
     Finish(*Edit1);
     Edit1->ControlManager = nullptr;
