@@ -56,6 +56,13 @@ enum : uint32_t {
     EVENT_RELAYOUT = 0xA000,
 };
 
+// A point packed into a message's lParam: x in the low 16 bits, y in the high
+// 16 bits, each as its two's-complement 16-bit pattern.
+inline intptr_t PackPoint(int x, int y) {
+    return static_cast<intptr_t>(static_cast<uint32_t>(static_cast<uint16_t>(x)) |
+                                 (static_cast<uint32_t>(static_cast<uint16_t>(y)) << 16));
+}
+
 // WM_SYSCOMMAND parameter that starts moving a window by its caption.
 constexpr uint32_t SC_DRAGMOVE = 0xF012;
 

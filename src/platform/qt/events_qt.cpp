@@ -14,13 +14,6 @@
 
 namespace plat {
 
-namespace {
-intptr_t PackPoint(int x, int y) {
-    return static_cast<intptr_t>(static_cast<uint32_t>(static_cast<uint16_t>(x)) |
-                                 (static_cast<uint32_t>(static_cast<uint16_t>(y)) << 16));
-}
-}  // namespace
-
 bool PControl::Impl::Dispatch(TMessage& msg, intptr_t& result) {
     if (dead) return true;
     const TMessageHandlerRef handler = self->MessageHandler;

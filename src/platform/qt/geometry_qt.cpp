@@ -12,13 +12,6 @@
 
 namespace plat {
 
-namespace {
-intptr_t PackPoint(int x, int y) {
-    return static_cast<intptr_t>(static_cast<uint32_t>(static_cast<uint16_t>(x)) |
-                                 (static_cast<uint32_t>(static_cast<uint16_t>(y)) << 16));
-}
-}  // namespace
-
 bool PControl::Impl::TopLevel() const { return widget && widget->isWindow(); }
 
 QSize PControl::Impl::FrameExtra() const {
