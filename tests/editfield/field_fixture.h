@@ -20,35 +20,15 @@
 #include "platform/application.h"
 #include "platform/control.h"
 #include "platform/qt/access.h"
+#include "components.h"
 #include "windows/Win.h"
 
 namespace eft {
 
-// One fired value; Point is the link's Index.
-struct TFired {
-  uint16_t Point = 0;
-  uint8_t Kind = 0;
-  int32_t Int = 0;
-  double Real = 0;
-  std::string Str;
-};
+using tsup::TFired;
+using tsup::TRecorder;
 
 enum : uint16_t { ChangePoint = 1, EnterPoint = 2, IconClickPoint = 3, KeyDownPoint = 4 };
-
-struct TRecorder {
-  std::vector<TFired> Fired;
-  void Got(TData& data, uint16_t index) {
-    Fired.push_back({index, data.Kind, data.IntValue, data.RealValue, data.StrValue});
-  }
-  TEventPoint Point(uint16_t index) { return Link<&TRecorder::Got>(this, index); }
-  std::vector<TFired> Of(uint16_t index) const {
-    std::vector<TFired> out;
-    for (const TFired& f : Fired) {
-      if (f.Point == index) out.push_back(f);
-    }
-    return out;
-  }
-};
 
 inline QWidget* W(const plat::PControl* c) { return plat::qt::WidgetOf(c); }
 inline QLineEdit* EditWidget(const TVexaEditEx& f) { return static_cast<QLineEdit*>(W(f.EditControl)); }

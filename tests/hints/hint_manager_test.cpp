@@ -166,7 +166,7 @@ TEST_F(HintTiming, AClickHidesTheHintAndTheControlsOwnHandlerStillRuns) {
     ASSERT_TRUE(HintShown());
     QTest::mouseClick(W(*box), Qt::LeftButton, {}, QPoint(10, 10));
     EXPECT_FALSE(HintShown());
-    EXPECT_EQ(downs.Ints, std::vector<int32_t>{0}) << "the component's mouse-down must still fire";
+    EXPECT_EQ(downs.Ints(), std::vector<int32_t>{0}) << "the component's mouse-down must still fire";
     EXPECT_TRUE(HintActive);
 
     // Not back while the mouse stays, clicks or not.
@@ -175,7 +175,7 @@ TEST_F(HintTiming, AClickHidesTheHintAndTheControlsOwnHandlerStillRuns) {
     QTest::mouseClick(W(*box), Qt::RightButton, {}, QPoint(30, 10));
     Ticks(100);
     EXPECT_FALSE(HintShown());
-    EXPECT_EQ(downs.Ints, (std::vector<int32_t>{0, 1}));
+    EXPECT_EQ(downs.Ints(), (std::vector<int32_t>{0, 1}));
 
     // Leaving gives the control its own handlers back and runs its own leave.
     Away();
@@ -192,7 +192,7 @@ TEST_F(HintTiming, AClickHidesTheHintAndTheControlsOwnHandlerStillRuns) {
     // Handlers taken over again, not stacked: one click, one event.
     QTest::mouseClick(W(*box), Qt::LeftButton, {}, QPoint(10, 10));
     EXPECT_FALSE(HintShown());
-    EXPECT_EQ(downs.Ints, (std::vector<int32_t>{0, 1, 0}));
+    EXPECT_EQ(downs.Ints(), (std::vector<int32_t>{0, 1, 0}));
     Away();
     EXPECT_EQ(ownLeaves, 2);
 }

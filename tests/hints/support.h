@@ -20,26 +20,13 @@
 #include "platform/canvas.h"
 #include "platform/control.h"
 #include "platform/qt/access.h"
+#include "components.h"
 #include "windows/Win.h"
 
 namespace ht {
 
-// A component whose control is a plain panel.
-class TPanelWin : public TVexaWin {
-public:
-    using TVexaWin::TVexaWin;
-    void Init() override {
-        Control = plat::PControl::CreatePanel(Parent);
-        TVexaWin::Init();
-    }
-};
-
-// Collects what the points linked to it fire.
-struct TRecorder {
-    std::vector<int32_t> Ints;
-    void Got(TData& data, uint16_t) { Ints.push_back(data.IntValue); }
-    TEventPoint Point() { return Link<&TRecorder::Got>(this); }
-};
+using tsup::TPanelWin;
+using tsup::TRecorder;
 
 inline QWidget* W(const plat::PControl* c) { return plat::qt::WidgetOf(c); }
 inline QWidget* W(const TVexaWin& c) { return W(c.Control); }
