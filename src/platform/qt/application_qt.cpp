@@ -2,12 +2,15 @@
 // the idle hook, screen metrics and the control under a screen point.
 #include <cmath>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QMessageBox>
 #include <QScreen>
+
+#include <fontconfig/fontconfig.h>
 
 #include "frame/hooks.h"
 #include "platform/application.h"
@@ -61,6 +64,16 @@ void RunIdle() {
     idle();
     s.inIdle = false;
 }
+
+// Loads the font configuration on a thread of its own. The program's end
+// waits for it, so that nothing it uses is torn down under it.
+struct FontWarmUp {
+    std::thread Worker{[] { FcInit(); }};
+    ~FontWarmUp() {
+        if (Worker.joinable()) Worker.join();
+    }
+};
+
 }  // namespace
 
 void PApplication::Initialize(int argc, char** argv) {
@@ -79,6 +92,10 @@ void PApplication::Initialize(int argc, char** argv) {
         // Never deleted: its destructor would delete the windows still open,
         // running their destroy notifications while the program's own
         // objects are already gone.
+        // Loading the font configuration is the longest step of a start;
+        // it runs beside the connection to the window system and the
+        // building of the first windows instead of before the first text.
+        static FontWarmUp warmUp;
         s.app = new QApplication(s.argc, s.argv.data());
     }
     QGuiApplication::setQuitOnLastWindowClosed(false);

@@ -28,10 +28,28 @@ PImage FromQImage(const QImage& source) {
 
 namespace plat {
 
+namespace {
+
+// The format of the common encodings, told by their first bytes. Naming it
+// spares the imaging layer probing (and loading) every format plugin it has.
+const char* FormatOf(const uint8_t* data, size_t size) {
+    static constexpr uint8_t Png[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (size >= sizeof Png && std::memcmp(data, Png, sizeof Png) == 0) return "PNG";
+    if (size >= 2 && data[0] == 'B' && data[1] == 'M') return "BMP";
+    return nullptr;
+}
+
+}  // namespace
+
 std::optional<PImage> DecodeImage(const uint8_t* data, size_t size) {
     if (data == nullptr || size == 0 || size > size_t(INT32_MAX)) return std::nullopt;
     QImage img;
-    if (!img.loadFromData(data, static_cast<int>(size)) || img.isNull()) return std::nullopt;
+    const int length = static_cast<int>(size);
+    const char* format = FormatOf(data, size);
+    // A known signature with broken content still gets the general probe.
+    if (!(format != nullptr && img.loadFromData(data, length, format)) && !img.loadFromData(data, length))
+        return std::nullopt;
+    if (img.isNull()) return std::nullopt;
     return qt::FromQImage(img);
 }
 
