@@ -26,27 +26,9 @@ void mathparse::RaiseFault(double result) {
   throw Exception::Create(ErrCode::InvalidOp, "Invalid floating point operation");
 }
 
-namespace {
-
-// A number token with an exponent. The text-to-real rule reads the exponent
-// modulo 2^32, so "1e4294967297" would be 10; an exponent beyond the 32-bit
-// range instead gives what every exponent near that limit gives: an overflow
-// when positive, 0 when negative.
-double ExponentNumberValue(std::string_view token, size_t e) {
-  size_t i = e + 1;
-  const bool negative = i < token.size() && token[i] == '-';
-  if (i < token.size() && (token[i] == '-' || token[i] == '+')) ++i;
-  int64_t exponent = 0;
-  for (; i < token.size() && exponent <= INT32_MAX; ++i) exponent = exponent * 10 + (token[i] - '0');
-  if (exponent <= INT32_MAX) return StrToReal(token);
-  if (negative) return 0.0;
-  throw Exception::Create(ErrCode::Overflow, "Floating point overflow");
-}
-}  // namespace
-
 double mathparse::NumberValue(std::string_view token) {
   for (size_t e = 0; e < token.size(); ++e) {
-    if (token[e] == 'e' || token[e] == 'E') return ExponentNumberValue(token, e);
+    if (token[e] == 'e' || token[e] == 'E') return StrToReal(token);
   }
   // The digit and fraction steps of StrToReal, in the same precisions. Up to
   // fifteen integer digits every step is exact, so they are summed as an

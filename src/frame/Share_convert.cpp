@@ -142,6 +142,23 @@ long double PowerOfTen(int32_t e) {
   }
   return result;
 }
+
+// The exponent after an "E": one sign, then decimal digits up to the first
+// other character, as text to integer reads it, except that a value beyond
+// any double's reach stays there instead of wrapping modulo 2^32 (which made
+// "1e4294967296" worth 1).
+int32_t ExponentOf(std::string_view text) {
+  constexpr int32_t Beyond = 1 << 20;  // 10^Beyond overflows, 10^-Beyond underflows
+  size_t i = 0;
+  const bool negative = !text.empty() && text[0] == '-';
+  if (!text.empty() && (text[0] == '-' || text[0] == '+')) i = 1;
+  int32_t e = 0;
+  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+    if (e < Beyond) e = e * 10 + (text[i] - '0');
+  }
+  if (e > Beyond) e = Beyond;
+  return negative ? -e : e;
+}
 }  // namespace
 
 double StrToReal(std::string_view text) {
@@ -166,7 +183,7 @@ double StrToReal(std::string_view text) {
     } else if (c == '.' && !fraction) {
       fraction = true;
     } else if (c == 'E' || c == 'e') {
-      r = static_cast<double>(r * PowerOfTen(StrToInt(text.substr(i + 1))));
+      r = static_cast<double>(r * PowerOfTen(ExponentOf(text.substr(i + 1))));
       break;
     } else {
       break;

@@ -186,6 +186,8 @@ const RealTextCase kRealTextCases[] = {
     {"tiny_exponent_is_quiet", "1e-400", 0.0},
     {"huge_negative_exponent", "1e-2147483648", 0.0},
     {"zero_with_large_exponent", "0e400", 0.0},
+    // Regression: the exponent wrapped modulo 2^32, so this was worth 1.
+    {"exponent_beyond_32_bits_negative", "1e-4294967296", 0.0},
     {"largest_double", "1.7976931348623157e308", 1.7976931348623157e308},
 };
 
@@ -203,7 +205,10 @@ INSTANTIATE_TEST_SUITE_P(Table, StrToRealTest, ::testing::ValuesIn(kRealTextCase
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(StrToReal, LeavingTheDoubleRangeRaisesOverflow) {
-  for (const char* text : {"1e400", "-1e309", "1e99999", "0e99999",
+  // Regression: "1e4294967296" and "1e4294967297" were 1 and 10 (the
+  // exponent wrapped modulo 2^32).
+  for (const char* text : {"1e400", "-1e309", "1e99999", "0e99999", "1e4294967296", "1e4294967297",
+                           "1e99999999999999999999",
                            "1797693134862316000000000000000000000000000000000000000000000000000000000000000000"
                            "0000000000000000000000000000000000000000000000000000000000000000000000000000000000"
                            "0000000000000000000000000000000000000000000000000000000000000000000000000000000000"
