@@ -5,9 +5,10 @@
 // the share of the calculator fields.
 #include <optional>
 
-#include "embedded/vexa_png.h"
+#include "embedded/vexa_ico.h"
 #include "frame/err.h"
 #include "platform/application.h"
+#include "platform/iconfile.h"
 #include "platform/image.h"
 #include "windows/Win.h"
 #include "windows/vexaMainForm.h"
@@ -23,7 +24,7 @@ int main(int argc, char** argv) {
     MakeFontRec("MS Sans Serif", 8, 0, 0x000000, 1, form->Font);
     form->SetCaption("Ormic v1.0 demo");
     form->SetBorderStyle(2);
-    std::optional<plat::PImage> icon = plat::DecodeImage(vexa_png, vexa_png_size);
+    std::optional<plat::PImage> icon = plat::ReadIconFile(vexa_ico, vexa_ico_size);
     form->SetIcon(icon ? &*icon : nullptr);
     form->Init();
     form->Control->EnableTabNavigation();

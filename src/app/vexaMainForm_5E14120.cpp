@@ -5,8 +5,9 @@
 #include <optional>
 
 #include "editfield/IconMemory.h"
-#include "embedded/vexa_png.h"
+#include "embedded/vexa_ico.h"
 #include "frame/cp1251.h"
+#include "platform/iconfile.h"
 #include "platform/image.h"
 
 TClassMainForm_5E14120* MainAssembly = nullptr;
@@ -155,7 +156,7 @@ TClassMainForm_5E14120::TClassMainForm_5E14120() {
         f.SetCaption("Ormic v1.0 demo");
         f.SetBorderStyle(2);  // caption, system menu, sizing frame, minimize and maximize boxes
         f.WindowState = 0;
-        std::optional<plat::PImage> icon = plat::DecodeImage(vexa_png, vexa_png_size);
+        std::optional<plat::PImage> icon = plat::ReadIconFile(vexa_ico, vexa_ico_size);
         f.SetIcon(icon ? &*icon : nullptr);
         f.SetAppToolWindow(false);
         f.DragByClient = false;
