@@ -164,13 +164,23 @@ bool KeyEvent(ControlLink& link, PControl::Impl* d, QKeyEvent* k) {
     return true;
 }
 
+// Every mouse message first asks the control's mouse-over hook; answers false
+// when the hook destroyed the control.
+bool AskMouseOver(PControl::Impl* d) {
+    PControl* c = d->self;
+    if (c->OnMouseOver) c->OnMouseOver(c);
+    return !d->dead;
+}
+
+// A widget position in the control's client coordinates (inside its border).
+QPoint ClientPoint(const PControl::Impl* d, QPointF widgetPos) {
+    return widgetPos.toPoint() - QPoint(d->border, d->border);
+}
+
 bool MouseEvent(ControlLink& link, PControl::Impl* d, QMouseEvent* me) {
     PControl* c = d->self;
-    if (c->OnMouseOver) {
-        c->OnMouseOver(c);
-        if (d->dead) return true;
-    }
-    const QPoint p = me->position().toPoint() - QPoint(d->border, d->border);
+    if (!AskMouseOver(d)) return true;
+    const QPoint p = ClientPoint(d, me->position());
     const uint32_t flags = ShiftFromQt(me->buttons(), me->modifiers());
     int button = ButtonFromQt(me->button());
     uint32_t id = WM_MOUSEMOVE;
@@ -212,11 +222,8 @@ bool MouseEvent(ControlLink& link, PControl::Impl* d, QMouseEvent* me) {
 
 bool WheelEvent(ControlLink& link, PControl::Impl* d, QWheelEvent* we) {
     PControl* c = d->self;
-    if (c->OnMouseOver) {
-        c->OnMouseOver(c);
-        if (d->dead) return true;
-    }
-    const QPoint p = we->position().toPoint() - QPoint(d->border, d->border);
+    if (!AskMouseOver(d)) return true;
+    const QPoint p = ClientPoint(d, we->position());
     const int delta = std::clamp(we->angleDelta().y(), -32768, 32767);
     const uint32_t flags = ShiftFromQt(we->buttons(), we->modifiers());
     const uint32_t w = (static_cast<uint32_t>(static_cast<uint16_t>(static_cast<int16_t>(delta))) << 16) | (flags & 0xFFFFu);
