@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The "=" road of the assembled program: from the press of "=" on the first
 // field's keypad (a real mouse press and release on the key) until the
 // field shows the result and the keypad is hidden — the evaluation, the

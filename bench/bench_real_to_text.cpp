@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Real to text against snprintf("%.15g") on the same million values in one
 // run; prints the ratio of their median times.
 #include <benchmark/benchmark.h>

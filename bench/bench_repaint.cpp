@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Full repaint of a keypad's worth of drawn controls (19 drawn buttons, 18
 // of them on 3 drawn panels, in a 140 x 90 area) against the same area
 // holding 19 QPushButtons in the Fusion style, in one run; prints the ratio

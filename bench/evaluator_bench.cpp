@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // evaluator_bench: one-shot evaluation throughput of TVexaMathParse against
 // muparser on the committed corpus, per length bucket. One-shot means what
 // the keypad's "=" does: a fresh evaluator per text, set the text, evaluate,

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Writes the evaluator benchmark corpus (bench/corpus/evaluator.txt).
 
 Each line is "common<TAB>text<TAB>muparser text" or "extended<TAB>text".

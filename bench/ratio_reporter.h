@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // RatioReporter: the ordinary console output of a benchmark run, followed by
 // one line with the ratio of two benchmarks' medians (ours / the peer's).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Start-up of ormic against a minimal Qt Widgets program that shows one
 // empty window of the same size, both launched in the same run on the same
 // virtual X server: the time from starting the process to the first painted

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The second peer of the start-up benchmark: the program's main form alone,
 // with the assembly's window properties and icon but without the calculator
 // fields. Set against the minimal window and against the whole program, it

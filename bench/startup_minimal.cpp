@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The peer of the start-up benchmark: the least a Qt Widgets program does
 // to show one empty window of the main window's size at (0, 0), painted in
 // the colour given as its one argument ("#rrggbb"), until it is closed.

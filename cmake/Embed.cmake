@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Embeds a file's bytes into a target at build time:
 #
 #   ormic_embed(TARGET <target> FILE <path> SYMBOL <symbol>)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // fuzz_evaluator: feeds arbitrary bytes to TVexaMathParse as an expression
 // text and evaluates it twice on one object (so "%0" sees a previous result
 // or a restart), with two argument points: one linked, one unlinked that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // fuzz_iconfile: feeds arbitrary bytes to the program's icon-file and
 // bitmap-file readers (the first byte picks the desired icon size). Crashes,
 // sanitizer reports and pictures whose pixel count does not match their size

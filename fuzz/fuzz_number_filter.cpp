@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // fuzz_number_filter: feeds arbitrary bytes to the amount field's number
 // grammar as a (lower-cased) text. Crashes, sanitizer reports and broken
 // invariants stop the run: an accepted text has a finite value, satisfies

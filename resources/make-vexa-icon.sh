@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Draws the application icon resources/vexa.ico (one 32 x 32 image with
 # alpha): a small calculator with a display line and a 3 x 3 block of keys.
 # Needs ImageMagick. The icon file is committed; run this only to change the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the libFuzzer targets with clang 14, AddressSanitizer and
 # UndefinedBehaviorSanitizer into build-fuzz/ (or $ORMIC_FUZZ_BUILD_DIR), then
 # runs each target for SECONDS seconds (default 60) from a temporary copy of
@@ -13,7 +14,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${ORMIC_FUZZ_BUILD_DIR:-$root/build-fuzz}
 jobs=$(( $(nproc) < 4 ? $(nproc) : 4 ))
 
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORMIC_WERROR=ON \
   -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link" \
   -DORMIC_FUZZ=ON -DORMIC_SANITIZE=ON -DORMIC_GUI=OFF -DORMIC_BENCH=OFF >/dev/null
 

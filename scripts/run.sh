@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs what is missing, builds everything and starts the calculator.
 # Without a display it runs the program in a virtual X server, drives one
 # click-and-type round trip and writes a screenshot instead.

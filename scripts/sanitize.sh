@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the layers that need no window system with AddressSanitizer and
 # UndefinedBehaviorSanitizer and runs their tests.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$root/build-sanitize
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORMIC_WERROR=ON \
   -DORMIC_GUI=OFF -DORMIC_BENCH=OFF -DORMIC_SANITIZE=ON >/dev/null
 cmake --build "$build" --parallel "$(nproc)"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \

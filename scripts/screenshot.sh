@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # screenshot.sh PROGRAM OUT.png
 # Runs PROGRAM in a virtual X server (xvfb-run), waits for its window, drops
 # the first field's keypad down with a real click on the field's icon

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs every Debian package that the build, the tests and the benchmarks
 # need, and only the ones that are missing. Uses sudo when not run as root.
 set -euo pipefail
 
 packages=(
-  build-essential cmake ninja-build g++ clang-14 libclang-rt-14-dev
+  build-essential cmake ninja-build g++ clang-14 libclang-rt-14-dev clang-format-14
   libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev
   qt6-base-dev libgl-dev libfontconfig-dev fonts-dejavu-core
   xvfb xauth xdotool x11-utils imagemagick

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Draws the program's small pictures and writes them into resources/.
 
 Eleven icon files of 1150 bytes each (one 16 x 16 image, 32 bits per pixel

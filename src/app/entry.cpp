@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program entry: unit start-up, the "/ih" switch, the assembly, the
 // message loop and the teardown.
 #include "app/entry.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ormic: the calculator program.
 #include "app/entry.h"
 

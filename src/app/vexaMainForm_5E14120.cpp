@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // TClassMainForm_5E14120: the main window with its property values, the
 // finishing calls and the teardown.
 #include "app/vexaMainForm_5E14120.h"

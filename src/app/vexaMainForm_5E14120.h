@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // TClassMainForm_5E14120: the assembly of the program. It creates every
 // component, writes its properties, initialises it, links the event points
 // and finishes the components; Destroy tears them down in reverse order.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The drawn button: initialisation, layout of the picture, painting, and the
 // press / release / focus / radio-group behaviour.
 #include "drawn/GDIPButton.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // TVexaGDIPButton: a windowed component that paints itself entirely with the
 // drawing helpers: a rounded two-colour gradient face, an optional outline,
 // an optional picture and a caption centred in the client area. It acts as

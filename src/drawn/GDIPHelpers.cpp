@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Colour rules, the rounded outline, the gradient face, the parent
 // background and picture drawing of the drawn controls.
 #include "drawn/GDIPHelpers.h"

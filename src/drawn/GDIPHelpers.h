@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Drawing helpers shared by the drawn controls: colour conversions, the
 // lighten/darken rule, the rounded-rectangle outline, the gradient face,
 // the parent background under a control and a picture that turns grey when

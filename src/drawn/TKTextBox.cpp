@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Layout and drawing of the text box: line breaking shared by the measuring,
 // drawing, hit-test and character-rectangle passes.
 #include "drawn/TKTextBox.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // TVexaTextBox: lays out and draws a block of code-page-1251 text inside a
 // rectangle with plain text output: alignment, padding, line breaks, word
 // wrap, blank trimming, tab expansion, three ellipsis styles, a highlighted

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The text box's surface over a platform canvas.
 #include "drawn/TKTextBox.h"
 #include "platform/canvas.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The drawn panel: initialisation and the paint of picture, face and text.
 #include "drawn/vexaGDIPPanel.h"
 

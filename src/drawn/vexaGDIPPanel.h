@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // TVexaGDIPPanel: a container window whose face is a rounded two-colour
 // gradient, optionally outlined, with an optional picture under the face and
 // an optional multi-line text laid out by the text box. Children are

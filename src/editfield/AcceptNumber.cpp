@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The number grammar of the amount field and the value of an accepted text.
 #include "editfield/AcceptNumber.h"
 

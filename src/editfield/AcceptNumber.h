@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // AcceptNumber: the number grammar of the amount field and the value of an
 // accepted text. Pure text logic, no window code, so that it is tested and
 // fuzzed on its own.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // An icon from a bitmap with one colour treated as transparent: the colour
 // image plus a one-bit mask, combined into one ARGB picture.
 #include "editfield/BitmapToIcon.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // BitmapToIcon: an icon made from a bitmap in which every pixel of one colour
 // is transparent. Pure pixel work on plat::PImage, no window code.
 #pragma once

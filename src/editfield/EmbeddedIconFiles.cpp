@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Tables over the embedded file bytes that the build generates from resources/.
 #include "editfield/EmbeddedIconFiles.h"
 

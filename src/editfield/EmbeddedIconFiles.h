@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The bytes of the picture files built into the program from resources/:
 // the six icon files of the edit field, the five hint icon files and the
 // calculator bitmaps "BITMAP0".."BITMAP2". Plain data, no window code

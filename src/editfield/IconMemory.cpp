@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The embedded icons, the theme icons standing in for the system icon
 // libraries, and the bitmap resources.
 #include "editfield/IconMemory.h"

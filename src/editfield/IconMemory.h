@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // IconMemory: the six icons built into the program (each kept as its icon
 // file in a memory stream and as the picture read from it, from first use to
 // the end of the program), icons of the desktop theme standing in for the

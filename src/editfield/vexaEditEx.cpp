@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // TVexaEditEx: building the control tree at Init, the caption label, the icon
 // button with its image, the status pane and the painting of the field.
 #include "editfield/vexaEditEx.h"

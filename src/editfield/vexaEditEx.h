@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // TVexaEditEx: the amount field. A borderless panel holding an optional
 // caption label, a single-line edit whose every change is checked by a
 // filter (a rejected text is reverted at once), a status image pane inside

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // TVexaEditEx: the text logic — change notifications with ChangeArmed, the
 // filter with its revert and "0" fill, Enter, and doText.
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // evalCli: options, the input loop and the output format of ormic-eval.
 #include "evalCli.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // evalCli: the command-line evaluator ormic-eval. Evaluates each expression
 // argument (or each line of the input) as the keypad's "=" does and prints
 // one line per expression: the result text, or the error kind and place.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // keypadEval: the keypad's "=" evaluation.
 #include "keypadEval.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // keypadEval: evaluates a text the way the keypad's "=" does, in one place
 // for the keypad's key logic and for ormic-eval: a fresh TVexaMathParse with
 // nothing linked, Evaluate called directly with an empty string request,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ormic-eval: the program entry of the command-line evaluator.
 #include <iostream>
 #include <string>

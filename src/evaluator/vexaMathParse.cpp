@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The evaluator object TVexaMathParse: taking the text, one run of the
 // grammar, turning failures into the two error codes, the result and error
 // events, the error result and the error location.

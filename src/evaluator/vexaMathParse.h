@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // vexaMathParse: TVexaMathParse evaluates one arithmetic expression text
 // (code page 1251) by recursive descent, computing while it reads. It knows
 // numbers, "pi", "e", thirty-four functions, argument references "%N" and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // vexaMathParse_arith: raising the evaluator's errors, the checked integer
 // conversions, and the conversion of number tokens.
 #include "vexaMathParse_arith.h"

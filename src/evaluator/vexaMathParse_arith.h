@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // vexaMathParse_arith: the checked arithmetic steps the evaluator's grammar
 // and functions are built from. A fault (invalid operation, division by zero,
 // overflow) raises the frame's Exception with its code (11, 12, 13); underflow

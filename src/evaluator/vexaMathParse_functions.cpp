@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The names of TVexaMathParse: the constants "pi" and "e" and the thirty-four
 // functions with their argument lists and formulas. Trigonometric arguments
 // are multiplied by AngleFactor and inverse results divided by it, so a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The grammar of TVexaMathParse: one function per precedence level, from the
 // loosest binding to the tightest, computing while it reads. Each level reads
 // an operand of the next one, then combines further operands while the

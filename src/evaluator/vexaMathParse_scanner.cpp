@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The scanner of TVexaMathParse: cuts ScanText into one token per call.
 #include "vexaMathParse.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Share: constructors, dispatch, readers, start-up handlers, fonts and the
 // text and message helpers.
 #include "frame/Share.h"

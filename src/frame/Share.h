@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Share: the typed value record TData and the event points every component
 // talks through, the dispatch switch, the value conversions, the start-up
 // handler list, the font description record and a few shared text helpers.

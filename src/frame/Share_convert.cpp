@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Share: integer and real values to text and back, and the TData
 // conversions built on them.
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // checked: flag handling and the integer checks behind checked.h.
 #include "frame/checked.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // checked: arithmetic that reports faults as Exception codes instead of
 // producing infinities, NaN or undefined behaviour. Floating-point faults are
 // detected through the floating-point status flags; integer faults and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // cp1251: run-time conversion through glibc's iconv, one cached descriptor
 // per direction and thread.
 #include "frame/cp1251.h"

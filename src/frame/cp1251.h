@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // cp1251: conversion between code page 1251 (the program's internal 8-bit
 // text) and UTF-8 (the source files, the terminal, the toolkit), plus the
 // _cp1251 literal that turns UTF-8 source literals into 1251 bytes.

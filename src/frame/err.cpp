@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // err: the exception class, the formatter, the message tables and the
 // run-time error and assertion mappings.
 #include "frame/err.h"

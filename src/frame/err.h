@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // err: the program's one exception class with its 8-bit codes, the message
 // tables, and the mapping of run-time errors, assertions and platform faults
 // (Win32 fault numbers; fault signals on Linux) onto it; the uncaught path.

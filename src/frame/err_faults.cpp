@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // err: platform faults to exceptions, the Linux fault signals, and the
 // uncaught path (message box through the hook, then exit code 1).
 #include <cxxabi.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // hooks: the defaults that work without a window system, and the setters
 // the platform layer calls.
 #include "frame/hooks.h"

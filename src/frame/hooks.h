@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // hooks: the frame's replaceable links to a window system (message box,
 // owner window, screen resolution). The platform layer installs them; until
 // then the defaults work without any display.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The memory streams of the five hint icon files and the reading of one.
 #include "hints/HintManagerIconData.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // HintManagerIconData: the five icon files the hints can show. Each file is
 // written into its own memory stream on first use and kept to the end of the
 // program; a stream is decoded only when a hint needs its picture.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The hint manager: entries, the mouse hooks on hinted controls, the timer
 // of the current hint and the shared hint window.
 #include "hints/vexaHintManager.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // vexaHintManager: the program's hint manager and the drawn hint picture.
 // TVexaHintManager keeps the controls that carry a hint, watches the mouse
 // over them, and after a delay shows the hint of the control under the mouse

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // TToolTipsEx: measuring, drawing and placing one hint picture.
 #include <algorithm>
 #include <cmath>

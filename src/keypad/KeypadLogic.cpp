@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Key table and key handling of the calculator keypad.
 #include "keypad/KeypadLogic.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // KeypadLogic: what the calculator keypad's keys do to its display text,
 // apart from any widget. A key either appends its text at the end of the
 // display, does nothing, or ("=") replaces the display by the result of

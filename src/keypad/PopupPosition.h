@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // PopupPosition: the packed screen position a keypad's pop-up travels in, one
 // 32-bit integer with X in bits 0-15 and Y in bits 16-31, both unsigned.
 #pragma once

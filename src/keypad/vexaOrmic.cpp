@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // TVexaOrmic: building the keypad's controls and handling its keys.
 #include "keypad/vexaOrmic.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // TVexaOrmic: the drop-down calculator keypad. Its window holds a one-line
 // display with a "C" button at its right end and, below it, three rows of six
 // drawn keys, all placed by the platform's docking. Keys append to the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // TVexaOrmic: dropping down under the anchor control, and the background.
 #include "keypad/PopupPosition.h"
 #include "keypad/vexaOrmic.h"

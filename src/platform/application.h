@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The application object and the services of the desktop: the message loop,
 // screen metrics, the system colour table, timers and message boxes.
 #pragma once

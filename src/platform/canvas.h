@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // PCanvas: a GDI-like drawing surface over one paint (or an off-screen
 // picture): font, text metrics and output, fills, lines, icons, clipping and
 // origins. Colours are 0x00BBGGRR values; system-colour references are

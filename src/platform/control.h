@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // PControl: one window of the program (form, panel, edit, label, button,
 // paint box or a plain child window with a class name), with the properties,
 // docking, messages and notifications the components are built on.

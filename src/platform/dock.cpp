@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The docking rule of dock.h.
 #include "platform/dock.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Docking of aligned children inside a parent's client area: the pure
 // placement rule, kept apart from any toolkit so that it can be tested alone.
 #pragma once

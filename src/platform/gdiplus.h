@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The anti-aliased drawing objects the drawn controls paint with: graphics,
 // pens, brushes, paths, bitmaps, image attributes, fonts and string formats.
 // They keep the conventions of the drawing code written against them: ARGB

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A top-level window that shows a hint: no frame, above every other window,
 // no task-bar button, and never activated or focused when it shows, so the
 // window under the mouse keeps the keyboard.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program's own readers of icon files and bitmap files. Every offset and
 // size read from the bytes is checked against the data before it is used, so
 // broken or hostile files give nothing instead of reading out of bounds.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reading one image out of the bytes of an icon file (.ico): the entry whose
 // width is closest to the desired size, keeping its alpha channel and mask;
 // and reading the image of a bitmap file (.bmp). Plain C++, no toolkit.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The toolkit-free parts of image.h: the memory stream and the grey copy.
 #include "platform/image.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Pictures of the platform layer: a plain ARGB pixel image used for icons and
 // bitmaps, a memory stream, and decoding of encoded image bytes.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Lifetime of a control as code that keeps a pointer to one sees it: whether
 // it is still usable, and a notice when it goes that no other code can
 // replace or clear (unlike OnDestroy, which belongs to the control's owner).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The system colour table of application.h.
 #include "platform/application.h"
 

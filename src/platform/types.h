@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Plain value types of the platform layer: rectangles, points, message and key
 // numbers, mouse and shift flags. Nothing here depends on a toolkit.
 #pragma once

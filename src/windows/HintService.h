@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // THintService: the five hint operations a windowed component attaches its
 // hint through, and the slot for the program's one hint manager. The hint
 // manager itself lives in the hints layer and installs its factory here.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // TVexaWin: applying the shared properties to the control, the notification
 // rules (keys, mouse, size, visibility), anchoring and teardown; the unit's
 // start-up (platform and hint manager).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // TVexaWin: the base of every component that owns a window. It applies the
 // shared properties (position, size, anchors, colour, font, visibility) to
 // the platform control a derived class creates, turns the control's

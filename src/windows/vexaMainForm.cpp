@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // TVexaMainForm: creation of the form control, the setters, start and close.
 #include "windows/vexaMainForm.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // TVexaMainForm: the component that owns the program's top-level window.
 // The first form becomes the application's main form; it switches event
 // dispatch on at start (StartForm) and off when it closes, gives the system

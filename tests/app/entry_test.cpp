@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program entry run in-process on the off-screen platform: "/ih" shows
 // only the information box; without it the assembly builds the main window
 // with its property values, the loop runs until the window is closed, and

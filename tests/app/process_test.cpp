@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The real ormic in a virtual X server: where its window appears, how large
 // the X server says it is, what its title is, that the window manager's close
 // request ends it with exit code 0, and what the "/ih" switch (exactly that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ormic_xdrive: runs a program on the current X display, waits for its
 // windows, reports them as the X server sees them, optionally runs a shell
 // command while they are open, closes the first one with the window

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # xplay.sh PLAN OUTDIR
 # Plays a plan of real input against the program's window ($ORMIC_WINDOW, set
 # by ormic_xdrive) with xdotool, one step a line:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The calculation road in the real program, in a virtual X server, with real
 // input from xdotool: each field's icon drops its own keypad directly under
 // it, the keys "1", "2", "+", "3", "=" put "15" into that field and no other

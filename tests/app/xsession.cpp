@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Xlib helpers of the process tests and the benchmark.
 #include "xsession.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A few Xlib helpers shared by the process tests, the screenshot driver and
 // the start-up benchmark: the top-level windows of a display with their
 // titles, owners and geometry, the window manager's close request, and

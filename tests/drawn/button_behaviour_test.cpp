@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The drawn button's behaviour under real mouse and key events: clicks,
 // toggles, the radio group and its "LOCK" property, focus and hover.
 #include <QTest>

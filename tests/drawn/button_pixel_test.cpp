@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the drawn button paints, read back from grab() of its parent.
 #include <QTest>
 

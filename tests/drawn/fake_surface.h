@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A synthetic text surface for the text box tests: every character is
 // CharWidth pixels wide unless Widths says otherwise, the metric height is
 // fixed, and every output, fill and clip change is recorded with the colours

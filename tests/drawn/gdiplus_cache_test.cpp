@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Faces and captions repainted from the drawing layer's raster caches must
 // give the pixels of direct drawing. Direct drawing is forced by an opacity
 // a hair below 1, which the caches do not serve. Blending a cached edge

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A shown top-level form holding one coloured host panel; drawn components
 // are built on the host, rendered with grab() and driven with real events.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Colour rules, corner sizes and the rounded outline of the drawing helpers.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The drawn panel: face over the parent, picture under the face, and text.
 #include "drawn/GDIPHelpers.h"
 #include "drawn/vexaGDIPPanel.h"

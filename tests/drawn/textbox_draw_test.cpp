@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Ellipses, selection runs, hit testing, character rectangles, clipping and
 // the background fill of the text box, on the synthetic surface
 // (10 pixels per character, line height 13).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Layout rules of the text box, checked exactly with the synthetic surface
 // (10 pixels per character, line height 13).
 #include <gtest/gtest.h>

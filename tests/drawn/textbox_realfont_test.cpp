@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The text box on a real canvas and font: measuring agrees with the canvas,
 // drawing lands inside the layout and clipping keeps it there.
 #include <gtest/gtest.h>

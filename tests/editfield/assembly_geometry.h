@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Where the assembled program's fields, icon buttons and keypad keys lie in
 // the main window's client area, for tests that drive the real program from
 // outside (xdotool knows only window coordinates). The off-screen round-trip

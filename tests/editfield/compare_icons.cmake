@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Runs tools/make_icons.py into a scratch folder and compares every file it
 # writes with the committed one in resources/.
 file(REMOVE_RECURSE ${WORK})

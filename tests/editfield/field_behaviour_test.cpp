@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The field's events: the first change after Init, doText with and without
 // TextSource, Enter with onEnter linked and unlinked, the icon click value,
 // and the hand-over to a control manager.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The number filter of the field with real typing: reverts, the "0" fill,
 // unfinished numbers and the values carried by onChange.
 #include "field_fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A top-level form holding one amount field set up as the assembly sets up
 // its fields, a recorder of what the field fires, and real typing.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The field's control tree and look: caption positions, the icon button's
 // size, side and image by IconSource, the status pane, and the pixels that
 // show them. Also the icons of IconMemory.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Builds icon and bitmap files in memory for the reader tests.
 #pragma once
 

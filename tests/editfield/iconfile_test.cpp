@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program's icon-file and bitmap-file readers, the embedded files and
 // BitmapToIcon.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The whole calculation road on the assembled program, off-screen: a click on
 // a field's icon button drops its own keypad under it, the keys "1", "2",
 // "+", "3", "=" put "15" into that field only and hide the keypad; the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Argument references "%N": the plain form with its cache and the incoming
 // chain, the "(...)" form, the array and matrix forms with an accessor
 // fixture, another evaluator's error result, and the data errors.

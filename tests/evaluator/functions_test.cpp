@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Constants and the function table: values, argument lists, domain errors,
 // and the angle factor.
 #include <gtest/gtest.h>

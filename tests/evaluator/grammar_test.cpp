@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The grammar: precedence levels, operators, numbers, syntax and computation
 // errors with their locations, and extreme input.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The evaluator's own conversion of number tokens against the frame's
 // StrToReal, whose rule it repeats for speed, and the fault codes that reach
 // the evaluator from the frame.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The evaluator object: result kinds, the error result, the message box,
 // error locations over several lines, "%0" and the state between runs, and
 // the result and error events.

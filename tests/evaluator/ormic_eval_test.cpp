@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ormic-eval run as a process: output lines, exit status, options, standard
 // input, and UTF-8 text.
 #include <gtest/gtest.h>

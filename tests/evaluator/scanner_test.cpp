@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The scanner: token kinds and texts, blanks, number and operator rules.
 #include <gtest/gtest.h>
 

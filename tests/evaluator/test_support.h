@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // test_support: helpers shared by the evaluator tests: a message-box hook
 // that records instead of showing, and the one-line outcome of a text.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Checked arithmetic: faults become codes 11, 12, 13, 6 and 8, even with
 // constant operands that the optimiser could otherwise fold.
 #include <gtest/gtest.h>

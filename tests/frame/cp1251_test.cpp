@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Code page 1251: the compile-time literal against iconv, both directions,
 // and the position of a character 1251 cannot hold.
 #include <gtest/gtest.h>

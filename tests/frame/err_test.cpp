@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // err: the formatter, the tables, the fault mapping, the assertion and
 // uncaught texts, and the real fault signals through the uncaught path.
 #include <gtest/gtest.h>

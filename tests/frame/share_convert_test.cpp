@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Value conversions: integer and real text formats both ways, halves to
 // even, the TData conversions and the two conversions that raise.
 #include <gtest/gtest.h>

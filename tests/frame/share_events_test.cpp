@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Event points: linking, firing with forwarding, the dispatch switch, the
 // readers and their consumption of incoming chains, start-up handlers.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Fonts, the debug message box and its owner, the saved-handler call and
 // the text search and replace helpers.
 #include <gtest/gtest.h>

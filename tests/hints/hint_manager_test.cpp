@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The hint manager on real widgets: the global manager and its hidden window,
 // the service entries, and the life of a hint driven by real mouse events and
 // by direct ticks of its 100 ms timer.

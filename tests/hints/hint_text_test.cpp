@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Hint texts: the stored and shown forms of line breaks, the split into
 // lines, and the gradient rows of the background.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Test fixtures of the hints: a panel component that carries a hint, a
 // recorder of fired values, a top-level form, a hint manager of the test's
 // own that ticks only when the test says so, and pixel helpers.

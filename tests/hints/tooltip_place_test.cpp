@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Where the hint window shows: 2 pixels below the control, above it near the
 // screen's bottom edge, shifted left near its right edge; topmost and
 // without taking the activation.

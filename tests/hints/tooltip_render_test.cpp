@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The hint picture: sizes and text positions the renderer reports, checked
 // against independent measurements and against the pixels it drew; the icon
 // kinds; the background; and what HintWindow shows.

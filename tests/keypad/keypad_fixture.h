@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A main window with one keypad set up as the assembly sets up its first
 // keypad, result and message-box capture, and real mouse clicks on keys.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Keys, "C" and "=" driven by real mouse clicks on the keypad's buttons.
 #include <ostream>
 

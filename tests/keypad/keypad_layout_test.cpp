@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The keypad's controls as Init builds them and the platform's docking
 // places them: display, "C", three rows of six keys, and their settings.
 #include "keypad_fixture.h"

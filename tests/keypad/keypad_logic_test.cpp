@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The keypad's key logic without any window: the key table, appending, and
 // the "=" evaluation with its error box captured through the frame's hook.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Pixels of the keypad's background: the rounded face over the parent's
 // background, its gradient or solid fill and its outline.
 #include <QImage>

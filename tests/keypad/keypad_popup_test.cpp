@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Dropping the keypad down under its anchor control and hiding it again.
 #include "keypad/PopupPosition.h"
 #include "keypad_fixture.h"

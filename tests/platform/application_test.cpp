@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The application object and services: message boxes through the frame's
 // hook, the screen, the control under a point, timers, the loop with its
 // idle hook.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The GDI-like canvas on an off-screen picture: text metrics and output,
 // DrawText measuring and wrapping, fills and lines, icons, clip and origin.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The docking rule as a pure function: a table of parent areas, spacings
 // and children with the bounds they must end up with.
 #include <gtest/gtest.h>

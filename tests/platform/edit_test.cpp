@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The edit's Win32 behaviours: a zeroed key never reaches the widget, every
 // SetText reports exactly one change, the cue banner hides while focused,
 // margins keep text clear of children, children sit inside the border.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A shown top-level form for the platform tests, destroyed after each test.
 #pragma once
 

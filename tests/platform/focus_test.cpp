@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Tab navigation among the tab stops of a form, in tab order, skipping
 // controls that are no tab stops, cannot take the focus, or are hidden.
 #include <QTest>

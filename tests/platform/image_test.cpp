@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Images and colours: the grey copy, the memory stream, decoding, the system
 // colour table.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The translation tables of Qt keys and buttons into the program's codes.
 #include <gtest/gtest.h>
 

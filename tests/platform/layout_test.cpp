@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Docking on real controls: placement in creation order, and re-docking when
 // the parent is resized or a child's alignment, size or visibility changes.
 #include <QWidget>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Real Qt events reach the raw message handler as Win32-numbered messages,
 // then the notifications; a handler that answers true swallows the event.
 #include <QLineEdit>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Painting: the default background, OnEraseBkgnd and OnPaint through the
 // canvas, the sunken edge, and a transparent child over its parent's
 // drawing, both in the parent's picture and through PaintParentInto.

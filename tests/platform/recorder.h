@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Records the messages a control's raw handler sees; can answer chosen ids
 // as handled.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Window-level behaviour: WM_WINDOWPOSCHANGING may adjust a size, Send is
 // synchronous, closing goes through WM_CLOSE, forms map their style bits,
 // destruction runs children first.

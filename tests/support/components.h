@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Small components and a recorder shared by the GUI tests: windowed
 // components over a plain panel or an edit, and a sink that keeps every
 // value fired into the points linked to it.

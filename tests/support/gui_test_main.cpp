@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // main() of the GUI tests: off-screen Qt unless the environment names a
 // platform, the platform layer started once, then every test.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Anchoring and size limits when the parent is resized by a real resize
 // event; the extent kept for a Width or Height of 0; the HeightAdjust and
 // WidthAdjust points consulted before the window changes size.

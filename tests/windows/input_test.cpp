@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Keys and mouse through real widget events: a consumed key-down suppresses
 // its character, key preview by the parent control, Tab navigation past
 // TabOrder -1, and the values of the mouse points.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main form: dispatch switched on by StartForm and off by the close,
 // Escape swallowed at the form's own window, onCloseQuery, the first-show
 // window state, and the border-style setter.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Test fixtures of the windowed base: minimal components over a panel or an
 // edit, a recorder of fired values, and a top-level form to put them in.
 #pragma once

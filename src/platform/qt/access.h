@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The link between a platform control and the Qt widget that carries it, for
 // the Qt implementation and for tests that drive real widget events.
 #pragma once

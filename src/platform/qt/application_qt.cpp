@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // PApplication on QApplication: start-up with the frame's hooks, the loop,
 // the idle hook, screen metrics and the control under a screen point.
 #include <cmath>

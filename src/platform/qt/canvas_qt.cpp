@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // PCanvas over a QPainter (a window paint) or over an off-screen QImage.
 // Device coordinates are the paint's client coordinates; the viewport origin
 // moves logical (0, 0) within them; the clip is kept in device coordinates.

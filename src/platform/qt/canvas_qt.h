@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How Qt code reaches the painter behind a PCanvas, and how it makes a
 // canvas over a painter of its own. The GDI+-style drawing objects and the
 // tests use this.

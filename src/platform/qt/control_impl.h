@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Private state of a PControl and the widget classes that carry controls.
 // Only the Qt implementation files include this.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // PControl settings that belong to one kind of control: the edit (caret,
 // length limit, mask, margins, cue banner), the button (icon), the label
 // (size to text) and the form (caption, style bits, icon, opacity, states).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // PControl: creation, the control tree, destruction, and the properties
 // every kind of control has (look, visibility, window data, painting
 // requests, mouse capture).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Event translation: Qt events become {id, wParam, lParam} messages for the
 // raw message handler and then the per-control notifications; Send and the
 // platform's own processing of messages nobody handled.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Keyboard focus, tab stops, tab order and Tab navigation within a form.
 #include <algorithm>
 #include <climits>

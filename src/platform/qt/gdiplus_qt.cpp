@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The anti-aliased drawing objects over QPainter. The interface keeps its own
 // conventions (arcs in degrees clockwise with y down, pixel centres on
 // integer coordinates, ARGB, a row-vector colour matrix); this file is where

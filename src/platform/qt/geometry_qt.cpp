@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // PControl geometry: outer and client bounds, the client offset of bordered
 // controls, screen conversion, size limits, the docking of aligned children
 // and the size and move notifications.

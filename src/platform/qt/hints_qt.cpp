@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the hints need of the platform beyond control.h: lifetime notices of
 // lifetime.h, and the hint window and its release of hintwindow.h.
 //

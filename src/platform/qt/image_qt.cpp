@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Images at the Qt edge: conversion, decoding and theme icons.
 #include "platform/qt/image_qt.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Conversion between PImage (non-premultiplied 0xAARRGGBB) and QImage.
 #pragma once
 

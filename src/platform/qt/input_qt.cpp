@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The one place that maps Qt keys, buttons and modifiers to the program's
 // codes and back. Symbols are mapped to the key that carries them on a US
 // keyboard, as Win32 reports them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The paint of a control: background erase, its own drawing, the edge
 // around the client area, the edit's cue banner, and painting a parent's
 // picture under a child.

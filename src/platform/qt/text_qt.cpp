@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Text, font and colour conversions at the Qt edge.
 #include "platform/qt/text_qt.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Conversions at the Qt edge: code page 1251 text, fonts and colours.
 #pragma once
 

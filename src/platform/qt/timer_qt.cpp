@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // PTimer over QTimer. A timer may be destroyed from its own tick.
 #include <memory>
 

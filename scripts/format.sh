@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Keeps the C++ sources in the house format (.clang-format).
+#   bash scripts/format.sh           rewrites every file that is off the format
+#   bash scripts/format.sh --check   lists those files and fails, changing nothing
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+cd "$root"
+formatter=$(command -v clang-format-14 || command -v clang-format || true)
+if [ -z "$formatter" ]; then
+  bash "$root/scripts/setup.sh"
+  formatter=$(command -v clang-format-14 || command -v clang-format)
+fi
+mapfile -t files < <(git ls-files '*.cpp' '*.h' '*.c')
+if [ "${1:-}" = "--check" ]; then
+  bad=()
+  for f in "${files[@]}"; do
+    if ! "$formatter" --dry-run --Werror "$f" >/dev/null 2>&1; then bad+=("$f"); fi
+  done
+  if [ ${#bad[@]} -ne 0 ]; then
+    echo "Off the house format (run bash scripts/format.sh):"
+    printf '  %s\n' "${bad[@]}"
+    exit 1
+  fi
+  echo "All ${#files[@]} sources are in the house format."
+else
+  "$formatter" -i "${files[@]}"
+fi
