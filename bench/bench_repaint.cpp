@@ -15,8 +15,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <vector>
 #include <string>
+#include <vector>
 
 #include "drawn/GDIPButton.h"
 #include "drawn/vexaGDIPPanel.h"
@@ -79,8 +79,7 @@ struct TDrawnGrid {
             row->Init();
             for (int k = 0; k < 6; ++k) {
                 auto* key = new TVexaGDIPButton(row->Control);
-                SetUpKey(*key, kCaptions[6 * r + k], kSpacing + k * (kKey + kSpacing), kSpacing,
-                         kRow - 2 * kSpacing);
+                SetUpKey(*key, kCaptions[6 * r + k], kSpacing + k * (kKey + kSpacing), kSpacing, kRow - 2 * kSpacing);
                 key->Init();
             }
         }
@@ -165,7 +164,6 @@ void BM_QPushButtonGridRepaint(benchmark::State& state) { Repaint<TPushButtonGri
 BENCHMARK(BM_DrawnKeypadRepaint)->Unit(benchmark::kMicrosecond)->Repetitions(7);
 BENCHMARK(BM_QPushButtonGridRepaint)->Unit(benchmark::kMicrosecond)->Repetitions(7);
 
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -177,9 +175,10 @@ int main(int argc, char** argv) {
     RatioReporter reporter("BM_DrawnKeypadRepaint", "BM_QPushButtonGridRepaint",
                            "drawn keypad / QPushButton grid (Fusion) ratio of the medians above");
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::printf("drawn keypad / QPushButton grid (Fusion) full repaint, median of 41 interleaved rounds: %.3f "
-                "(target <= 1.5)\n",
-                InterleavedRatio(41, 50));
+    std::printf(
+        "drawn keypad / QPushButton grid (Fusion) full repaint, median of 41 interleaved rounds: %.3f "
+        "(target <= 1.5)\n",
+        InterleavedRatio(41, 50));
     std::fflush(stdout);
     benchmark::Shutdown();
     return 0;

@@ -18,7 +18,9 @@ public:
     RatioReporter(std::string ours, std::string peer, std::string label)
         // Colour only on a terminal, so logs stay readable.
         : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular),
-          ours_(std::move(ours)), peer_(std::move(peer)), label_(std::move(label)) {}
+          ours_(std::move(ours)),
+          peer_(std::move(peer)),
+          label_(std::move(label)) {}
 
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);

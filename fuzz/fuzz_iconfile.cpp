@@ -10,19 +10,19 @@
 
 namespace {
 void Check(bool ok) {
-  if (!ok) __builtin_trap();
+    if (!ok) __builtin_trap();
 }
 void CheckPicture(const std::optional<plat::PImage>& img) {
-  if (!img) return;
-  Check(img->Width > 0 && img->Height > 0);
-  Check(img->Pixels.size() == size_t(img->Width) * size_t(img->Height));
+    if (!img) return;
+    Check(img->Width > 0 && img->Height > 0);
+    Check(img->Pixels.size() == size_t(img->Width) * size_t(img->Height));
 }
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  if (size == 0) return 0;
-  const int desired = data[0];
-  CheckPicture(plat::ReadIconFile(data + 1, size - 1, desired));
-  CheckPicture(plat::ReadBitmapFile(data + 1, size - 1));
-  return 0;
+    if (size == 0) return 0;
+    const int desired = data[0];
+    CheckPicture(plat::ReadIconFile(data + 1, size - 1, desired));
+    CheckPicture(plat::ReadBitmapFile(data + 1, size - 1));
+    return 0;
 }

@@ -13,28 +13,28 @@
 
 namespace {
 void Check(bool ok) {
-  if (!ok) __builtin_trap();
+    if (!ok) __builtin_trap();
 }
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  std::string text(reinterpret_cast<const char*>(data), size);
-  for (char& c : text) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');  // as the field hands it over
-  }
-  TData value;
-  MakeInt(value, 7);
-  const bool accepted = AcceptNumber(text, value);
-  if (accepted) {
-    Check(value.Kind == KindReal);
-    Check(std::isfinite(value.RealValue));
-    Check(IsNumberText(text));
-    Check(text[0] != ' ' && text[0] != '\t');
-  } else {
-    Check(value.Kind == KindInt && value.IntValue == 7);
-  }
-  // The field's test for an unfinished number.
-  TData completed;
-  (void)AcceptNumber(text + "0", completed);
-  return 0;
+    std::string text(reinterpret_cast<const char*>(data), size);
+    for (char& c : text) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');  // as the field hands it over
+    }
+    TData value;
+    MakeInt(value, 7);
+    const bool accepted = AcceptNumber(text, value);
+    if (accepted) {
+        Check(value.Kind == KindReal);
+        Check(std::isfinite(value.RealValue));
+        Check(IsNumberText(text));
+        Check(text[0] != ' ' && text[0] != '\t');
+    } else {
+        Check(value.Kind == KindInt && value.IntValue == 7);
+    }
+    // The field's test for an unfinished number.
+    TData completed;
+    (void)AcceptNumber(text + "0", completed);
+    return 0;
 }

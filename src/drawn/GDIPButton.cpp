@@ -57,31 +57,31 @@ void TVexaGDIPButton::Layout() {
     const int W = Control->Width(), H = Control->Height();
     const int w = PictureWidth, h = PictureHeight, m = Margin;
     switch (ImageAlign) {
-    case iaLeft:
-        ImageX = m;
-        ImageY = (H - h) / 2;
-        TextArea = {w + m, m, W - m, H - m};
-        break;
-    case iaTop:
-        ImageX = (W - w) / 2;
-        ImageY = m;
-        TextArea = {m, h + m, W - m, H - m};
-        break;
-    case iaRight:
-        ImageX = W - (w + m);
-        ImageY = (H - h) / 2;
-        TextArea = {m, m, W - (w + m), H - m};
-        break;
-    case iaBottom:
-        ImageX = (W - w) / 2;
-        ImageY = H - (h + m);
-        TextArea = {m, m, W - m, H - (h + m)};
-        break;
-    case iaCenter:
-        ImageX = (W - w) / 2;
-        ImageY = (H - h) / 2;
-        break;
-    default: break;  // other values leave the picture where it was
+        case iaLeft:
+            ImageX = m;
+            ImageY = (H - h) / 2;
+            TextArea = {w + m, m, W - m, H - m};
+            break;
+        case iaTop:
+            ImageX = (W - w) / 2;
+            ImageY = m;
+            TextArea = {m, h + m, W - m, H - m};
+            break;
+        case iaRight:
+            ImageX = W - (w + m);
+            ImageY = (H - h) / 2;
+            TextArea = {m, m, W - (w + m), H - m};
+            break;
+        case iaBottom:
+            ImageX = (W - w) / 2;
+            ImageY = H - (h + m);
+            TextArea = {m, m, W - m, H - (h + m)};
+            break;
+        case iaCenter:
+            ImageX = (W - w) / 2;
+            ImageY = (H - h) / 2;
+            break;
+        default: break;  // other values leave the picture where it was
     }
 }
 
@@ -165,31 +165,31 @@ void TVexaGDIPButton::HandleMouseLeave() {
 
 void TVexaGDIPButton::SetChecked(bool value) {
     switch (ButtonKind) {
-    case bkCheck:
-        IsChecked = value;
-        Control->Invalidate();
-        FireInt(onCheck, IsChecked ? 1 : 0);
-        break;
-    case bkRadio: {
-        // A click always checks a radio button; every drawn sibling, whatever
-        // its kind, loses its "LOCK".
-        plat::PControl* parent = Control->Parent();
-        for (int i = 0; parent && i < parent->ChildCount(); ++i) {
-            plat::PControl* child = parent->Child(i);
-            if (child->SubClassName() != GDIPButtonClassName) continue;
-            child->SetProp(GDIPButtonLockProp, 0);
-            child->Invalidate();
+        case bkCheck:
+            IsChecked = value;
+            Control->Invalidate();
+            FireInt(onCheck, IsChecked ? 1 : 0);
+            break;
+        case bkRadio: {
+            // A click always checks a radio button; every drawn sibling, whatever
+            // its kind, loses its "LOCK".
+            plat::PControl* parent = Control->Parent();
+            for (int i = 0; parent && i < parent->ChildCount(); ++i) {
+                plat::PControl* child = parent->Child(i);
+                if (child->SubClassName() != GDIPButtonClassName) continue;
+                child->SetProp(GDIPButtonLockProp, 0);
+                child->Invalidate();
+            }
+            Control->SetProp(GDIPButtonLockProp, 1);
+            IsChecked = true;
+            Control->Invalidate();
+            FireInt(onCheck, 1);
+            break;
         }
-        Control->SetProp(GDIPButtonLockProp, 1);
-        IsChecked = true;
-        Control->Invalidate();
-        FireInt(onCheck, 1);
-        break;
-    }
-    default:
-        Control->Invalidate();
-        FireInt(onCheck, IsChecked ? 1 : 0);
-        break;
+        default:
+            Control->Invalidate();
+            FireInt(onCheck, IsChecked ? 1 : 0);
+            break;
     }
 }
 
@@ -205,46 +205,46 @@ void TVexaGDIPButton::NotifySiblings() {
 bool TVexaGDIPButton::HandleMessage(TMessage& msg, intptr_t& result) {
     const bool focusShows = ButtonKind == bkPush || ButtonKind == bkRadio;
     switch (msg.Id) {
-    case plat::WM_SETFOCUS:
-        if (focusShows) {
-            CurrentBottomColor = ResolveColor(HotColor);
-            CurrentTopColor = ResolveColor(AccentTopColor);
+        case plat::WM_SETFOCUS:
+            if (focusShows) {
+                CurrentBottomColor = ResolveColor(HotColor);
+                CurrentTopColor = ResolveColor(AccentTopColor);
+                Control->Invalidate();
+            }
+            break;
+        case plat::WM_KILLFOCUS:
+            if (focusShows) {
+                CurrentBottomColor = ResolveColor(BottomColor);
+                CurrentTopColor = ResolveColor(TopColor);
+                Pressed = false;
+                Control->Invalidate();
+            }
+            break;
+        case plat::WM_KEYDOWN:
+        case plat::WM_LBUTTONDOWN:
+            if (msg.Id == plat::WM_KEYDOWN && msg.WParam != uintptr_t(plat::VK_SPACE)) return false;
+            if (!Control->Enabled()) break;  // a disabled button cannot be pressed
+            Pressed = true;
+            Control->SetFocus();
             Control->Invalidate();
-        }
-        break;
-    case plat::WM_KILLFOCUS:
-        if (focusShows) {
-            CurrentBottomColor = ResolveColor(BottomColor);
-            CurrentTopColor = ResolveColor(TopColor);
+            break;
+        case plat::WM_KEYUP:
+        case plat::WM_LBUTTONUP:
+            if (msg.Id == plat::WM_KEYUP && msg.WParam != uintptr_t(plat::VK_SPACE)) return false;
+            if (!Control->Enabled()) break;
+            if (Pressed) {
+                TData data = Data;  // handlers get their own copy; Data stays as set
+                FireEvent(onClick, data);
+            }
             Pressed = false;
+            if (ButtonKind == bkCheck || ButtonKind == bkRadio) SetChecked(!IsChecked);
+            if (ButtonKind == bkRadio) NotifySiblings();
             Control->Invalidate();
-        }
-        break;
-    case plat::WM_KEYDOWN:
-    case plat::WM_LBUTTONDOWN:
-        if (msg.Id == plat::WM_KEYDOWN && msg.WParam != uintptr_t(plat::VK_SPACE)) return false;
-        if (!Control->Enabled()) break;  // a disabled button cannot be pressed
-        Pressed = true;
-        Control->SetFocus();
-        Control->Invalidate();
-        break;
-    case plat::WM_KEYUP:
-    case plat::WM_LBUTTONUP:
-        if (msg.Id == plat::WM_KEYUP && msg.WParam != uintptr_t(plat::VK_SPACE)) return false;
-        if (!Control->Enabled()) break;
-        if (Pressed) {
-            TData data = Data;  // handlers get their own copy; Data stays as set
-            FireEvent(onClick, data);
-        }
-        Pressed = false;
-        if (ButtonKind == bkCheck || ButtonKind == bkRadio) SetChecked(!IsChecked);
-        if (ButtonKind == bkRadio) NotifySiblings();
-        Control->Invalidate();
-        break;
-    case WM_GDIPBUTTON_RADIOCLICK:
-        if (ButtonKind == bkRadio) FireInt(onCheck, 0);
-        break;
-    default: break;
+            break;
+        case WM_GDIPBUTTON_RADIOCLICK:
+            if (ButtonKind == bkRadio) FireInt(onCheck, 0);
+            break;
+        default: break;
     }
     return TVexaWin::HandleMessage(msg, result);
 }

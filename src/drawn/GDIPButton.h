@@ -35,38 +35,38 @@ public:
     explicit TVexaGDIPButton(plat::PControl* parent);
 
     // --- run-time state ---
-    plat::TMemoryStream* Picture = nullptr;  // encoded image; not owned; may be absent
-    bool Pressed = false;                    // the face is drawn pressed
-    int32_t ImageX = 0, ImageY = 0;          // picture's top-left in the client area (layout)
+    plat::TMemoryStream* Picture = nullptr;                // encoded image; not owned; may be absent
+    bool Pressed = false;                                  // the face is drawn pressed
+    int32_t ImageX = 0, ImageY = 0;                        // picture's top-left in the client area (layout)
     uint32_t CurrentTopColor = 0, CurrentBottomColor = 0;  // gradient of the unpressed face
-    plat::TRect TextArea;                    // client area beside the picture (layout; not drawn with)
-    int32_t Margin = 0;                      // copy of ImageMargin
+    plat::TRect TextArea;                                  // client area beside the picture (layout; not drawn with)
+    int32_t Margin = 0;                                    // copy of ImageMargin
     int32_t PictureWidth = 0, PictureHeight = 0;
-    bool PictureSizeKnown = false;           // size recorded since the last resize
-    bool IsChecked = false;                  // checked state of check and radio buttons
-    TCornerSizes Corners;                    // computed by Init
-    int32_t PressShift = 0;                  // picture offset while pressed: 1 push, 0 others
-    int32_t ScreenDpi = 96;                  // vertical dots per inch, read by Init
-    uint32_t ShadedTextBase = 0;             // BottomColor as of Init
+    bool PictureSizeKnown = false;  // size recorded since the last resize
+    bool IsChecked = false;         // checked state of check and radio buttons
+    TCornerSizes Corners;           // computed by Init
+    int32_t PressShift = 0;         // picture offset while pressed: 1 push, 0 others
+    int32_t ScreenDpi = 96;         // vertical dots per inch, read by Init
+    uint32_t ShadedTextBase = 0;    // BottomColor as of Init
 
     // --- properties, written before Init ---
-    bool Accent = false;              // draw with AccentTopColor and AccentTextColor
-    std::string Caption;              // code page 1251
-    TData Data;                       // sent with onClick
-    uint8_t ImageAlign = iaLeft;      // 0 left, 1 top, 2 right, 3 bottom, 4 centre
+    bool Accent = false;          // draw with AccentTopColor and AccentTextColor
+    std::string Caption;          // code page 1251
+    TData Data;                   // sent with onClick
+    uint8_t ImageAlign = iaLeft;  // 0 left, 1 top, 2 right, 3 bottom, 4 centre
     uint32_t TopColor = 0x00FFFFFF;
     uint32_t BottomColor = 0x00E0E0E0;
     uint32_t HotColor = 0x00F0C890;
     uint32_t AccentTopColor = 0x00FFFFFF;
     bool ShowImage = false;
     int32_t ImageMargin = 0;
-    uint8_t ButtonKind = bkPush;      // 0 push, 1 check, 2 radio
-    bool Checked = false;             // initial checked state
-    uint32_t TopAlpha = 255;          // low 8 bits: top colour and outline
-    uint32_t BottomAlpha = 255;       // low 8 bits: bottom colour
-    int32_t CornerSize = 2;           // raised to 2 by Init when smaller
+    uint8_t ButtonKind = bkPush;  // 0 push, 1 check, 2 radio
+    bool Checked = false;         // initial checked state
+    uint32_t TopAlpha = 255;      // low 8 bits: top colour and outline
+    uint32_t BottomAlpha = 255;   // low 8 bits: bottom colour
+    int32_t CornerSize = 2;       // raised to 2 by Init when smaller
     bool Border = false;
-    bool ShadedText = false;          // caption colour = BottomColor darkened by 48
+    bool ShadedText = false;  // caption colour = BottomColor darkened by 48
     uint32_t AccentTextColor = 0;
     bool RoundTopLeft = false, RoundTopRight = false, RoundBottomRight = false, RoundBottomLeft = false;
 

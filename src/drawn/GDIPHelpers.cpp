@@ -33,8 +33,7 @@ uint32_t ShadeColor(uint32_t color, int amount, bool lighten) {
 TCornerSizes MakeCornerSizes(int32_t cornerSize, bool roundTopLeft, bool roundTopRight, bool roundBottomRight,
                              bool roundBottomLeft) {
     const int32_t half = cornerSize / 2;
-    return {roundTopLeft ? half : 1, roundTopRight ? half : 1, roundBottomRight ? half : 1,
-            roundBottomLeft ? half : 1};
+    return {roundTopLeft ? half : 1, roundTopRight ? half : 1, roundBottomRight ? half : 1, roundBottomLeft ? half : 1};
 }
 
 std::unique_ptr<plat::TGPGraphicsPath> RoundRectPath(const plat::TGPRect& rect, const TCornerSizes& corners) {
@@ -78,11 +77,8 @@ void PaintParentBackground(plat::PControl* control, plat::PCanvas& canvas) {
 }
 
 const float GrayscaleMatrix[5][5] = {
-    {0.3f, 0.3f, 0.3f, 0.0f, 0.0f},
-    {0.59f, 0.59f, 0.59f, 0.0f, 0.0f},
-    {0.11f, 0.11f, 0.11f, 0.0f, 0.0f},
-    {0.0f, 0.0f, 0.0f, 1.0f, 0.0f},
-    {0.0f, 0.0f, 0.0f, 0.0f, 1.0f},
+    {0.3f, 0.3f, 0.3f, 0.0f, 0.0f}, {0.59f, 0.59f, 0.59f, 0.0f, 0.0f}, {0.11f, 0.11f, 0.11f, 0.0f, 0.0f},
+    {0.0f, 0.0f, 0.0f, 1.0f, 0.0f}, {0.0f, 0.0f, 0.0f, 0.0f, 1.0f},
 };
 
 void DrawStreamImage(plat::PCanvas* canvas, plat::TMemoryStream* picture, int x, int y, bool enabled, int& width,

@@ -49,8 +49,7 @@ std::unique_ptr<plat::TGPGraphicsPath> RoundRectPath(const plat::TGPRect& rect, 
 // topAlpha. Only the low 8 bits of the alphas are used; colours are taken as
 // they stand (no system-colour lookup).
 void PaintRoundedFace(plat::PCanvas& canvas, int width, int height, const TCornerSizes& corners, uint32_t topColor,
-                      uint32_t topAlpha, uint32_t bottomColor, uint32_t bottomAlpha, uint32_t borderColor,
-                      bool border);
+                      uint32_t topAlpha, uint32_t bottomColor, uint32_t bottomAlpha, uint32_t borderColor, bool border);
 
 // Paints the control's parent (background and its own drawing), offset by the
 // control's position, into the canvas; called first in every paint. Never throws.

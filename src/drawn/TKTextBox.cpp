@@ -15,9 +15,7 @@ bool IsTrimBlank(char c) { return c == 0 || c == 9 || c == 32; }
 bool IsPathSeparator(char c) { return c == '/' || c == '\\'; }
 
 // Character at 1-based position i; the one after the end counts as NUL.
-char CharAt(const std::string& text, int i) {
-    return i >= 1 && i <= int(text.size()) ? text[size_t(i - 1)] : '\0';
-}
+char CharAt(const std::string& text, int i) { return i >= 1 && i <= int(text.size()) ? text[size_t(i - 1)] : '\0'; }
 
 // text[start .. start + count - 1], 1-based, clipped to the string.
 std::string Piece(const std::string& text, int start, int count) {
@@ -61,29 +59,25 @@ void TVexaTextBox::DrawPiece(const std::string& text, int start, int count, int 
 
 int TVexaTextBox::HorzPos(int width) const {
     switch (HorzAlign) {
-    case 1: return std::max(LayoutRect.Left, (LayoutRect.Left + LayoutRect.Right - width) / 2);
-    case 2: return LayoutRect.Right - width;
-    default: return LayoutRect.Left;
+        case 1: return std::max(LayoutRect.Left, (LayoutRect.Left + LayoutRect.Right - width) / 2);
+        case 2: return LayoutRect.Right - width;
+        default: return LayoutRect.Left;
     }
 }
 
 void TVexaTextBox::Prepare(TTextSurface& canvas, const plat::TRect& rect) {
     Canvas = &canvas;
-    LayoutRect = {rect.Left + HorzPadding, rect.Top + VertPadding, rect.Right - HorzPadding,
-                  rect.Bottom - VertPadding};
+    LayoutRect = {rect.Left + HorzPadding, rect.Top + VertPadding, rect.Right - HorzPadding, rect.Bottom - VertPadding};
     LineHeight = canvas.TextMetricHeight() - 3;
 }
 
 int TVexaTextBox::TopY() {
     switch (VertAlign) {
-    case 1:
-        RunLines(TPass::Measure, 0);
-        return std::max(LayoutRect.Top, (LayoutRect.Top + LayoutRect.Bottom - Result.Top) / 2);
-    case 2:
-        RunLines(TPass::Measure, 0);
-        return LayoutRect.Bottom - Result.Top;
-    default:
-        return LayoutRect.Top;
+        case 1:
+            RunLines(TPass::Measure, 0);
+            return std::max(LayoutRect.Top, (LayoutRect.Top + LayoutRect.Bottom - Result.Top) / 2);
+        case 2: RunLines(TPass::Measure, 0); return LayoutRect.Bottom - Result.Top;
+        default: return LayoutRect.Top;
     }
 }
 
@@ -101,15 +95,15 @@ void TVexaTextBox::TrimSegment(const std::string& text, int& start, int& count) 
 
 void TVexaTextBox::RunLines(TPass pass, int startY) {
     switch (pass) {
-    case TPass::Measure: Result = {}; break;
-    case TPass::HitTest: Index = -1; break;
-    case TPass::CharRect: Result = {}; break;
-    case TPass::Draw:
-        ellipsis_ = Options & (toEndEllipsis | toStartEllipsis | toPathEllipsis);
-        ellipsisWidth_ = Canvas->TextWidth("...");
-        savedFontColor_ = Canvas->FontColor();
-        savedBrushColor_ = Canvas->BrushColor();
-        break;
+        case TPass::Measure: Result = {}; break;
+        case TPass::HitTest: Index = -1; break;
+        case TPass::CharRect: Result = {}; break;
+        case TPass::Draw:
+            ellipsis_ = Options & (toEndEllipsis | toStartEllipsis | toPathEllipsis);
+            ellipsisWidth_ = Canvas->TextWidth("...");
+            savedFontColor_ = Canvas->FontColor();
+            savedBrushColor_ = Canvas->BrushColor();
+            break;
     }
 
     int y = startY;
@@ -171,38 +165,38 @@ void TVexaTextBox::RunLines(TPass pass, int startY) {
 
 void TVexaTextBox::LinePass(TPass pass, int s, int n, int y) {
     switch (pass) {
-    case TPass::Measure: Result.Left = std::max(Result.Left, PieceWidth(Text, s, n)); break;
-    case TPass::Draw: DrawLine(Text, s, n, y); break;
-    case TPass::HitTest: {
-        if (Index != -1) return;
-        const bool wide = Options & toWideHitZones;
-        const int px = Result.Left, py = Result.Top;
-        int top = y, bottom = y + LineHeight;
-        if (wide && s == 1) top = LayoutRect.Top;
-        if (wide && s + n == int(Text.size()) + 1) bottom = LayoutRect.Bottom;
-        if (py < top || py >= bottom) return;
-        const int width = PieceWidth(Text, s, n);
-        int x0 = HorzPos(width);
-        const int zoneLeft = wide ? LayoutRect.Left : x0;
-        const int zoneRight = wide ? LayoutRect.Right : x0 + width;
-        if (px < zoneLeft || px >= zoneRight) return;
-        for (int k = s; k < s + n; ++k) {
-            x0 += PieceWidth(Text, k, 1);
-            if (x0 > px) {
-                Index = k;
-                return;
+        case TPass::Measure: Result.Left = std::max(Result.Left, PieceWidth(Text, s, n)); break;
+        case TPass::Draw: DrawLine(Text, s, n, y); break;
+        case TPass::HitTest: {
+            if (Index != -1) return;
+            const bool wide = Options & toWideHitZones;
+            const int px = Result.Left, py = Result.Top;
+            int top = y, bottom = y + LineHeight;
+            if (wide && s == 1) top = LayoutRect.Top;
+            if (wide && s + n == int(Text.size()) + 1) bottom = LayoutRect.Bottom;
+            if (py < top || py >= bottom) return;
+            const int width = PieceWidth(Text, s, n);
+            int x0 = HorzPos(width);
+            const int zoneLeft = wide ? LayoutRect.Left : x0;
+            const int zoneRight = wide ? LayoutRect.Right : x0 + width;
+            if (px < zoneLeft || px >= zoneRight) return;
+            for (int k = s; k < s + n; ++k) {
+                x0 += PieceWidth(Text, k, 1);
+                if (x0 > px) {
+                    Index = k;
+                    return;
+                }
             }
+            if (wide && px < LayoutRect.Right) Index = s + n;
+            break;
         }
-        if (wide && px < LayoutRect.Right) Index = s + n;
-        break;
-    }
-    case TPass::CharRect: {
-        if (Index < s || Index > s + n - 1) return;
-        int x = HorzPos(PieceWidth(Text, s, n));
-        for (int k = s; k < Index; ++k) x += PieceWidth(Text, k, 1);
-        Result = {x, y, x + PieceWidth(Text, Index, 1), y + LineHeight};
-        break;
-    }
+        case TPass::CharRect: {
+            if (Index < s || Index > s + n - 1) return;
+            int x = HorzPos(PieceWidth(Text, s, n));
+            for (int k = s; k < Index; ++k) x += PieceWidth(Text, k, 1);
+            Result = {x, y, x + PieceWidth(Text, Index, 1), y + LineHeight};
+            break;
+        }
     }
 }
 

@@ -66,17 +66,17 @@ private:
 };
 
 // Option bits of TVexaTextBox::Options. Bit 0x0001 and bits above 0x0800 do nothing.
-inline constexpr uint16_t toClip = 0x0002;           // clip drawing to the layout rectangle
-inline constexpr uint16_t toEndEllipsis = 0x0004;    // cut a too-wide line at its end, append "..."
-inline constexpr uint16_t toFillBackground = 0x0008; // fill the whole rectangle first
-inline constexpr uint16_t toOpaqueText = 0x0010;     // keep the background mode as it is
-inline constexpr uint16_t toWideHitZones = 0x0020;   // first/last line bands and every line reach the layout edges
-inline constexpr uint16_t toLineBreaks = 0x0040;     // CR and LF break lines and are trimmed from line ends
-inline constexpr uint16_t toPathEllipsis = 0x0080;   // keep the part from the last "/" or "\", "..." in the middle
-inline constexpr uint16_t toWordWrap = 0x0100;       // wrap at word boundaries to the layout width
-inline constexpr uint16_t toBreakAnywhere = 0x0200;  // every boundary after a non-blank may break
-inline constexpr uint16_t toTrimBlanks = 0x0400;     // NUL, tab and space trimmed from line ends
-inline constexpr uint16_t toStartEllipsis = 0x0800;  // cut a too-wide line at its start, prepend "..."
+inline constexpr uint16_t toClip = 0x0002;            // clip drawing to the layout rectangle
+inline constexpr uint16_t toEndEllipsis = 0x0004;     // cut a too-wide line at its end, append "..."
+inline constexpr uint16_t toFillBackground = 0x0008;  // fill the whole rectangle first
+inline constexpr uint16_t toOpaqueText = 0x0010;      // keep the background mode as it is
+inline constexpr uint16_t toWideHitZones = 0x0020;    // first/last line bands and every line reach the layout edges
+inline constexpr uint16_t toLineBreaks = 0x0040;      // CR and LF break lines and are trimmed from line ends
+inline constexpr uint16_t toPathEllipsis = 0x0080;    // keep the part from the last "/" or "\", "..." in the middle
+inline constexpr uint16_t toWordWrap = 0x0100;        // wrap at word boundaries to the layout width
+inline constexpr uint16_t toBreakAnywhere = 0x0200;   // every boundary after a non-blank may break
+inline constexpr uint16_t toTrimBlanks = 0x0400;      // NUL, tab and space trimmed from line ends
+inline constexpr uint16_t toStartEllipsis = 0x0800;   // cut a too-wide line at its start, prepend "..."
 
 // BackColor value meaning "no background colour".
 inline constexpr uint32_t clTextBoxNone = 0x1FFFFFFF;
@@ -88,8 +88,8 @@ public:
 
     // --- settings (text positions are 1-based character indices into Text) ---
     uint16_t Options = 0;
-    uint32_t BackColor = 0x00FFFFFF;     // fill and selection background; clTextBoxNone = none
-    uint8_t HorzAlign = 0;               // 0 left, 1 centre, 2 right
+    uint32_t BackColor = 0x00FFFFFF;  // fill and selection background; clTextBoxNone = none
+    uint8_t HorzAlign = 0;            // 0 left, 1 centre, 2 right
     int32_t HorzPadding = 0;
     uint32_t SelBackColor = 0x8000000D;  // brush of selected characters
     uint32_t SelTextColor = 0x8000000E;  // text colour of selected characters
@@ -97,7 +97,7 @@ public:
     int32_t SelStart = 0;                // first selected character
     int32_t TabSize = 8;                 // spaces per tab; below 0: tabs kept as they are
     std::string Text;
-    uint8_t VertAlign = 1;               // 0 top, 1 centre, 2 bottom
+    uint8_t VertAlign = 1;  // 0 top, 1 centre, 2 bottom
     int32_t VertPadding = 0;
 
     // --- state of the current operation ---

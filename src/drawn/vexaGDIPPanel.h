@@ -24,12 +24,12 @@ public:
     TCornerSizes Corners;                    // computed by Init
 
     // --- properties, written before Init ---
-    std::string Text;                 // code page 1251; empty means none
+    std::string Text;  // code page 1251; empty means none
     uint32_t TopColor = 0x00FFFFFF;
     uint32_t BottomColor = 0x00E0E0E0;  // also the base of the outline colour
-    uint32_t TopAlpha = 255;          // low 8 bits: top colour and outline
-    uint32_t BottomAlpha = 255;       // low 8 bits: bottom colour
-    int32_t CornerSize = 2;           // raised to 2 by Init when smaller
+    uint32_t TopAlpha = 255;            // low 8 bits: top colour and outline
+    uint32_t BottomAlpha = 255;         // low 8 bits: bottom colour
+    int32_t CornerSize = 2;             // raised to 2 by Init when smaller
     bool Border = false;
     bool DoubleBuffered = false;
     bool RoundTopLeft = false, RoundTopRight = false, RoundBottomRight = false, RoundBottomLeft = false;

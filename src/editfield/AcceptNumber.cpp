@@ -14,45 +14,45 @@ bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 }  // namespace
 
 bool IsNumberText(std::string_view text) {
-  const size_t n = text.size();
-  if (n == 0) return false;
-  size_t i = 0;
-  if (text[i] == '+' || text[i] == '-') ++i;
-  if (i == n) return false;
+    const size_t n = text.size();
+    if (n == 0) return false;
+    size_t i = 0;
+    if (text[i] == '+' || text[i] == '-') ++i;
+    if (i == n) return false;
 
-  // mantissa: digits [ "." digits ] or "." digits
-  const size_t mantissa = i;
-  if (text[i] != '.' && !IsDigit(text[i])) return false;
-  while (i < n && IsDigit(text[i])) ++i;
-  if (i < n && text[i] == '.') {
-    ++i;
+    // mantissa: digits [ "." digits ] or "." digits
+    const size_t mantissa = i;
+    if (text[i] != '.' && !IsDigit(text[i])) return false;
     while (i < n && IsDigit(text[i])) ++i;
-  }
-  if (i - mantissa == 1 && text[mantissa] == '.') return false;
+    if (i < n && text[i] == '.') {
+        ++i;
+        while (i < n && IsDigit(text[i])) ++i;
+    }
+    if (i - mantissa == 1 && text[mantissa] == '.') return false;
 
-  while (i < n && IsBlank(text[i])) ++i;
+    while (i < n && IsBlank(text[i])) ++i;
 
-  // exponent: "e" blanks [ sign ] blanks digits
-  if (i < n && text[i] == 'e') {
-    ++i;
-    while (i < n && IsBlank(text[i])) ++i;
-    if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
-    while (i < n && IsBlank(text[i])) ++i;
-    if (i == n || !IsDigit(text[i])) return false;
-    while (i < n && IsDigit(text[i])) ++i;
-  }
-  return i == n;
+    // exponent: "e" blanks [ sign ] blanks digits
+    if (i < n && text[i] == 'e') {
+        ++i;
+        while (i < n && IsBlank(text[i])) ++i;
+        if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
+        while (i < n && IsBlank(text[i])) ++i;
+        if (i == n || !IsDigit(text[i])) return false;
+        while (i < n && IsDigit(text[i])) ++i;
+    }
+    return i == n;
 }
 
 bool AcceptNumber(std::string_view text, TData& value) {
-  if (!IsNumberText(text)) return false;
-  double v = 0.0;
-  try {
-    v = StrToReal(text);
-  } catch (const Exception&) {
-    // Leaves the range of a double: not a number the field can hold.
-    return false;
-  }
-  MakeReal(value, v);
-  return true;
+    if (!IsNumberText(text)) return false;
+    double v = 0.0;
+    try {
+        v = StrToReal(text);
+    } catch (const Exception&) {
+        // Leaves the range of a double: not a number the field can hold.
+        return false;
+    }
+    MakeReal(value, v);
+    return true;
 }

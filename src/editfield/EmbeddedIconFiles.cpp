@@ -4,6 +4,9 @@
 
 #include <array>
 
+#include "embedded/res_bitmap0.h"
+#include "embedded/res_bitmap1.h"
+#include "embedded/res_bitmap2.h"
 #include "embedded/res_field_icon_0.h"
 #include "embedded/res_field_icon_1.h"
 #include "embedded/res_field_icon_2.h"
@@ -15,15 +18,12 @@
 #include "embedded/res_hint_icon_2.h"
 #include "embedded/res_hint_icon_3.h"
 #include "embedded/res_hint_icon_4.h"
-#include "embedded/res_bitmap0.h"
-#include "embedded/res_bitmap1.h"
-#include "embedded/res_bitmap2.h"
 
 namespace {
 
 struct TFile {
-  const uint8_t* Data;
-  const size_t* Size;
+    const uint8_t* Data;
+    const size_t* Size;
 };
 
 const std::array<TFile, FieldIconFileCount> FieldFiles = {{
@@ -44,8 +44,8 @@ const std::array<TFile, HintIconFileCount> HintFiles = {{
 }};
 
 struct TNamedFile {
-  std::string_view Name;
-  TFile File;
+    std::string_view Name;
+    TFile File;
 };
 
 const std::array<TNamedFile, 3> Bitmaps = {{
@@ -56,44 +56,44 @@ const std::array<TNamedFile, 3> Bitmaps = {{
 
 template <size_t N>
 const TFile* At(const std::array<TFile, N>& files, int i) {
-  return i >= 0 && static_cast<size_t>(i) < N ? &files[static_cast<size_t>(i)] : nullptr;
+    return i >= 0 && static_cast<size_t>(i) < N ? &files[static_cast<size_t>(i)] : nullptr;
 }
 
 const TFile* Bitmap(std::string_view name) {
-  for (const TNamedFile& b : Bitmaps) {
-    if (b.Name == name) return &b.File;
-  }
-  return nullptr;
+    for (const TNamedFile& b : Bitmaps) {
+        if (b.Name == name) return &b.File;
+    }
+    return nullptr;
 }
 
 }  // namespace
 
 const uint8_t* FieldIconFile(int i) {
-  const TFile* f = At(FieldFiles, i);
-  return f ? f->Data : nullptr;
+    const TFile* f = At(FieldFiles, i);
+    return f ? f->Data : nullptr;
 }
 
 size_t FieldIconFileSize(int i) {
-  const TFile* f = At(FieldFiles, i);
-  return f ? *f->Size : 0;
+    const TFile* f = At(FieldFiles, i);
+    return f ? *f->Size : 0;
 }
 
 const uint8_t* HintIconFile(int i) {
-  const TFile* f = At(HintFiles, i);
-  return f ? f->Data : nullptr;
+    const TFile* f = At(HintFiles, i);
+    return f ? f->Data : nullptr;
 }
 
 size_t HintIconFileSize(int i) {
-  const TFile* f = At(HintFiles, i);
-  return f ? *f->Size : 0;
+    const TFile* f = At(HintFiles, i);
+    return f ? *f->Size : 0;
 }
 
 const uint8_t* BitmapResourceFile(std::string_view name) {
-  const TFile* f = Bitmap(name);
-  return f ? f->Data : nullptr;
+    const TFile* f = Bitmap(name);
+    return f ? f->Data : nullptr;
 }
 
 size_t BitmapResourceFileSize(std::string_view name) {
-  const TFile* f = Bitmap(name);
-  return f ? *f->Size : 0;
+    const TFile* f = Bitmap(name);
+    return f ? *f->Size : 0;
 }

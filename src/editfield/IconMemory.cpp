@@ -12,31 +12,31 @@
 namespace {
 
 struct TIconMemory {
-  std::array<plat::TMemoryStream, EmbeddedIconCount> Streams;
-  std::array<plat::PImage, EmbeddedIconCount> Icons;
+    std::array<plat::TMemoryStream, EmbeddedIconCount> Streams;
+    std::array<plat::PImage, EmbeddedIconCount> Icons;
 };
 
 // Built once and kept to the end of the program, as the streams and icons
 // of a unit initialisation are.
 TIconMemory& Memory() {
-  static TIconMemory memory = [] {
-    TIconMemory m;
-    for (int i = 0; i < EmbeddedIconCount; ++i) {
-      plat::TMemoryStream& s = m.Streams[size_t(i)];
-      s.Write(FieldIconFile(i), FieldIconFileSize(i));
-      s.Seek(0);
-      // A file that did not read leaves an empty icon, which draws nothing.
-      m.Icons[size_t(i)] = IconFromStream(s, 32).value_or(plat::PImage());
-    }
-    return m;
-  }();
-  return memory;
+    static TIconMemory memory = [] {
+        TIconMemory m;
+        for (int i = 0; i < EmbeddedIconCount; ++i) {
+            plat::TMemoryStream& s = m.Streams[size_t(i)];
+            s.Write(FieldIconFile(i), FieldIconFileSize(i));
+            s.Seek(0);
+            // A file that did not read leaves an empty icon, which draws nothing.
+            m.Icons[size_t(i)] = IconFromStream(s, 32).value_or(plat::PImage());
+        }
+        return m;
+    }();
+    return memory;
 }
 
 struct TThemeEntry {
-  int Index;
-  std::string_view General;
-  std::string_view Image;
+    int Index;
+    std::string_view General;
+    std::string_view Image;
 };
 
 constexpr TThemeEntry ThemeTable[] = {
@@ -69,38 +69,38 @@ constexpr TThemeEntry ThemeTable[] = {
 void InitIconMemory() { (void)Memory(); }
 
 const plat::PImage& EmbeddedIcon(int i) {
-  assert(i >= 0 && i < EmbeddedIconCount && "EmbeddedIcon: the index must be 0..5");
-  return Memory().Icons[size_t(i)];
+    assert(i >= 0 && i < EmbeddedIconCount && "EmbeddedIcon: the index must be 0..5");
+    return Memory().Icons[size_t(i)];
 }
 
 plat::TMemoryStream& IconStream(int i) {
-  assert(i >= 0 && i < EmbeddedIconCount && "IconStream: the index must be 0..5");
-  return Memory().Streams[size_t(i)];
+    assert(i >= 0 && i < EmbeddedIconCount && "IconStream: the index must be 0..5");
+    return Memory().Streams[size_t(i)];
 }
 
 std::optional<plat::PImage> IconFromStream(const plat::TMemoryStream& stream, int desiredSize) {
-  if (stream.Position >= stream.Bytes.size()) return std::nullopt;
-  return plat::ReadIconFile(stream.Bytes.data() + stream.Position, stream.Bytes.size() - stream.Position,
-                            desiredSize);
+    if (stream.Position >= stream.Bytes.size()) return std::nullopt;
+    return plat::ReadIconFile(stream.Bytes.data() + stream.Position, stream.Bytes.size() - stream.Position,
+                              desiredSize);
 }
 
 std::string_view SystemIconName(std::string_view library, int index) {
-  const bool general = library == GeneralIconLibrary;
-  if (!general && library != ImageIconLibrary) return {};
-  for (const TThemeEntry& e : ThemeTable) {
-    if (e.Index == index) return general ? e.General : e.Image;
-  }
-  return {};
+    const bool general = library == GeneralIconLibrary;
+    if (!general && library != ImageIconLibrary) return {};
+    for (const TThemeEntry& e : ThemeTable) {
+        if (e.Index == index) return general ? e.General : e.Image;
+    }
+    return {};
 }
 
 std::optional<plat::PImage> SystemIcon(std::string_view library, int index, int size) {
-  const std::string_view name = SystemIconName(library, index);
-  if (name.empty()) return std::nullopt;
-  return plat::ThemeIcon(std::string(name), size);
+    const std::string_view name = SystemIconName(library, index);
+    if (name.empty()) return std::nullopt;
+    return plat::ThemeIcon(std::string(name), size);
 }
 
 std::optional<plat::PImage> LoadBitmapResource(std::string_view name) {
-  const uint8_t* data = BitmapResourceFile(name);
-  if (data == nullptr) return std::nullopt;
-  return plat::ReadBitmapFile(data, BitmapResourceFileSize(name));
+    const uint8_t* data = BitmapResourceFile(name);
+    if (data == nullptr) return std::nullopt;
+    return plat::ReadBitmapFile(data, BitmapResourceFileSize(name));
 }

@@ -21,14 +21,14 @@
 // A filter: checks the edit's current text, reverts it when it is wrong and
 // fills `value` when it is accepted; answers whether it accepted.
 struct TFilterRef {
-  void* Target = nullptr;
-  bool (*Proc)(void* target, TData& value) = nullptr;
+    void* Target = nullptr;
+    bool (*Proc)(void* target, TData& value) = nullptr;
 };
 
 // A control manager the field hands its panel to once the program has started.
 struct TControlManager {
-  void* Target = nullptr;
-  void (*HandOver)(void* target, plat::PControl* panel) = nullptr;
+    void* Target = nullptr;
+    void (*HandOver)(void* target, plat::PControl* panel) = nullptr;
 };
 
 // The acceptor a filter runs on the lower-cased text (AcceptNumber for the
@@ -41,96 +41,96 @@ int32_t IconClickValue(const plat::TRect& screen);
 
 class TVexaEditEx : public TVexaWin {
 public:
-  explicit TVexaEditEx(plat::PControl* parent);
-  ~TVexaEditEx() override;
-  void Destroy() override;
+    explicit TVexaEditEx(plat::PControl* parent);
+    ~TVexaEditEx() override;
+    void Destroy() override;
 
-  // --- state ---
-  bool ManagerNotified = false;
-  plat::PControl* LabelControl = nullptr;  // only when Caption was not empty at Init
-  plat::PControl* IconButton = nullptr;    // only when IconVisible was true at Init
-  plat::PControl* StatusPane = nullptr;
-  plat::PControl* EditControl = nullptr;
-  std::string LastValidText;
-  int32_t LastValidCaret = 0;
-  // A change notification that finds this false only sets it; cleared before
-  // every programmatic text change that must not raise onChange.
-  bool ChangeArmed = false;
-  int32_t SavedPasswordChar = 0;
-  int32_t SavedMargins = 0;  // left margin in the low 16 bits, right in the high 16
+    // --- state ---
+    bool ManagerNotified = false;
+    plat::PControl* LabelControl = nullptr;  // only when Caption was not empty at Init
+    plat::PControl* IconButton = nullptr;    // only when IconVisible was true at Init
+    plat::PControl* StatusPane = nullptr;
+    plat::PControl* EditControl = nullptr;
+    std::string LastValidText;
+    int32_t LastValidCaret = 0;
+    // A change notification that finds this false only sets it; cleared before
+    // every programmatic text change that must not raise onChange.
+    bool ChangeArmed = false;
+    int32_t SavedPasswordChar = 0;
+    int32_t SavedMargins = 0;  // left margin in the low 16 bits, right in the high 16
 
-  // --- properties, written before Init (the defaults are what a field
-  // without further settings gets) ---
-  // Without a filter every text is accepted and the value is the text itself.
-  TFilterRef Filter;
-  bool Password = false;
-  bool ClearOnEnter = false;
-  std::string Text;
-  bool ReadOnly = false;
-  uint8_t TextAlign = 0;      // 0 left, 1 right, 2 centre; 1 also puts the button at the left
-  int32_t MaxLength = 0;      // 0: the platform's default limit
-  bool ZeroFillNotifies = false;
-  std::string Caption;        // empty: no label
-  TFontRec CaptionFont;
-  uint8_t CaptionPosition = 1;  // 0 left of the edit, 1 above, 2 right
-  std::string CueText;
-  bool IconVisible = true;
-  // What the button shows: 0 the caption "...", 1..3 embedded icons 0..2,
-  // 4 and 5 icon SystemIconIndex of the general and the image icon library,
-  // 6 an icon made from IconBitmap, 7 and above nothing.
-  uint8_t IconSource = 0;
-  int32_t SystemIconIndex = -1;
-  // -1 none, 0 star, 1 check mark, 2 crossed check mark, 3 and above an empty pane.
-  int32_t StatusImage = -1;
-  // The picture for IconSource 6; released once the icon has been made.
-  std::optional<plat::PImage> IconBitmap;
-  int32_t CaptionWidth = -1;  // -1: the label sizes itself to its text
-  TControlManager* ControlManager = nullptr;
+    // --- properties, written before Init (the defaults are what a field
+    // without further settings gets) ---
+    // Without a filter every text is accepted and the value is the text itself.
+    TFilterRef Filter;
+    bool Password = false;
+    bool ClearOnEnter = false;
+    std::string Text;
+    bool ReadOnly = false;
+    uint8_t TextAlign = 0;  // 0 left, 1 right, 2 centre; 1 also puts the button at the left
+    int32_t MaxLength = 0;  // 0: the platform's default limit
+    bool ZeroFillNotifies = false;
+    std::string Caption;  // empty: no label
+    TFontRec CaptionFont;
+    uint8_t CaptionPosition = 1;  // 0 left of the edit, 1 above, 2 right
+    std::string CueText;
+    bool IconVisible = true;
+    // What the button shows: 0 the caption "...", 1..3 embedded icons 0..2,
+    // 4 and 5 icon SystemIconIndex of the general and the image icon library,
+    // 6 an icon made from IconBitmap, 7 and above nothing.
+    uint8_t IconSource = 0;
+    int32_t SystemIconIndex = -1;
+    // -1 none, 0 star, 1 check mark, 2 crossed check mark, 3 and above an empty pane.
+    int32_t StatusImage = -1;
+    // The picture for IconSource 6; released once the icon has been made.
+    std::optional<plat::PImage> IconBitmap;
+    int32_t CaptionWidth = -1;  // -1: the label sizes itself to its text
+    TControlManager* ControlManager = nullptr;
 
-  // --- points ---
-  TEventPoint TextSource;   // data point: when linked, doText reads its text here
-  TEventPoint onEnter;      // Enter on an accepted text; the filter's value
-  TEventPoint onChange;     // the user changed the text to an accepted one; the filter's value
-  TEventPoint onIconClick;  // KindInt: IconClickValue of the button's screen rectangle
+    // --- points ---
+    TEventPoint TextSource;   // data point: when linked, doText reads its text here
+    TEventPoint onEnter;      // Enter on an accepted text; the filter's value
+    TEventPoint onChange;     // the user changed the text to an accepted one; the filter's value
+    TEventPoint onIconClick;  // KindInt: IconClickValue of the button's screen rectangle
 
-  // --- methods other components link to ---
-  // Shows the value's text (or TextSource's answer) without raising onChange;
-  // the caret keeps its offset and LastValidText is left as it was.
-  void doText(TData& value, uint16_t index = 0);
-  // StatusImage := ToInteger(value), and the pane and left margin follow it.
-  void SetStatusImage(TData& value, uint16_t index = 0);
+    // --- methods other components link to ---
+    // Shows the value's text (or TextSource's answer) without raising onChange;
+    // the caret keeps its offset and LastValidText is left as it was.
+    void doText(TData& value, uint16_t index = 0);
+    // StatusImage := ToInteger(value), and the pane and left margin follow it.
+    void SetStatusImage(TData& value, uint16_t index = 0);
 
-  // --- filters ---
-  bool NumberFilter(TData& value);
-  // The body of every filter of the field: accepts the edit's text through
-  // `acceptor`, reverts a wrong text, fills an emptied edit with "0" and
-  // leaves an unfinished number (one that a further "0" would complete).
-  bool ValidateText(TTextAcceptor acceptor, TData& value);
-  // Filter set to NumberFilter of `field`.
-  static TFilterRef NumberFilterOf(TVexaEditEx* field);
+    // --- filters ---
+    bool NumberFilter(TData& value);
+    // The body of every filter of the field: accepts the edit's text through
+    // `acceptor`, reverts a wrong text, fills an emptied edit with "0" and
+    // leaves an unfinished number (one that a further "0" would complete).
+    bool ValidateText(TTextAcceptor acceptor, TData& value);
+    // Filter set to NumberFilter of `field`.
+    static TFilterRef NumberFilterOf(TVexaEditEx* field);
 
-  // Start-up handler: hands the panel to ControlManager when one is set.
-  void HandOverControl();
+    // Start-up handler: hands the panel to ControlManager when one is set.
+    void HandOverControl();
 
-  // --- slots ---
-  void KeyDown(int& key, uint32_t shift) override;
-  void Init() override;
+    // --- slots ---
+    void KeyDown(int& key, uint32_t shift) override;
+    void Init() override;
 
-  // --- notifications of the field's controls ---
-  void HandleChange();
-  void HandleIconClick();
-  void PaintStatus(plat::PCanvas& canvas);
-  void PaintCaption(plat::PCanvas& canvas);
-  // Makes `control` look transparent by letting its parent paint into the
-  // control's surface.
-  static void DrawParentBackground(plat::PControl* control, plat::PCanvas& canvas);
+    // --- notifications of the field's controls ---
+    void HandleChange();
+    void HandleIconClick();
+    void PaintStatus(plat::PCanvas& canvas);
+    void PaintCaption(plat::PCanvas& canvas);
+    // Makes `control` look transparent by letting its parent paint into the
+    // control's surface.
+    static void DrawParentBackground(plat::PControl* control, plat::PCanvas& canvas);
 
 private:
-  void ApplyCueText();
-  void BuildCaptionLabel();
-  void BuildIconButton();
-  void GiveButtonImage();
-  bool RunFilter(TData& value);
-  void SetEditText(const std::string& text);
-  void UnhookChildren();
+    void ApplyCueText();
+    void BuildCaptionLabel();
+    void BuildIconButton();
+    void GiveButtonImage();
+    bool RunFilter(TData& value);
+    void SetEditText(const std::string& text);
+    void UnhookChildren();
 };

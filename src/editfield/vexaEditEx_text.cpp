@@ -9,84 +9,84 @@
 namespace {
 
 std::string AsciiLower(std::string text) {
-  for (char& c : text) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return text;
+    for (char& c : text) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    return text;
 }
 
 }  // namespace
 
 bool TVexaEditEx::RunFilter(TData& value) {
-  if (Filter.Proc != nullptr) return Filter.Proc(Filter.Target, value);
-  MakeStr(value, EditControl->Text());
-  return true;
+    if (Filter.Proc != nullptr) return Filter.Proc(Filter.Target, value);
+    MakeStr(value, EditControl->Text());
+    return true;
 }
 
 void TVexaEditEx::HandleChange() {
-  // The flag is read before the filter runs: a revert or "0" fill inside the
-  // filter causes a nested notification, which finds it cleared.
-  if (ChangeArmed) {
-    TData value;
-    if (RunFilter(value)) FireEvent(onChange, value);
-  }
-  ChangeArmed = true;
+    // The flag is read before the filter runs: a revert or "0" fill inside the
+    // filter causes a nested notification, which finds it cleared.
+    if (ChangeArmed) {
+        TData value;
+        if (RunFilter(value)) FireEvent(onChange, value);
+    }
+    ChangeArmed = true;
 }
 
 bool TVexaEditEx::NumberFilter(TData& value) { return ValidateText(&AcceptNumber, value); }
 
 bool TVexaEditEx::ValidateText(TTextAcceptor acceptor, TData& value) {
-  const std::string text = EditControl->Text();
-  const int caret = EditControl->CaretPos();
-  const std::string lower = AsciiLower(text);
-  if (acceptor(lower, value)) {
-    LastValidCaret = caret;
-    LastValidText = text;
-    return true;
-  }
-  if (!acceptor(lower + "0", value)) {
-    ChangeArmed = false;
-    SetEditText(LastValidText);
-    EditControl->SetCaretPos(std::min<int>(LastValidCaret, static_cast<int>(LastValidText.size())));
+    const std::string text = EditControl->Text();
+    const int caret = EditControl->CaretPos();
+    const std::string lower = AsciiLower(text);
+    if (acceptor(lower, value)) {
+        LastValidCaret = caret;
+        LastValidText = text;
+        return true;
+    }
+    if (!acceptor(lower + "0", value)) {
+        ChangeArmed = false;
+        SetEditText(LastValidText);
+        EditControl->SetCaretPos(std::min<int>(LastValidCaret, static_cast<int>(LastValidText.size())));
+        return false;
+    }
+    if (text.empty()) {
+        ChangeArmed = ZeroFillNotifies;
+        SetEditText("0");
+        LastValidText.assign(1, '0');  // (assigning the literal trips a false -Wrestrict of g++ 12)
+    }
+    // Otherwise an unfinished number ("-", ".", "1e", "1e-"): left as typed.
     return false;
-  }
-  if (text.empty()) {
-    ChangeArmed = ZeroFillNotifies;
-    SetEditText("0");
-    LastValidText.assign(1, '0');  // (assigning the literal trips a false -Wrestrict of g++ 12)
-  }
-  // Otherwise an unfinished number ("-", ".", "1e", "1e-"): left as typed.
-  return false;
 }
 
 void TVexaEditEx::SetEditText(const std::string& text) { EditControl->SetText(text); }
 
 void TVexaEditEx::KeyDown(int& key, uint32_t shift) {
-  if (key != plat::VK_RETURN) {
-    TVexaWin::KeyDown(key, shift);
-    return;
-  }
-  if (onEnter.Linked()) {
-    TData value;
-    if (RunFilter(value)) {
-      FireEvent(onEnter, value);
-      if (ClearOnEnter) {
-        ChangeArmed = false;
-        SetEditText("");
-      }
+    if (key != plat::VK_RETURN) {
+        TVexaWin::KeyDown(key, shift);
+        return;
     }
-  } else {
-    TVexaWin::KeyDown(key, shift);
-  }
-  key = 0;  // consumed: the edit never sees Enter
+    if (onEnter.Linked()) {
+        TData value;
+        if (RunFilter(value)) {
+            FireEvent(onEnter, value);
+            if (ClearOnEnter) {
+                ChangeArmed = false;
+                SetEditText("");
+            }
+        }
+    } else {
+        TVexaWin::KeyDown(key, shift);
+    }
+    key = 0;  // consumed: the edit never sees Enter
 }
 
 void TVexaEditEx::doText(TData& value, uint16_t) {
-  if (EditControl == nullptr) return;  // not initialised yet
-  ChangeArmed = false;
-  const int caret = EditControl->CaretPos();
-  const std::string text = ReadStringParam(value, TextSource, "");
-  // The change notification this causes is swallowed and re-arms the flag.
-  SetEditText(text);
-  EditControl->SetCaretPos(std::min<int>(caret, static_cast<int>(text.size())));
+    if (EditControl == nullptr) return;  // not initialised yet
+    ChangeArmed = false;
+    const int caret = EditControl->CaretPos();
+    const std::string text = ReadStringParam(value, TextSource, "");
+    // The change notification this causes is swallowed and re-arms the flag.
+    SetEditText(text);
+    EditControl->SetCaretPos(std::min<int>(caret, static_cast<int>(text.size())));
 }

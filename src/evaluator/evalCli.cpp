@@ -44,79 +44,78 @@ constexpr std::string_view HelpText =
 // The place of the first character that code page 1251 cannot hold: a
 // column and line in the same terms as the evaluator's error locations.
 std::string BadCharacterLocation(const std::string& converted, size_t charsBefore) {
-  TVexaMathParse locator;
-  locator.SetExpression(converted.substr(0, charsBefore));
-  const auto position = static_cast<int32_t>(locator.ScanText.size());  // just after the prefix
-  locator.SetExpression(converted);
-  return locator.ErrorLocation(position);
+    TVexaMathParse locator;
+    locator.SetExpression(converted.substr(0, charsBefore));
+    const auto position = static_cast<int32_t>(locator.ScanText.size());  // just after the prefix
+    locator.SetExpression(converted);
+    return locator.ErrorLocation(position);
 }
 
 int Usage(std::ostream& err, const std::string& message) {
-  err << "ormic-eval: " << message << "\nTry 'ormic-eval --help'.\n";
-  return EvalCliUsage;
+    err << "ormic-eval: " << message << "\nTry 'ormic-eval --help'.\n";
+    return EvalCliUsage;
 }
 
 }  // namespace
 
 std::string EvalCliLine(const std::string& utf8, uint8_t resultKind, double angleFactor, bool& ok) {
-  size_t badByte = Cp1251NoFault;
-  size_t badChar = Cp1251NoFault;
-  const std::string text = Utf8ToCp1251(utf8, &badByte, &badChar);
-  if (badByte != Cp1251NoFault) {
-    ok = false;
-    return "error: syntax at " + BadCharacterLocation(text, badChar);
-  }
-  const TKeypadOutcome outcome = KeypadEvaluate(text, resultKind, angleFactor);
-  ok = outcome.Ok();
-  if (ok) return Cp1251ToUtf8(outcome.Text);
-  return std::string(outcome.ErrorCode == MathParseSyntaxError ? "error: syntax at " : "error: computation at ") +
-         outcome.Location;
+    size_t badByte = Cp1251NoFault;
+    size_t badChar = Cp1251NoFault;
+    const std::string text = Utf8ToCp1251(utf8, &badByte, &badChar);
+    if (badByte != Cp1251NoFault) {
+        ok = false;
+        return "error: syntax at " + BadCharacterLocation(text, badChar);
+    }
+    const TKeypadOutcome outcome = KeypadEvaluate(text, resultKind, angleFactor);
+    ok = outcome.Ok();
+    if (ok) return Cp1251ToUtf8(outcome.Text);
+    return std::string(outcome.ErrorCode == MathParseSyntaxError ? "error: syntax at " : "error: computation at ") +
+           outcome.Location;
 }
 
-int RunEvalCli(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
-               std::ostream& err) {
-  uint8_t resultKind = 1;
-  double angleFactor = KeypadAngleFactor;
-  size_t i = 0;
-  for (; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    if (a == "--") {
-      ++i;
-      break;
+int RunEvalCli(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
+    uint8_t resultKind = 1;
+    double angleFactor = KeypadAngleFactor;
+    size_t i = 0;
+    for (; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--") {
+            ++i;
+            break;
+        }
+        if (a.size() < 2 || a[0] != '-') break;  // the first expression ("-" alone is one)
+        if (a == "--help") {
+            out << HelpText;
+            return EvalCliAllGood;
+        }
+        if (a == "--int") {
+            resultKind = 0;
+        } else if (a == "--angle=rad") {
+            angleFactor = 1.0;
+        } else if (a == "--angle=deg") {
+            angleFactor = std::numbers::pi / 180.0;
+        } else if (a.rfind("--angle=", 0) == 0) {
+            return Usage(err, "unknown angle unit '" + a.substr(8) + "' (use rad or deg)");
+        } else {
+            return Usage(err, "unknown option '" + a + "' (an expression that begins with '-' goes after '--')");
+        }
     }
-    if (a.size() < 2 || a[0] != '-') break;  // the first expression ("-" alone is one)
-    if (a == "--help") {
-      out << HelpText;
-      return EvalCliAllGood;
-    }
-    if (a == "--int") {
-      resultKind = 0;
-    } else if (a == "--angle=rad") {
-      angleFactor = 1.0;
-    } else if (a == "--angle=deg") {
-      angleFactor = std::numbers::pi / 180.0;
-    } else if (a.rfind("--angle=", 0) == 0) {
-      return Usage(err, "unknown angle unit '" + a.substr(8) + "' (use rad or deg)");
-    } else {
-      return Usage(err, "unknown option '" + a + "' (an expression that begins with '-' goes after '--')");
-    }
-  }
 
-  bool allGood = true;
-  auto run = [&](const std::string& expression) {
-    bool ok = false;
-    out << EvalCliLine(expression, resultKind, angleFactor, ok) << '\n';
-    allGood = allGood && ok;
-  };
-  if (i < args.size()) {
-    for (; i < args.size(); ++i) run(args[i]);
-  } else {
-    std::string line;
-    while (std::getline(in, line)) {
-      if (!line.empty() && line.back() == '\r') line.pop_back();
-      run(line);
+    bool allGood = true;
+    auto run = [&](const std::string& expression) {
+        bool ok = false;
+        out << EvalCliLine(expression, resultKind, angleFactor, ok) << '\n';
+        allGood = allGood && ok;
+    };
+    if (i < args.size()) {
+        for (; i < args.size(); ++i) run(args[i]);
+    } else {
+        std::string line;
+        while (std::getline(in, line)) {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            run(line);
+        }
     }
-  }
-  out.flush();
-  return allGood ? EvalCliAllGood : EvalCliSomeFailed;
+    out.flush();
+    return allGood ? EvalCliAllGood : EvalCliSomeFailed;
 }

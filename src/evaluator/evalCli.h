@@ -16,8 +16,7 @@ inline constexpr int EvalCliUsage = 2;
 // `args` are the command-line arguments after the program name, in UTF-8.
 // Results go to `out`, usage errors to `err`. The caller installs the silent
 // message-box hook (the evaluator's error box has no place on a terminal).
-int RunEvalCli(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
-               std::ostream& err);
+int RunEvalCli(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err);
 
 // One output line (without its line ending) for one UTF-8 expression.
 // `ok` tells whether it evaluated.

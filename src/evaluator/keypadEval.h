@@ -14,14 +14,13 @@
 inline constexpr double KeypadAngleFactor = 1.0;
 
 struct TKeypadOutcome {
-  std::string Text;        // the result as the display shows it (code page 1251); "" after an error
-  int16_t ErrorCode = -1;  // -1 success, 0 syntax error, 1 computation error
-  std::string Location;    // "column:line" of the error, as the error box shows it; "" on success
+    std::string Text;        // the result as the display shows it (code page 1251); "" after an error
+    int16_t ErrorCode = -1;  // -1 success, 0 syntax error, 1 computation error
+    std::string Location;    // "column:line" of the error, as the error box shows it; "" on success
 
-  bool Ok() const { return ErrorCode < 0; }
+    bool Ok() const { return ErrorCode < 0; }
 };
 
 // `text` is code page 1251. `resultKind` 1 gives real results (the keypad's),
 // 0 integers rounded halves to even.
-TKeypadOutcome KeypadEvaluate(const std::string& text, uint8_t resultKind = 1,
-                              double angleFactor = KeypadAngleFactor);
+TKeypadOutcome KeypadEvaluate(const std::string& text, uint8_t resultKind = 1, double angleFactor = KeypadAngleFactor);

@@ -22,7 +22,7 @@ inline constexpr uint8_t TkIntegerNumber = 3;  // decimal digits
 inline constexpr uint8_t TkPunctuation = 4;    // % ( ) , [ ] < = > and "{" for "<=", "}" for ">="
 inline constexpr uint8_t TkOperator = 5;       // * + - / ^
 inline constexpr uint8_t TkEnd = 6;
-inline constexpr uint8_t TkHexNumber = 7;      // the digits without "$" or "0x"
+inline constexpr uint8_t TkHexNumber = 7;  // the digits without "$" or "0x"
 
 // ErrorCode values.
 inline constexpr int16_t MathParseNoError = -1;
@@ -44,83 +44,83 @@ inline constexpr int MathParseMaxDepth = 256;
 inline constexpr size_t MathParseMaxScanText = 0x7FFFFFFE;
 
 class TVexaMathParse {
- public:
-  // Set by the owner. ArgCount is the number of argument points "%1".."%N";
-  // SetArgCount also sizes the three arrays below (Compute sizes them too, so
-  // a point that was never assigned reads as unlinked).
-  int32_t ArgCount = 0;
+public:
+    // Set by the owner. ArgCount is the number of argument points "%1".."%N";
+    // SetArgCount also sizes the three arrays below (Compute sizes them too, so
+    // a point that was never assigned reads as unlinked).
+    int32_t ArgCount = 0;
 
-  std::string Token;       // current token text
-  uint8_t TokenKind = TkNone;
-  std::string ScanText;    // the text without CR LF pairs, plus the end marker 0x01
-  std::string SourceText;  // the text as set, plus the end marker; for error locations
-  // 1-based index into ScanText of the next character to read; -1 after a
-  // successful evaluation; after a failed one, the last character read.
-  int32_t Position = 0;
-  double Value = 0.0;         // result of the last successful evaluation; "%0"
-  double RestartValue = 0.0;  // what Value becomes when an evaluation follows a failure
-  double AngleFactor = 0.0;   // radians per angle unit of the trigonometric functions
-  int16_t ErrorCode = MathParseSyntaxError;  // -1 none, 0 syntax, 1 computation
-  TData InputData;            // the value that came with the evaluation request
-  std::vector<double> ArgCache;
-  std::vector<bool> ArgCached;
-  std::vector<TEventPoint> ArgPoints;  // element k-1 is "%k"
-  TEventPoint onError;   // fired (forwarded) with the error code
-  TEventPoint onResult;  // fired (forwarded) with the result
-  uint8_t ResultKind = 0;  // 0: results rounded to integers; otherwise reals
+    std::string Token;  // current token text
+    uint8_t TokenKind = TkNone;
+    std::string ScanText;    // the text without CR LF pairs, plus the end marker 0x01
+    std::string SourceText;  // the text as set, plus the end marker; for error locations
+    // 1-based index into ScanText of the next character to read; -1 after a
+    // successful evaluation; after a failed one, the last character read.
+    int32_t Position = 0;
+    double Value = 0.0;                        // result of the last successful evaluation; "%0"
+    double RestartValue = 0.0;                 // what Value becomes when an evaluation follows a failure
+    double AngleFactor = 0.0;                  // radians per angle unit of the trigonometric functions
+    int16_t ErrorCode = MathParseSyntaxError;  // -1 none, 0 syntax, 1 computation
+    TData InputData;                           // the value that came with the evaluation request
+    std::vector<double> ArgCache;
+    std::vector<bool> ArgCached;
+    std::vector<TEventPoint> ArgPoints;  // element k-1 is "%k"
+    TEventPoint onError;                 // fired (forwarded) with the error code
+    TEventPoint onResult;                // fired (forwarded) with the result
+    uint8_t ResultKind = 0;              // 0: results rounded to integers; otherwise reals
 
-  void SetArgCount(int32_t count);
+    void SetArgCount(int32_t count);
 
-  // Takes the expression text (code page 1251, lines separated by CR LF).
-  void SetExpression(const std::string& text);
-  // Point handler: evaluates the current text. `data` is the request value
-  // (unlinked plain "%N" points take their values from its chain); on return
-  // it carries the result forwarded to onResult, or the error code forwarded
-  // to onError. With onError unlinked a failure shows the error box at once.
-  void Evaluate(TData& data);
-  // Data-point handler: the outcome of the last evaluation. After a failure
-  // (and on a new object) a null value with IntValue = ErrorCode and StrValue
-  // "MathParse Exception".
-  void GetResult(TData& data);
-  // "column:line" of a ScanText position within SourceText.
-  std::string ErrorLocation(int32_t position) const;
-  // One run of the grammar over ScanText; raises Exception (code 34 syntax,
-  // anything else computation).
-  double Compute();
+    // Takes the expression text (code page 1251, lines separated by CR LF).
+    void SetExpression(const std::string& text);
+    // Point handler: evaluates the current text. `data` is the request value
+    // (unlinked plain "%N" points take their values from its chain); on return
+    // it carries the result forwarded to onResult, or the error code forwarded
+    // to onError. With onError unlinked a failure shows the error box at once.
+    void Evaluate(TData& data);
+    // Data-point handler: the outcome of the last evaluation. After a failure
+    // (and on a new object) a null value with IntValue = ErrorCode and StrValue
+    // "MathParse Exception".
+    void GetResult(TData& data);
+    // "column:line" of a ScanText position within SourceText.
+    std::string ErrorLocation(int32_t position) const;
+    // One run of the grammar over ScanText; raises Exception (code 34 syntax,
+    // anything else computation).
+    double Compute();
 
-  // Reads the next token at Position into Token and TokenKind.
-  void NextToken();
+    // Reads the next token at Position into Token and TokenKind.
+    void NextToken();
 
-  // The two-line message of an ErrorCode (0 or 1), ending in the blank that
-  // the location follows.
-  static std::string ErrorMessage(int16_t errorCode);
+    // The two-line message of an ErrorCode (0 or 1), ending in the blank that
+    // the location follows.
+    static std::string ErrorMessage(int16_t errorCode);
 
-  // x ^ y, the operator "^": an integral y within 32 bits by repeated
-  // squaring, any other through e^(y ln x). Raises Exception on a fault.
-  static double Exponentiate(double x, double y);
+    // x ^ y, the operator "^": an integral y within 32 bits by repeated
+    // squaring, any other through e^(y ln x). Raises Exception on a fault.
+    static double Exponentiate(double x, double y);
 
- private:
-  double Comparison();
-  double Sum();
-  double Term();
-  double PowerChain();
-  double Signed();
-  double Logical();
-  double Factor();
-  double Argument();
-  // Index of a constant or function name in the name table, or -1.
-  static int FindName(std::string_view name);
-  static bool IsConstant(int name);
-  static double ConstantValue(int name);
-  double CallFunction(int function);
-  // The current token's text compared with an operator or punctuation
-  // character ('{' and '}' for "<=" and ">="), or with one of the words
-  // (OpDiv ...). The scanner classifies the text once, so the levels test a
-  // byte instead of comparing strings.
-  static constexpr char OpDiv = 1, OpMod = 2, OpAnd = 3, OpOr = 4, OpXor = 5;
-  bool TokenIs(char op) const { return Op_ == op; }
-  void ExpectToken(char punctuation) const;
+private:
+    double Comparison();
+    double Sum();
+    double Term();
+    double PowerChain();
+    double Signed();
+    double Logical();
+    double Factor();
+    double Argument();
+    // Index of a constant or function name in the name table, or -1.
+    static int FindName(std::string_view name);
+    static bool IsConstant(int name);
+    static double ConstantValue(int name);
+    double CallFunction(int function);
+    // The current token's text compared with an operator or punctuation
+    // character ('{' and '}' for "<=" and ">="), or with one of the words
+    // (OpDiv ...). The scanner classifies the text once, so the levels test a
+    // byte instead of comparing strings.
+    static constexpr char OpDiv = 1, OpMod = 2, OpAnd = 3, OpOr = 4, OpXor = 5;
+    bool TokenIs(char op) const { return Op_ == op; }
+    void ExpectToken(char punctuation) const;
 
-  int Depth_ = 0;  // Comparison levels now open
-  char Op_ = 0;    // the current token as TokenIs sees it; 0 for any other token
+    int Depth_ = 0;  // Comparison levels now open
+    char Op_ = 0;    // the current token as TokenIs sees it; 0 for any other token
 };

@@ -28,16 +28,16 @@ extern thread_local int StaleFloatFlags;
 // Marks the start of one evaluation; nests, for an evaluation run by a point
 // handler inside another one.
 class FloatWindow {
- public:
-  FloatWindow() : outer_(StaleFloatFlags) {
-    StaleFloatFlags = std::fetestexcept(FE_DIVBYZERO | FE_OVERFLOW | FE_INVALID);
-  }
-  ~FloatWindow() { StaleFloatFlags = outer_; }
-  FloatWindow(const FloatWindow&) = delete;
-  FloatWindow& operator=(const FloatWindow&) = delete;
+public:
+    FloatWindow() : outer_(StaleFloatFlags) {
+        StaleFloatFlags = std::fetestexcept(FE_DIVBYZERO | FE_OVERFLOW | FE_INVALID);
+    }
+    ~FloatWindow() { StaleFloatFlags = outer_; }
+    FloatWindow(const FloatWindow&) = delete;
+    FloatWindow& operator=(const FloatWindow&) = delete;
 
- private:
-  int outer_;
+private:
+    int outer_;
 };
 
 // Raises the fault of a step whose result is not finite: by the flags it set
@@ -49,23 +49,23 @@ class FloatWindow {
 // r = f(args...), computed and stored, then checked.
 template <class F, class... Args>
 inline double Step(F f, Args... args) {
-  double r = f(args...);
-  checked_detail::Launder(r);
-  if (!std::isfinite(r)) RaiseFault(r);
-  return r;
+    double r = f(args...);
+    checked_detail::Launder(r);
+    if (!std::isfinite(r)) RaiseFault(r);
+    return r;
 }
 
 inline double Add(double a, double b) {
-  return Step([](double x, double y) { return x + y; }, a, b);
+    return Step([](double x, double y) { return x + y; }, a, b);
 }
 inline double Sub(double a, double b) {
-  return Step([](double x, double y) { return x - y; }, a, b);
+    return Step([](double x, double y) { return x - y; }, a, b);
 }
 inline double Mul(double a, double b) {
-  return Step([](double x, double y) { return x * y; }, a, b);
+    return Step([](double x, double y) { return x * y; }, a, b);
 }
 inline double Div(double a, double b) {
-  return Step([](double x, double y) { return x / y; }, a, b);
+    return Step([](double x, double y) { return x / y; }, a, b);
 }
 
 // Round to nearest with halves to even, into a signed 64-bit integer; outside

@@ -15,280 +15,283 @@
 using namespace mathparse;
 
 void TVexaMathParse::ExpectToken(char punctuation) const {
-  if (!TokenIs(punctuation)) RaiseSyntax();
+    if (!TokenIs(punctuation)) RaiseSyntax();
 }
 
 // comparison = sum { ("<" | ">" | "<=" | ">=" | "=") sum }
 double TVexaMathParse::Comparison() {
-  // Every nesting ("(", a function's arguments, a "%N" form) passes through
-  // here, so this one limit keeps the recursion far from the stack's end.
-  if (Depth_ >= MathParseMaxDepth) RaiseSyntax();
-  ++Depth_;
-  double a = Sum();
-  for (;;) {
-    const char op = Op_;
-    if (op != '<' && op != '>' && op != '{' && op != '}' && op != '=') break;
-    NextToken();
-    const double b = Sum();
-    bool r = false;
-    switch (op) {
-      case '<': r = a < b; break;
-      case '>': r = a > b; break;
-      case '{': r = a <= b; break;
-      case '}': r = a >= b; break;
-      default: r = a == b; break;
+    // Every nesting ("(", a function's arguments, a "%N" form) passes through
+    // here, so this one limit keeps the recursion far from the stack's end.
+    if (Depth_ >= MathParseMaxDepth) RaiseSyntax();
+    ++Depth_;
+    double a = Sum();
+    for (;;) {
+        const char op = Op_;
+        if (op != '<' && op != '>' && op != '{' && op != '}' && op != '=') break;
+        NextToken();
+        const double b = Sum();
+        bool r = false;
+        switch (op) {
+            case '<': r = a < b; break;
+            case '>': r = a > b; break;
+            case '{': r = a <= b; break;
+            case '}': r = a >= b; break;
+            default: r = a == b; break;
+        }
+        a = r ? 1.0 : 0.0;
     }
-    a = r ? 1.0 : 0.0;
-  }
-  --Depth_;
-  return a;
+    --Depth_;
+    return a;
 }
 
 // sum = term { ("+" | "-") term }
 double TVexaMathParse::Sum() {
-  double a = Term();
-  for (;;) {
-    if (TokenIs('+')) {
-      NextToken();
-      a = Add(a, Term());
-    } else if (TokenIs('-')) {
-      NextToken();
-      a = Sub(a, Term());
-    } else {
-      return a;
+    double a = Term();
+    for (;;) {
+        if (TokenIs('+')) {
+            NextToken();
+            a = Add(a, Term());
+        } else if (TokenIs('-')) {
+            NextToken();
+            a = Sub(a, Term());
+        } else {
+            return a;
+        }
     }
-  }
 }
 
 // term = power { ("*" | "/" | "div" | "mod") power }
 double TVexaMathParse::Term() {
-  double a = PowerChain();
-  for (;;) {
-    if (TokenIs('*')) {
-      NextToken();
-      a = Mul(a, PowerChain());
-    } else if (TokenIs('/')) {
-      NextToken();
-      a = Div(a, PowerChain());
-    } else if (TokenIs(OpDiv) || TokenIs(OpMod)) {
-      const bool isDiv = TokenIs(OpDiv);
-      NextToken();
-      const double b = PowerChain();
-      // Both operands round to 64-bit integers; CheckedDiv refuses a zero
-      // divisor and the one quotient that overflows before dividing.
-      const int64_t ia = RoundToInt64(a);
-      const int64_t ib = RoundToInt64(b);
-      a = static_cast<double>(isDiv ? CheckedDiv(ia, ib) : CheckedMod(ia, ib));
-    } else {
-      return a;
+    double a = PowerChain();
+    for (;;) {
+        if (TokenIs('*')) {
+            NextToken();
+            a = Mul(a, PowerChain());
+        } else if (TokenIs('/')) {
+            NextToken();
+            a = Div(a, PowerChain());
+        } else if (TokenIs(OpDiv) || TokenIs(OpMod)) {
+            const bool isDiv = TokenIs(OpDiv);
+            NextToken();
+            const double b = PowerChain();
+            // Both operands round to 64-bit integers; CheckedDiv refuses a zero
+            // divisor and the one quotient that overflows before dividing.
+            const int64_t ia = RoundToInt64(a);
+            const int64_t ib = RoundToInt64(b);
+            a = static_cast<double>(isDiv ? CheckedDiv(ia, ib) : CheckedMod(ia, ib));
+        } else {
+            return a;
+        }
     }
-  }
 }
 
 // power = signed { "^" signed }
 double TVexaMathParse::PowerChain() {
-  double a = Signed();
-  while (TokenIs('^')) {
-    NextToken();
-    a = Exponentiate(a, Signed());
-  }
-  return a;
+    double a = Signed();
+    while (TokenIs('^')) {
+        NextToken();
+        a = Exponentiate(a, Signed());
+    }
+    return a;
 }
 
 // signed = [ "+" | "-" ] logical
 double TVexaMathParse::Signed() {
-  if (TokenIs('-')) {
-    NextToken();
-    return -Logical();
-  }
-  if (TokenIs('+')) NextToken();
-  return Logical();
+    if (TokenIs('-')) {
+        NextToken();
+        return -Logical();
+    }
+    if (TokenIs('+')) NextToken();
+    return Logical();
 }
 
 // logical = factor { ("and" | "or" | "xor") factor }
 double TVexaMathParse::Logical() {
-  double a = Factor();
-  for (;;) {
-    int op;
-    if (TokenIs(OpAnd)) op = 0;
-    else if (TokenIs(OpOr)) op = 1;
-    else if (TokenIs(OpXor)) op = 2;
-    else return a;
-    NextToken();
-    const double b = Factor();  // both operands are always computed
-    const bool x = a != 0.0;
-    const bool y = b != 0.0;
-    const bool r = op == 0 ? (x && y) : op == 1 ? (x || y) : (x != y);
-    a = r ? 1.0 : 0.0;
-  }
+    double a = Factor();
+    for (;;) {
+        int op;
+        if (TokenIs(OpAnd))
+            op = 0;
+        else if (TokenIs(OpOr))
+            op = 1;
+        else if (TokenIs(OpXor))
+            op = 2;
+        else
+            return a;
+        NextToken();
+        const double b = Factor();  // both operands are always computed
+        const bool x = a != 0.0;
+        const bool y = b != 0.0;
+        const bool r = op == 0 ? (x && y) : op == 1 ? (x || y) : (x != y);
+        a = r ? 1.0 : 0.0;
+    }
 }
 
 // factor = number | hexnumber | "(" comparison ")" | argument | constant
 //        | function "(" comparison { "," comparison } ")"
 double TVexaMathParse::Factor() {
-  switch (TokenKind) {
-    case TkRealNumber:
-    case TkIntegerNumber: {
-      const double v = NumberValue(Token);  // beyond the double range raises code 13
-      NextToken();
-      return v;
+    switch (TokenKind) {
+        case TkRealNumber:
+        case TkIntegerNumber: {
+            const double v = NumberValue(Token);  // beyond the double range raises code 13
+            NextToken();
+            return v;
+        }
+        case TkHexNumber: {
+            // Wraps modulo 2^32, so only the last eight digits count; the bits
+            // are then read as a signed 32-bit integer ("$ffffffff" is -1).
+            uint32_t bits = 0;
+            for (const char ch : Token) {
+                const unsigned digit = (ch <= '9') ? unsigned(ch - '0') : unsigned((ch | 0x20) - 'a' + 10);
+                bits = bits * 16u + digit;
+            }
+            NextToken();
+            return static_cast<double>(static_cast<int32_t>(bits));
+        }
+        case TkIdentifier: {
+            const int name = FindName(Token);
+            if (name < 0) RaiseSyntax();
+            const double v = IsConstant(name) ? ConstantValue(name) : CallFunction(name);
+            NextToken();
+            return v;
+        }
+        case TkPunctuation:
+            if (TokenIs('%')) return Argument();
+            if (TokenIs('(')) {
+                NextToken();
+                const double v = Comparison();
+                ExpectToken(')');
+                NextToken();
+                return v;
+            }
+            break;
+        default: break;
     }
-    case TkHexNumber: {
-      // Wraps modulo 2^32, so only the last eight digits count; the bits
-      // are then read as a signed 32-bit integer ("$ffffffff" is -1).
-      uint32_t bits = 0;
-      for (const char ch : Token) {
-        const unsigned digit = (ch <= '9') ? unsigned(ch - '0') : unsigned((ch | 0x20) - 'a' + 10);
-        bits = bits * 16u + digit;
-      }
-      NextToken();
-      return static_cast<double>(static_cast<int32_t>(bits));
-    }
-    case TkIdentifier: {
-      const int name = FindName(Token);
-      if (name < 0) RaiseSyntax();
-      const double v = IsConstant(name) ? ConstantValue(name) : CallFunction(name);
-      NextToken();
-      return v;
-    }
-    case TkPunctuation:
-      if (TokenIs('%')) return Argument();
-      if (TokenIs('(')) {
-        NextToken();
-        const double v = Comparison();
-        ExpectToken(')');
-        NextToken();
-        return v;
-      }
-      break;
-    default:
-      break;
-  }
-  RaiseSyntax();
+    RaiseSyntax();
 }
 
 namespace {
 // A point's answer enters the arithmetic only as a finite number.
 double PointValue(const TData& data) {
-  const double v = ToReal(data);
-  if (!std::isfinite(v)) RaiseData();
-  return v;
+    const double v = ToReal(data);
+    if (!std::isfinite(v)) RaiseData();
+    return v;
 }
 }  // namespace
 
 // argument = "%" integer [ "[" comparison [ "," comparison ] "]" | "(" comparison ")" ]
 double TVexaMathParse::Argument() {
-  NextToken();
-  if (TokenKind != TkIntegerNumber) RaiseSyntax();
-  // The number saturates instead of wrapping, so "%4294967297" is out of
-  // range rather than a second name for "%1".
-  int64_t n = 0;
-  for (const char ch : Token) {
-    n = n * 10 + (ch - '0');
-    if (n > INT32_MAX) break;
-  }
-  if (n == 0) {  // the previous result; it has no "[" or "(" form
     NextToken();
-    return Value;
-  }
-  if (n > ArgCount) RaiseSyntax();
-  NextToken();
-  const TEventPoint& point = ArgPoints[static_cast<size_t>(n - 1)];
-
-  if (TokenIs('[')) {
-    NextToken();
-    const double i = Comparison();
-    double v;
-    if (TokenIs(',')) {
-      MatrixAccessor* matrix = ReadMatrix(point);
-      if (matrix == nullptr || matrix->GetElement == nullptr) RaiseData();
-      NextToken();
-      const double j = Comparison();
-      ExpectToken(']');
-      TData element;
-      matrix->GetElement(matrix->Target, RoundToInt32(i), RoundToInt32(j), element);  // i column, j row
-      if (element.Kind == KindNull) RaiseData();
-      v = PointValue(element);
-    } else {
-      ArrayAccessor* array = ReadArray(point);
-      if (array == nullptr || array->GetElement == nullptr) RaiseData();
-      ExpectToken(']');
-      TData index;
-      MakeReal(index, i);  // the index is passed unrounded
-      TData element;
-      if (!array->GetElement(array->Target, index, element)) RaiseData();
-      v = PointValue(element);
+    if (TokenKind != TkIntegerNumber) RaiseSyntax();
+    // The number saturates instead of wrapping, so "%4294967297" is out of
+    // range rather than a second name for "%1".
+    int64_t n = 0;
+    for (const char ch : Token) {
+        n = n * 10 + (ch - '0');
+        if (n > INT32_MAX) break;
     }
+    if (n == 0) {  // the previous result; it has no "[" or "(" form
+        NextToken();
+        return Value;
+    }
+    if (n > ArgCount) RaiseSyntax();
     NextToken();
-    return v;
-  }
+    const TEventPoint& point = ArgPoints[static_cast<size_t>(n - 1)];
 
-  if (TokenIs('(')) {
-    NextToken();
-    const double a = Comparison();
-    ExpectToken(')');
-    TData request;
-    MakeReal(request, a);
-    ReadData(request, point);  // an unlinked point answers KindUnlinked, read as 0
-    if (request.Kind == KindNull) RaiseData();
-    const double v = PointValue(request);
-    NextToken();
-    return v;
-  }
+    if (TokenIs('[')) {
+        NextToken();
+        const double i = Comparison();
+        double v;
+        if (TokenIs(',')) {
+            MatrixAccessor* matrix = ReadMatrix(point);
+            if (matrix == nullptr || matrix->GetElement == nullptr) RaiseData();
+            NextToken();
+            const double j = Comparison();
+            ExpectToken(']');
+            TData element;
+            matrix->GetElement(matrix->Target, RoundToInt32(i), RoundToInt32(j), element);  // i column, j row
+            if (element.Kind == KindNull) RaiseData();
+            v = PointValue(element);
+        } else {
+            ArrayAccessor* array = ReadArray(point);
+            if (array == nullptr || array->GetElement == nullptr) RaiseData();
+            ExpectToken(']');
+            TData index;
+            MakeReal(index, i);  // the index is passed unrounded
+            TData element;
+            if (!array->GetElement(array->Target, index, element)) RaiseData();
+            v = PointValue(element);
+        }
+        NextToken();
+        return v;
+    }
 
-  // The plain form reads each point once per evaluation; an unlinked point
-  // takes the next value of the chain that came with the request. The token
-  // after the number is already current.
-  const size_t k = static_cast<size_t>(n - 1);
-  if (ArgCached[k]) return ArgCache[k];
-  TData answer;
-  ReadDataParam(InputData, point, nullptr, answer);
-  if (answer.Kind == KindNull && answer.StrValue == MathParseErrorTag) {
-    // Another evaluator's error result: its syntax error stays a syntax error.
-    if (answer.IntValue <= 0) RaiseSyntax();
-    RaiseData();
-  }
-  const double v = PointValue(answer);
-  ArgCache[k] = v;
-  ArgCached[k] = true;
-  return v;
+    if (TokenIs('(')) {
+        NextToken();
+        const double a = Comparison();
+        ExpectToken(')');
+        TData request;
+        MakeReal(request, a);
+        ReadData(request, point);  // an unlinked point answers KindUnlinked, read as 0
+        if (request.Kind == KindNull) RaiseData();
+        const double v = PointValue(request);
+        NextToken();
+        return v;
+    }
+
+    // The plain form reads each point once per evaluation; an unlinked point
+    // takes the next value of the chain that came with the request. The token
+    // after the number is already current.
+    const size_t k = static_cast<size_t>(n - 1);
+    if (ArgCached[k]) return ArgCache[k];
+    TData answer;
+    ReadDataParam(InputData, point, nullptr, answer);
+    if (answer.Kind == KindNull && answer.StrValue == MathParseErrorTag) {
+        // Another evaluator's error result: its syntax error stays a syntax error.
+        if (answer.IntValue <= 0) RaiseSyntax();
+        RaiseData();
+    }
+    const double v = PointValue(answer);
+    ArgCache[k] = v;
+    ArgCached[k] = true;
+    return v;
 }
 
 // x ^ y: an integral y (within 32 bits) by repeated squaring, which needs no
 // logarithm and so takes negative bases; anything else through e^(y ln x).
 double TVexaMathParse::Exponentiate(double x, double y) {
-  // y is rounded to a 64-bit integer (outside that range it is code 11) and
-  // its low 32 bits are the candidate n. Within the 32-bit range that is just
-  // "y is integral", which needs no rounding.
-  int32_t n;
-  if (y >= -2147483648.0 && y <= 2147483647.0) {
-    n = static_cast<int32_t>(y);
-  } else {
-    n = static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(RoundToInt64(y))));
-  }
-  if (static_cast<double>(n) == y) {
-    uint32_t m = static_cast<uint32_t>(n);
-    if (n <= 0) {
-      x = Div(1.0, x);  // so 0^0 and 0^-2 are divisions by zero
-      m = 0u - m;       // the magnitude, also for -2^31
+    // y is rounded to a 64-bit integer (outside that range it is code 11) and
+    // its low 32 bits are the candidate n. Within the 32-bit range that is just
+    // "y is integral", which needs no rounding.
+    int32_t n;
+    if (y >= -2147483648.0 && y <= 2147483647.0) {
+        n = static_cast<int32_t>(y);
+    } else {
+        n = static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(RoundToInt64(y))));
     }
-    double r = 1.0;
-    while (m != 0) {
-      if (m & 1u) r = Mul(r, x);
-      m >>= 1;
-      if (m != 0) x = Mul(x, x);  // only while a higher bit needs it
+    if (static_cast<double>(n) == y) {
+        uint32_t m = static_cast<uint32_t>(n);
+        if (n <= 0) {
+            x = Div(1.0, x);  // so 0^0 and 0^-2 are divisions by zero
+            m = 0u - m;       // the magnitude, also for -2^31
+        }
+        double r = 1.0;
+        while (m != 0) {
+            if (m & 1u) r = Mul(r, x);
+            m >>= 1;
+            if (m != 0) x = Mul(x, x);  // only while a higher bit needs it
+        }
+        return r;
     }
-    return r;
-  }
-  if (x == 0.0 && y > 0.0) return 0.0;
-  // A negative base is an invalid operation in the logarithm; a zero base
-  // with a negative exponent, a division by zero. The step runs in extended
-  // precision and is rounded to double once, at the end (where a result
-  // beyond the double range overflows), so 2^0.5 is the double nearest to
-  // the square root of 2.
-  return Step(
-      [](double b, double e) -> double {
-        return static_cast<double>(std::exp(static_cast<long double>(e) * std::log(static_cast<long double>(b))));
-      },
-      x, y);
+    if (x == 0.0 && y > 0.0) return 0.0;
+    // A negative base is an invalid operation in the logarithm; a zero base
+    // with a negative exponent, a division by zero. The step runs in extended
+    // precision and is rounded to double once, at the end (where a result
+    // beyond the double range overflows), so 2^0.5 is the double nearest to
+    // the square root of 2.
+    return Step(
+        [](double b, double e) -> double {
+            return static_cast<double>(std::exp(static_cast<long double>(e) * std::log(static_cast<long double>(b))));
+        },
+        x, y);
 }

@@ -29,13 +29,13 @@ inline constexpr uint8_t KindForward = 0x80;
 // which is as wide as a pointer; IntValue then holds its low 32 bits for code
 // that only looks at the integer. Fields that no constructor sets are zero.
 struct TData {
-  uint8_t Kind = KindNull;
-  int32_t IntValue = 0;
-  void* Ref = nullptr;
-  std::string StrValue;
-  double RealValue = 0.0;
-  TEventPoint* ForwardTo = nullptr;
-  TData* Next = nullptr;
+    uint8_t Kind = KindNull;
+    int32_t IntValue = 0;
+    void* Ref = nullptr;
+    std::string StrValue;
+    double RealValue = 0.0;
+    TEventPoint* ForwardTo = nullptr;
+    TData* Next = nullptr;
 };
 
 // A handler: (receiving object, modifiable value, the point's Index).
@@ -44,25 +44,25 @@ using THandlerProc = void (*)(void* target, TData& data, uint16_t index);
 // A slot of the sending component, filled by the assembly with a method of the
 // receiving component. Plain data: copying or linking allocates nothing.
 struct TEventPoint {
-  void* Target = nullptr;
-  THandlerProc Handler = nullptr;
-  uint16_t Index = 0;
+    void* Target = nullptr;
+    THandlerProc Handler = nullptr;
+    uint16_t Index = 0;
 
-  bool Linked() const { return Handler != nullptr; }
+    bool Linked() const { return Handler != nullptr; }
 };
 
 namespace share_detail {
 template <auto Method, class T>
 void Thunk(void* target, TData& data, uint16_t index) {
-  T* self = static_cast<T*>(target);
-  if constexpr (std::is_invocable_v<decltype(Method), T&, TData&, uint16_t>) {
-    (self->*Method)(data, index);
-  } else {
-    static_assert(std::is_invocable_v<decltype(Method), T&, TData&>,
-                  "Link<&Class::method>: the method must take (TData&, uint16_t) or (TData&)");
-    (void)index;
-    (self->*Method)(data);
-  }
+    T* self = static_cast<T*>(target);
+    if constexpr (std::is_invocable_v<decltype(Method), T&, TData&, uint16_t>) {
+        (self->*Method)(data, index);
+    } else {
+        static_assert(std::is_invocable_v<decltype(Method), T&, TData&>,
+                      "Link<&Class::method>: the method must take (TData&, uint16_t) or (TData&)");
+        (void)index;
+        (self->*Method)(data);
+    }
 }
 }  // namespace share_detail
 
@@ -70,36 +70,36 @@ void Thunk(void* target, TData& data, uint16_t index) {
 // The thunk is one function per (method, class) made at compile time.
 template <auto Method, class T>
 TEventPoint Link(T* target, uint16_t index = 1) {
-  return TEventPoint{static_cast<void*>(target), &share_detail::Thunk<Method, T>, index};
+    return TEventPoint{static_cast<void*>(target), &share_detail::Thunk<Method, T>, index};
 }
 
 // Records that KindArray / KindMatrix values reference (through Ref). Each
 // begins with a method reference this program never calls.
 struct TUnusedMethodRef {
-  void* Target = nullptr;
-  void (*Proc)() = nullptr;
+    void* Target = nullptr;
+    void (*Proc)() = nullptr;
 };
 
 struct ArrayAccessor {
-  TUnusedMethodRef Unused;
-  // Delivers the element at `index` (the evaluator passes a KindReal) into
-  // `result`; answers true when there is such an element.
-  bool (*GetElement)(void* target, const TData& index, TData& result) = nullptr;
-  void* Target = nullptr;
+    TUnusedMethodRef Unused;
+    // Delivers the element at `index` (the evaluator passes a KindReal) into
+    // `result`; answers true when there is such an element.
+    bool (*GetElement)(void* target, const TData& index, TData& result) = nullptr;
+    void* Target = nullptr;
 };
 
 struct MatrixAccessor {
-  TUnusedMethodRef Unused;
-  // Delivers element (i, j) into `result`; a result left KindNull means that
-  // there is no such element.
-  void (*GetElement)(void* target, int32_t i, int32_t j, TData& result) = nullptr;
-  void* Target = nullptr;
+    TUnusedMethodRef Unused;
+    // Delivers element (i, j) into `result`; a result left KindNull means that
+    // there is no such element.
+    void (*GetElement)(void* target, int32_t i, int32_t j, TData& result) = nullptr;
+    void* Target = nullptr;
 };
 
 // ---- constructors: each sets Kind and the payload, clears ForwardTo and Next.
 void MakeNull(TData& data);
-TData& MakeInt(TData& data, int32_t value);            // also clears Ref
-TData& MakeRef(TData& data, void* ref);                // KindInt; IntValue = low 32 bits of ref
+TData& MakeInt(TData& data, int32_t value);  // also clears Ref
+TData& MakeRef(TData& data, void* ref);      // KindInt; IntValue = low 32 bits of ref
 void MakeStr(TData& data, std::string value);
 void MakeReal(TData& data, double value);
 void MakeForwardInt(TData& data, TEventPoint* point, int32_t value);
@@ -177,15 +177,14 @@ inline constexpr uint8_t FontStyleUnderline = 4;
 inline constexpr uint8_t FontStyleStrikeOut = 8;
 
 struct TFontRec {
-  std::string Name;
-  uint8_t Size = 0;      // points
-  uint8_t Style = 0;     // FontStyle* bits
-  uint32_t Color = 0;    // 0x00BBGGRR, or 0xFF0000nn for a system colour
-  uint8_t CharSet = 0;   // 1 = default character set
+    std::string Name;
+    uint8_t Size = 0;     // points
+    uint8_t Style = 0;    // FontStyle* bits
+    uint32_t Color = 0;   // 0x00BBGGRR, or 0xFF0000nn for a system colour
+    uint8_t CharSet = 0;  // 1 = default character set
 };
 
-void MakeFontRec(const std::string& name, uint8_t size, uint8_t style, uint32_t color,
-                 uint8_t charSet, TFontRec& font);
+void MakeFontRec(const std::string& name, uint8_t size, uint8_t style, uint32_t color, uint8_t charSet, TFontRec& font);
 // Logical font height for a size in points: (size * dpi + 36) / -72, truncated
 // toward zero; dpi comes from the screen-resolution hook and is read once
 // (installing a new hook reads it again). Size 8 at 96 dpi gives -11.
@@ -200,16 +199,16 @@ void* MessageOwner();
 
 // A raw window message with the Win32 numbering.
 struct TMessage {
-  uint32_t Id = 0;
-  uintptr_t WParam = 0;
-  intptr_t LParam = 0;
+    uint32_t Id = 0;
+    uintptr_t WParam = 0;
+    intptr_t LParam = 0;
 };
 
 // A saved raw message handler (the one installed before a component took
 // over): answers true when it handled the message, with its result in `result`.
 struct TMessageHandlerRef {
-  void* Target = nullptr;
-  bool (*Handler)(void* target, TMessage& msg, intptr_t& result) = nullptr;
+    void* Target = nullptr;
+    bool (*Handler)(void* target, TMessage& msg, intptr_t& result) = nullptr;
 };
 
 // Calls the saved handler when assigned and returns its answer; else false.
@@ -220,5 +219,5 @@ int PosFrom(std::string_view pattern, std::string_view text, int start);
 using TPosFilter = bool (*)(void* object, int pos);
 // Replaces every occurrence of `pattern` for which `filter` (when given)
 // answers true; replacements are never searched again.
-void ReplaceAll(std::string& text, std::string_view pattern, std::string_view replacement,
-                TPosFilter filter = nullptr, void* filterObject = nullptr);
+void ReplaceAll(std::string& text, std::string_view pattern, std::string_view replacement, TPosFilter filter = nullptr,
+                void* filterObject = nullptr);

@@ -25,7 +25,7 @@ void RaiseFloatFlags(int saved);
 // at compile time nor hoisted out of the checked window.
 template <class T>
 inline void Launder(T& value) {
-  asm volatile("" : "+m"(value));
+    asm volatile("" : "+m"(value));
 }
 }  // namespace checked_detail
 
@@ -36,12 +36,12 @@ inline void Launder(T& value) {
 // work too, but the compiler may fold constant captures.
 template <class F, class... Args>
 auto CheckedFloat(F&& f, Args... args) {
-  const int saved = checked_detail::ClearFloatFlags();
-  (checked_detail::Launder(args), ...);
-  auto result = std::forward<F>(f)(args...);
-  checked_detail::Launder(result);
-  checked_detail::RaiseFloatFlags(saved);
-  return result;
+    const int saved = checked_detail::ClearFloatFlags();
+    (checked_detail::Launder(args), ...);
+    auto result = std::forward<F>(f)(args...);
+    checked_detail::Launder(result);
+    checked_detail::RaiseFloatFlags(saved);
+    return result;
 }
 
 // Rounds to nearest, halves to even, and converts; outside the signed 64-bit

@@ -16,8 +16,8 @@ class Exception;
 
 // Called with the exception object while it is destroyed, when assigned.
 struct TExceptionDestroyRef {
-  void* Target = nullptr;
-  void (*Handler)(void* target, Exception& e) = nullptr;
+    void* Target = nullptr;
+    void (*Handler)(void* target, Exception& e) = nullptr;
 };
 
 // Error codes the program tells failures apart by.
@@ -28,7 +28,7 @@ inline constexpr uint8_t External = 4;
 inline constexpr uint8_t IntDivByZero = 6;
 inline constexpr uint8_t RangeError = 7;
 inline constexpr uint8_t IntOverflow = 8;
-inline constexpr uint8_t Data = 10;          // the evaluator's data error
+inline constexpr uint8_t Data = 10;  // the evaluator's data error
 inline constexpr uint8_t InvalidOp = 11;
 inline constexpr uint8_t ZeroDivide = 12;
 inline constexpr uint8_t Overflow = 13;
@@ -43,26 +43,26 @@ inline constexpr uint8_t Variant = 22;
 inline constexpr uint8_t AssertionFailed = 25;
 inline constexpr uint8_t IntfCastError = 27;
 inline constexpr uint8_t SafeCallError = 32;
-inline constexpr uint8_t Syntax = 34;        // the evaluator's syntax error
+inline constexpr uint8_t Syntax = 34;  // the evaluator's syntax error
 }  // namespace ErrCode
 
 // One argument of the small printf-style formatter: %s text, %d signed
 // decimal, %x lower-case hexadecimal, %p address as (at least) eight
 // upper-case hexadecimal digits, %% a percent sign.
 struct FormatArg {
-  enum class Type : uint8_t { Text, Number, Address };
-  Type Kind;
-  std::string_view Text;
-  int64_t Number = 0;
-  bool Wide = false;       // %x of a narrower signed number prints its 32 bits
-  uintptr_t Address = 0;
+    enum class Type : uint8_t { Text, Number, Address };
+    Type Kind;
+    std::string_view Text;
+    int64_t Number = 0;
+    bool Wide = false;  // %x of a narrower signed number prints its 32 bits
+    uintptr_t Address = 0;
 
-  FormatArg(const char* s) : Kind(Type::Text), Text(s ? s : "") {}
-  FormatArg(std::string_view s) : Kind(Type::Text), Text(s) {}
-  FormatArg(const std::string& s) : Kind(Type::Text), Text(s) {}
-  template <class I, std::enable_if_t<std::is_integral_v<I>, int> = 0>
-  FormatArg(I n) : Kind(Type::Number), Number(static_cast<int64_t>(n)), Wide(sizeof(I) > 4) {}
-  FormatArg(const void* p) : Kind(Type::Address), Address(reinterpret_cast<uintptr_t>(p)) {}
+    FormatArg(const char* s) : Kind(Type::Text), Text(s ? s : "") {}
+    FormatArg(std::string_view s) : Kind(Type::Text), Text(s) {}
+    FormatArg(const std::string& s) : Kind(Type::Text), Text(s) {}
+    template <class I, std::enable_if_t<std::is_integral_v<I>, int> = 0>
+    FormatArg(I n) : Kind(Type::Number), Number(static_cast<int64_t>(n)), Wide(sizeof(I) > 4) {}
+    FormatArg(const void* p) : Kind(Type::Address), Address(reinterpret_cast<uintptr_t>(p)) {}
 };
 
 // Formats `format` (always one of the program's own texts, never outside
@@ -70,40 +70,40 @@ struct FormatArg {
 std::string FormatText(std::string_view format, std::initializer_list<FormatArg> args);
 
 class Exception : public std::exception {
- public:
-  uint8_t Code = 0;
-  int32_t IOError = 0;       // code 3: the input/output result number
-  std::string Message;
-  void* FaultRecord = nullptr;  // code 4 from a platform fault: its record
-  TExceptionDestroyRef OnDestroy;
+public:
+    uint8_t Code = 0;
+    int32_t IOError = 0;  // code 3: the input/output result number
+    std::string Message;
+    void* FaultRecord = nullptr;  // code 4 from a platform fault: its record
+    TExceptionDestroyRef OnDestroy;
 
-  Exception() = default;
-  Exception(uint8_t code, std::string message) : Code(code), Message(std::move(message)) {}
-  // A copy does not carry OnDestroy, so the handler runs once, for the
-  // original; a move hands it over.
-  Exception(const Exception& other);
-  Exception(Exception&& other) noexcept;
-  Exception& operator=(const Exception& other);
-  Exception& operator=(Exception&& other) noexcept;
-  ~Exception() override;
+    Exception() = default;
+    Exception(uint8_t code, std::string message) : Code(code), Message(std::move(message)) {}
+    // A copy does not carry OnDestroy, so the handler runs once, for the
+    // original; a move hands it over.
+    Exception(const Exception& other);
+    Exception(Exception&& other) noexcept;
+    Exception& operator=(const Exception& other);
+    Exception& operator=(Exception&& other) noexcept;
+    ~Exception() override;
 
-  const char* what() const noexcept override { return Message.c_str(); }
+    const char* what() const noexcept override { return Message.c_str(); }
 
-  static Exception Create(uint8_t code, std::string message);
-  template <class... A>
-  static Exception CreateFormatted(uint8_t code, std::string_view format, const A&... args) {
-    return Create(code, FormatText(format, {FormatArg(args)...}));
-  }
+    static Exception Create(uint8_t code, std::string message);
+    template <class... A>
+    static Exception CreateFormatted(uint8_t code, std::string_view format, const A&... args) {
+        return Create(code, FormatText(format, {FormatArg(args)...}));
+    }
 };
 
 // ---- tables.
 struct TExceptMapRec {
-  uint8_t Code;
-  std::string_view Message;
+    uint8_t Code;
+    std::string_view Message;
 };
 struct TErrorRec {
-  int32_t Number;
-  std::string_view Message;
+    int32_t Number;
+    std::string_view Message;
 };
 // Entry n-1 belongs to run-time error n (1..24).
 extern const TExceptMapRec ExceptMap[24];
@@ -139,10 +139,10 @@ inline constexpr uint32_t DatatypeMisalignment = 0x80000002;
 // What the platform tells about a fault. For an access violation Params[0]
 // is the access kind (0 read, else write) and Params[1] the accessed address.
 struct TFaultInfo {
-  uint32_t Code = 0;
-  uintptr_t CodeAddress = 0;
-  uintptr_t Params[2] = {0, 0};
-  void* Record = nullptr;
+    uint32_t Code = 0;
+    uintptr_t CodeAddress = 0;
+    uintptr_t Params[2] = {0, 0};
+    void* Record = nullptr;
 };
 
 // Pure mapping. `moduleName` is the file name (without folder) of the module
@@ -163,8 +163,8 @@ std::string AssertionText(std::string_view message, std::string_view file, int l
 
 // ---- the uncaught path.
 // "Exception %s in module %s at %p.\n%s%s".
-std::string UncaughtExceptionText(std::string_view className, std::string_view modulePath,
-                                  uintptr_t offset, std::string_view message);
+std::string UncaughtExceptionText(std::string_view className, std::string_view modulePath, uintptr_t offset,
+                                  std::string_view message);
 // Shows the uncaught-exception text for `e` (Message only when it is an
 // Exception) through the message-box hook with the error icon, then ends the
 // program with exit code 1. `address` is where it was raised, 0 if unknown.

@@ -22,9 +22,9 @@
 namespace {
 
 struct TFaultMapRec {
-  uint32_t Fault;
-  uint8_t Code;
-  std::string_view Message;
+    uint32_t Fault;
+    uint8_t Code;
+    std::string_view Message;
 };
 
 constexpr TFaultMapRec kFaultMap[] = {
@@ -43,85 +43,80 @@ constexpr TFaultMapRec kFaultMap[] = {
 };
 
 std::string_view BaseName(std::string_view path) {
-  const size_t slash = path.find_last_of('/');
-  return slash == std::string_view::npos ? path : path.substr(slash + 1);
+    const size_t slash = path.find_last_of('/');
+    return slash == std::string_view::npos ? path : path.substr(slash + 1);
 }
 
 // The module holding `address`: its full file name and base address.
 bool FindModule(uintptr_t address, std::string& path, uintptr_t& base) {
-  if (address == 0) return false;
-  Dl_info info{};
-  if (dladdr(reinterpret_cast<void*>(address), &info) == 0 || info.dli_fname == nullptr ||
-      info.dli_fname[0] == '\0') {
-    return false;
-  }
-  path = info.dli_fname;
-  base = reinterpret_cast<uintptr_t>(info.dli_fbase);
-  return true;
+    if (address == 0) return false;
+    Dl_info info{};
+    if (dladdr(reinterpret_cast<void*>(address), &info) == 0 || info.dli_fname == nullptr ||
+        info.dli_fname[0] == '\0') {
+        return false;
+    }
+    path = info.dli_fname;
+    base = reinterpret_cast<uintptr_t>(info.dli_fbase);
+    return true;
 }
 
 std::string ProgramFile() {
-  char buf[4096];
-  const ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
-  return n > 0 ? std::string(buf, static_cast<size_t>(n)) : std::string("ormic");
+    char buf[4096];
+    const ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
+    return n > 0 ? std::string(buf, static_cast<size_t>(n)) : std::string("ormic");
 }
 
 }  // namespace
 
 Exception FaultToException(const TFaultInfo& fault, std::string_view moduleName) {
-  if (fault.Code == Fault::AccessViolation) {
-    const void* codeAddress = reinterpret_cast<const void*>(fault.CodeAddress);
-    const void* accessed = reinterpret_cast<const void*>(fault.Params[1]);
-    const char* kind = fault.Params[0] == 0 ? "Read" : "Write";
-    if (!moduleName.empty()) {
-      return Exception::CreateFormatted(ErrCode::AccessViolation,
-                                        "Access violation at address %p in module '%s'. %s of address %p",
-                                        codeAddress, moduleName, kind, accessed);
+    if (fault.Code == Fault::AccessViolation) {
+        const void* codeAddress = reinterpret_cast<const void*>(fault.CodeAddress);
+        const void* accessed = reinterpret_cast<const void*>(fault.Params[1]);
+        const char* kind = fault.Params[0] == 0 ? "Read" : "Write";
+        if (!moduleName.empty()) {
+            return Exception::CreateFormatted(ErrCode::AccessViolation,
+                                              "Access violation at address %p in module '%s'. %s of address %p",
+                                              codeAddress, moduleName, kind, accessed);
+        }
+        return Exception::CreateFormatted(ErrCode::AccessViolation, "Access violation at address %p. %s of address %p",
+                                          codeAddress, kind, accessed);
     }
-    return Exception::CreateFormatted(ErrCode::AccessViolation,
-                                      "Access violation at address %p. %s of address %p", codeAddress,
-                                      kind, accessed);
-  }
-  for (const TFaultMapRec& rec : kFaultMap) {
-    if (rec.Fault == fault.Code) return Exception::Create(rec.Code, std::string(rec.Message));
-  }
-  Exception e = Exception::CreateFormatted(ErrCode::External, "External exception %x", fault.Code);
-  e.FaultRecord = fault.Record;
-  return e;
+    for (const TFaultMapRec& rec : kFaultMap) {
+        if (rec.Fault == fault.Code) return Exception::Create(rec.Code, std::string(rec.Message));
+    }
+    Exception e = Exception::CreateFormatted(ErrCode::External, "External exception %x", fault.Code);
+    e.FaultRecord = fault.Record;
+    return e;
 }
 
 Exception FaultToException(const TFaultInfo& fault) {
-  std::string path;
-  uintptr_t base = 0;
-  if (fault.Code == Fault::AccessViolation && FindModule(fault.CodeAddress, path, base)) {
-    return FaultToException(fault, BaseName(path));
-  }
-  return FaultToException(fault, std::string_view());
+    std::string path;
+    uintptr_t base = 0;
+    if (fault.Code == Fault::AccessViolation && FindModule(fault.CodeAddress, path, base)) {
+        return FaultToException(fault, BaseName(path));
+    }
+    return FaultToException(fault, std::string_view());
 }
 
 uint32_t SignalToFaultCode(int signo, int siCode, bool stackOverflow) {
-  switch (signo) {
-    case SIGSEGV:
-      return stackOverflow ? Fault::StackOverflow : Fault::AccessViolation;
-    case SIGBUS:
-      return siCode == BUS_ADRALN ? Fault::DatatypeMisalignment : Fault::InPageError;
-    case SIGILL:
-      return (siCode == ILL_PRVOPC || siCode == ILL_PRVREG) ? Fault::PrivInstruction
-                                                              : Fault::IllegalInstruction;
-    case SIGFPE:
-      switch (siCode) {
-        case FPE_INTDIV: return Fault::IntDivideByZero;
-        case FPE_INTOVF: return Fault::IntOverflow;
-        case FPE_FLTDIV: return Fault::FltDivideByZero;
-        case FPE_FLTOVF: return Fault::FltOverflow;
-        case FPE_FLTUND: return Fault::FltUnderflow;
-        case FPE_FLTRES: return Fault::FltInexactResult;
-        case FPE_FLTSUB: return Fault::ArrayBoundsExceeded;
-        default: return Fault::FltInvalidOperation;  // FPE_FLTINV and unknown causes
-      }
-    default:
-      return 0;
-  }
+    switch (signo) {
+        case SIGSEGV: return stackOverflow ? Fault::StackOverflow : Fault::AccessViolation;
+        case SIGBUS: return siCode == BUS_ADRALN ? Fault::DatatypeMisalignment : Fault::InPageError;
+        case SIGILL:
+            return (siCode == ILL_PRVOPC || siCode == ILL_PRVREG) ? Fault::PrivInstruction : Fault::IllegalInstruction;
+        case SIGFPE:
+            switch (siCode) {
+                case FPE_INTDIV: return Fault::IntDivideByZero;
+                case FPE_INTOVF: return Fault::IntOverflow;
+                case FPE_FLTDIV: return Fault::FltDivideByZero;
+                case FPE_FLTOVF: return Fault::FltOverflow;
+                case FPE_FLTUND: return Fault::FltUnderflow;
+                case FPE_FLTRES: return Fault::FltInexactResult;
+                case FPE_FLTSUB: return Fault::ArrayBoundsExceeded;
+                default: return Fault::FltInvalidOperation;  // FPE_FLTINV and unknown causes
+            }
+        default: return 0;
+    }
 }
 
 // ---- the uncaught path
@@ -129,32 +124,31 @@ uint32_t SignalToFaultCode(int signo, int siCode, bool stackOverflow) {
 namespace {
 
 [[noreturn]] void ReportAndExit(std::string_view className, std::string_view message, uintptr_t address) {
-  std::string module;
-  uintptr_t base = 0;
-  uintptr_t offset = 0;
-  if (FindModule(address, module, base)) {
-    offset = address - base;
-  } else {
-    module = ProgramFile();
-    // The program's code starts 0x1000 into its image; without an address
-    // there is no offset to tell.
-    offset = address >= 0x1000 ? address - 0x1000 : 0;
-  }
-  TMessageBoxRequest box;
-  box.Text = UncaughtExceptionText(className, module, offset, message);
-  box.Caption = "Error";
-  box.Owner = nullptr;
-  box.Flags = MB_OK | MB_ICONERROR | MB_TASKMODAL;
-  ShowMessageBox(box);
-  std::fflush(nullptr);
-  std::_Exit(1);
+    std::string module;
+    uintptr_t base = 0;
+    uintptr_t offset = 0;
+    if (FindModule(address, module, base)) {
+        offset = address - base;
+    } else {
+        module = ProgramFile();
+        // The program's code starts 0x1000 into its image; without an address
+        // there is no offset to tell.
+        offset = address >= 0x1000 ? address - 0x1000 : 0;
+    }
+    TMessageBoxRequest box;
+    box.Text = UncaughtExceptionText(className, module, offset, message);
+    box.Caption = "Error";
+    box.Owner = nullptr;
+    box.Flags = MB_OK | MB_ICONERROR | MB_TASKMODAL;
+    ShowMessageBox(box);
+    std::fflush(nullptr);
+    std::_Exit(1);
 }
 
 std::string Demangled(const char* mangled) {
-  int status = 0;
-  std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
-                                               std::free);
-  return status == 0 && name ? std::string(name.get()) : std::string(mangled);
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
+    return status == 0 && name ? std::string(name.get()) : std::string(mangled);
 }
 
 }  // namespace
@@ -162,8 +156,8 @@ std::string Demangled(const char* mangled) {
 void ReportUncaught(const Exception& e, uintptr_t address) { ReportAndExit("Exception", e.Message, address); }
 
 void ReportUncaught(const std::exception* e, uintptr_t address) {
-  if (const auto* own = dynamic_cast<const Exception*>(e)) ReportUncaught(*own, address);
-  ReportAndExit(e != nullptr ? Demangled(typeid(*e).name()) : std::string("Unknown"), "", address);
+    if (const auto* own = dynamic_cast<const Exception*>(e)) ReportUncaught(*own, address);
+    ReportAndExit(e != nullptr ? Demangled(typeid(*e).name()) : std::string("Unknown"), "", address);
 }
 
 // ---- handlers
@@ -179,93 +173,93 @@ alignas(16) char g_altStack[64 * 1024];
 uintptr_t g_stackLow = 0;  // lowest address of the installing thread's stack
 
 void RestoreDefaults() {
-  for (int signo : kFaultSignals) {
-    struct sigaction dfl {};
-    dfl.sa_handler = SIG_DFL;
-    sigemptyset(&dfl.sa_mask);
-    sigaction(signo, &dfl, nullptr);
-  }
+    for (int signo : kFaultSignals) {
+        struct sigaction dfl {};
+        dfl.sa_handler = SIG_DFL;
+        sigemptyset(&dfl.sa_mask);
+        sigaction(signo, &dfl, nullptr);
+    }
 }
 
 void OnFaultSignal(int signo, siginfo_t* info, void* context) {
-  // A second fault while reporting ends the program the ordinary way.
-  RestoreDefaults();
-  const uintptr_t accessed = reinterpret_cast<uintptr_t>(info->si_addr);
-  uintptr_t codeAddress = accessed;
-  uintptr_t write = 0;
+    // A second fault while reporting ends the program the ordinary way.
+    RestoreDefaults();
+    const uintptr_t accessed = reinterpret_cast<uintptr_t>(info->si_addr);
+    uintptr_t codeAddress = accessed;
+    uintptr_t write = 0;
 #if defined(__x86_64__)
-  const auto* uc = static_cast<const ucontext_t*>(context);
-  codeAddress = static_cast<uintptr_t>(uc->uc_mcontext.gregs[REG_RIP]);
-  write = (static_cast<uintptr_t>(uc->uc_mcontext.gregs[REG_ERR]) & 2) != 0 ? 1 : 0;
+    const auto* uc = static_cast<const ucontext_t*>(context);
+    codeAddress = static_cast<uintptr_t>(uc->uc_mcontext.gregs[REG_RIP]);
+    write = (static_cast<uintptr_t>(uc->uc_mcontext.gregs[REG_ERR]) & 2) != 0 ? 1 : 0;
 #else
-  (void)context;
+    (void)context;
 #endif
-  // A fault just below (or at the very bottom of) the stack is its overflow.
-  constexpr uintptr_t kGuardReach = 256 * 1024;
-  const bool stackOverflow = signo == SIGSEGV && g_stackLow != 0 && accessed + kGuardReach >= g_stackLow &&
-                             accessed < g_stackLow + kGuardReach;
-  TFaultInfo fault;
-  fault.Code = SignalToFaultCode(signo, info->si_code, stackOverflow);
-  fault.CodeAddress = codeAddress;
-  fault.Params[0] = write;
-  fault.Params[1] = accessed;
-  fault.Record = info;
-  ReportUncaught(FaultToException(fault), codeAddress);
+    // A fault just below (or at the very bottom of) the stack is its overflow.
+    constexpr uintptr_t kGuardReach = 256 * 1024;
+    const bool stackOverflow = signo == SIGSEGV && g_stackLow != 0 && accessed + kGuardReach >= g_stackLow &&
+                               accessed < g_stackLow + kGuardReach;
+    TFaultInfo fault;
+    fault.Code = SignalToFaultCode(signo, info->si_code, stackOverflow);
+    fault.CodeAddress = codeAddress;
+    fault.Params[0] = write;
+    fault.Params[1] = accessed;
+    fault.Record = info;
+    ReportUncaught(FaultToException(fault), codeAddress);
 }
 
 [[noreturn]] void OnTerminate() {
-  if (std::exception_ptr current = std::current_exception()) {
-    try {
-      std::rethrow_exception(current);
-    } catch (const Exception& e) {
-      ReportUncaught(e);
-    } catch (const std::exception& e) {
-      ReportUncaught(&e);
-    } catch (...) {
-      const std::type_info* type = abi::__cxa_current_exception_type();
-      ReportAndExit(type != nullptr ? Demangled(type->name()) : std::string("Unknown"), "", 0);
+    if (std::exception_ptr current = std::current_exception()) {
+        try {
+            std::rethrow_exception(current);
+        } catch (const Exception& e) {
+            ReportUncaught(e);
+        } catch (const std::exception& e) {
+            ReportUncaught(&e);
+        } catch (...) {
+            const std::type_info* type = abi::__cxa_current_exception_type();
+            ReportAndExit(type != nullptr ? Demangled(type->name()) : std::string("Unknown"), "", 0);
+        }
     }
-  }
-  // std::terminate called without an exception: a programmer error.
-  if (g_previousTerminate != nullptr) g_previousTerminate();
-  std::abort();
+    // std::terminate called without an exception: a programmer error.
+    if (g_previousTerminate != nullptr) g_previousTerminate();
+    std::abort();
 }
 
 void RecordStackLow() {
-  pthread_attr_t attr;
-  if (pthread_getattr_np(pthread_self(), &attr) != 0) return;
-  void* addr = nullptr;
-  size_t size = 0;
-  if (pthread_attr_getstack(&attr, &addr, &size) == 0) g_stackLow = reinterpret_cast<uintptr_t>(addr);
-  pthread_attr_destroy(&attr);
+    pthread_attr_t attr;
+    if (pthread_getattr_np(pthread_self(), &attr) != 0) return;
+    void* addr = nullptr;
+    size_t size = 0;
+    if (pthread_attr_getstack(&attr, &addr, &size) == 0) g_stackLow = reinterpret_cast<uintptr_t>(addr);
+    pthread_attr_destroy(&attr);
 }
 
 }  // namespace
 
 void InstallFaultHandlers() {
-  if (g_installed) return;
-  RecordStackLow();
-  stack_t alt{};
-  alt.ss_sp = g_altStack;
-  alt.ss_size = sizeof g_altStack;
-  sigaltstack(&alt, &g_previousAltStack);
-  for (size_t i = 0; i < sizeof kFaultSignals / sizeof kFaultSignals[0]; ++i) {
-    struct sigaction sa {};
-    sa.sa_sigaction = OnFaultSignal;
-    sa.sa_flags = SA_SIGINFO | SA_ONSTACK;
-    sigemptyset(&sa.sa_mask);
-    sigaction(kFaultSignals[i], &sa, &g_previous[i]);
-  }
-  g_previousTerminate = std::set_terminate(OnTerminate);
-  g_installed = true;
+    if (g_installed) return;
+    RecordStackLow();
+    stack_t alt{};
+    alt.ss_sp = g_altStack;
+    alt.ss_size = sizeof g_altStack;
+    sigaltstack(&alt, &g_previousAltStack);
+    for (size_t i = 0; i < sizeof kFaultSignals / sizeof kFaultSignals[0]; ++i) {
+        struct sigaction sa {};
+        sa.sa_sigaction = OnFaultSignal;
+        sa.sa_flags = SA_SIGINFO | SA_ONSTACK;
+        sigemptyset(&sa.sa_mask);
+        sigaction(kFaultSignals[i], &sa, &g_previous[i]);
+    }
+    g_previousTerminate = std::set_terminate(OnTerminate);
+    g_installed = true;
 }
 
 void RemoveFaultHandlers() {
-  if (!g_installed) return;
-  for (size_t i = 0; i < sizeof kFaultSignals / sizeof kFaultSignals[0]; ++i) {
-    sigaction(kFaultSignals[i], &g_previous[i], nullptr);
-  }
-  sigaltstack(&g_previousAltStack, nullptr);
-  std::set_terminate(g_previousTerminate);
-  g_installed = false;
+    if (!g_installed) return;
+    for (size_t i = 0; i < sizeof kFaultSignals / sizeof kFaultSignals[0]; ++i) {
+        sigaction(kFaultSignals[i], &g_previous[i], nullptr);
+    }
+    sigaltstack(&g_previousAltStack, nullptr);
+    std::set_terminate(g_previousTerminate);
+    g_installed = false;
 }

@@ -10,16 +10,16 @@
 
 namespace {
 MessageBoxHook& BoxHook() {
-  static MessageBoxHook hook;
-  return hook;
+    static MessageBoxHook hook;
+    return hook;
 }
 MessageOwnerHook& OwnerHook() {
-  static MessageOwnerHook hook;
-  return hook;
+    static MessageOwnerHook hook;
+    return hook;
 }
 ScreenDpiHook& DpiHook() {
-  static ScreenDpiHook hook;
-  return hook;
+    static ScreenDpiHook hook;
+    return hook;
 }
 int g_cachedDpi = 0;  // 0 until first needed
 }  // namespace
@@ -27,12 +27,12 @@ int g_cachedDpi = 0;  // 0 until first needed
 void SetMessageBoxHook(MessageBoxHook hook) { BoxHook() = std::move(hook); }
 
 int ShowMessageBox(const TMessageBoxRequest& request) {
-  if (BoxHook()) return BoxHook()(request);
-  const std::string caption = Cp1251ToUtf8(request.Caption);
-  const std::string text = Cp1251ToUtf8(request.Text);
-  std::fprintf(stderr, "[%s] %s\n", caption.c_str(), text.c_str());
-  std::fflush(stderr);
-  return IDOK;
+    if (BoxHook()) return BoxHook()(request);
+    const std::string caption = Cp1251ToUtf8(request.Caption);
+    const std::string text = Cp1251ToUtf8(request.Text);
+    std::fprintf(stderr, "[%s] %s\n", caption.c_str(), text.c_str());
+    std::fflush(stderr);
+    return IDOK;
 }
 
 void SetMessageOwnerHook(MessageOwnerHook hook) { OwnerHook() = std::move(hook); }
@@ -40,11 +40,11 @@ void SetMessageOwnerHook(MessageOwnerHook hook) { OwnerHook() = std::move(hook);
 void* MessageOwner() { return OwnerHook() ? OwnerHook()() : nullptr; }
 
 void SetScreenDpiHook(ScreenDpiHook hook) {
-  DpiHook() = std::move(hook);
-  g_cachedDpi = 0;
+    DpiHook() = std::move(hook);
+    g_cachedDpi = 0;
 }
 
 int ScreenDpi() {
-  if (g_cachedDpi == 0) g_cachedDpi = DpiHook() ? DpiHook()() : 96;
-  return g_cachedDpi;
+    if (g_cachedDpi == 0) g_cachedDpi = DpiHook() ? DpiHook()() : 96;
+    return g_cachedDpi;
 }

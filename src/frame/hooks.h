@@ -19,10 +19,10 @@ inline constexpr int IDOK = 1;
 // Text and Caption are code page 1251 bytes. Owner is a platform window or
 // nullptr (no owner).
 struct TMessageBoxRequest {
-  std::string Text;
-  std::string Caption;
-  void* Owner = nullptr;
-  uint32_t Flags = MB_OK;
+    std::string Text;
+    std::string Caption;
+    void* Owner = nullptr;
+    uint32_t Flags = MB_OK;
 };
 
 // Shows a modal box and answers the button pressed (IDOK ...). Default:

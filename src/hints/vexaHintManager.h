@@ -66,7 +66,7 @@ struct TTipLayout {
     bool TitleBold = false;                     // the first line was drawn bold
     plat::TPoint TextPos;                       // the first line's top-left
     bool HasBody = false;
-    plat::TPoint BodyPos;                       // the other lines' top-left
+    plat::TPoint BodyPos;  // the other lines' top-left
     bool IconDrawn = false;
     plat::TPoint IconPos;
 };
@@ -79,8 +79,8 @@ public:
     // which is copied here (the caller keeps its image). The colours may be
     // system-colour references; they are resolved now. `text` has its lines
     // separated by CR LF.
-    TToolTipsEx(plat::PControl* control, uintptr_t iconKind, const std::string& text,
-                uint32_t topColor, uint32_t bottomColor, uint32_t borderColor, const TFontRec& font);
+    TToolTipsEx(plat::PControl* control, uintptr_t iconKind, const std::string& text, uint32_t topColor,
+                uint32_t bottomColor, uint32_t borderColor, const TFontRec& font);
 
     // Draws the picture, keeps it in Picture and Layout and hands it to
     // HintWindow. A text without any line draws nothing and answers false.
@@ -97,7 +97,7 @@ public:
     std::string Text;
     plat::PImage Icon;  // empty when there is none
     uint8_t IconKind = 0;
-    TFontRec Font;      // Font.Size also serves as a length in pixels in the layout
+    TFontRec Font;  // Font.Size also serves as a length in pixels in the layout
     plat::TRect Bounds;
     int PictureWidth = 0, PictureHeight = 0;
     plat::PImage Picture;
@@ -114,8 +114,8 @@ private:
 class TVexaHintManager : public THintManagerBase {
 public:
     struct THintEntry {
-        std::string Text;                  // lines separated by "|"
-        plat::PControl* Control = nullptr; // none once the control was destroyed
+        std::string Text;                   // lines separated by "|"
+        plat::PControl* Control = nullptr;  // none once the control was destroyed
     };
 
     // Creates HintWindow if there is none yet and binds Service to this manager.

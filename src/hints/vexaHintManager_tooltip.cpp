@@ -67,8 +67,8 @@ std::vector<uint32_t> GradientRows(uint32_t top, uint32_t bottom, int height) {
     return rows;
 }
 
-TToolTipsEx::TToolTipsEx(plat::PControl* control, uintptr_t iconKind, const std::string& text,
-                         uint32_t topColor, uint32_t bottomColor, uint32_t borderColor, const TFontRec& font)
+TToolTipsEx::TToolTipsEx(plat::PControl* control, uintptr_t iconKind, const std::string& text, uint32_t topColor,
+                         uint32_t bottomColor, uint32_t borderColor, const TFontRec& font)
     : Control(control),
       TopRgb(plat::ResolveSysColor(topColor)),
       BottomRgb(plat::ResolveSysColor(bottomColor)),

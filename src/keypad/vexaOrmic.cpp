@@ -115,11 +115,8 @@ void TVexaOrmic::KeyClick(PControl* key) {
     const auto index = static_cast<int>(key->Tag());
     keypad::TKeyOutcome outcome = keypad::PressKey(Display->Text(), index);
     switch (outcome.Action) {
-        case keypad::TKeyAction::None:
-            return;
-        case keypad::TKeyAction::Append:
-            Display->SetText(outcome.Text);
-            return;
+        case keypad::TKeyAction::None: return;
+        case keypad::TKeyAction::Append: Display->SetText(outcome.Text); return;
         case keypad::TKeyAction::Evaluate:
             Display->SetText(outcome.Text);
             // The display may hold less than was written (its length limit):

@@ -44,20 +44,19 @@ public:
     plat::PControl* Display = nullptr;  // the display line; owned by Control
 
     // --- properties, written before Init ---
-    uint32_t FillColor = 0;          // background when FillStyle is 0; may be a system colour
+    uint32_t FillColor = 0;                  // background when FillStyle is 0; may be a system colour
     uint32_t TopColor = 0, BottomColor = 0;  // background gradient; also given to the rows
     uint32_t KeyTopColor = 0, KeyBottomColor = 0, KeyHotColor = 0, KeyAccentTopColor = 0;
     uint32_t TopAlpha = 0, BottomAlpha = 0;  // low 8 bits used
-    int32_t CornerSize = 0;          // raised to 2 by Init when smaller
+    int32_t CornerSize = 0;                  // raised to 2 by Init when smaller
     int32_t KeyCornerSize = 0;
-    bool Border = false;             // outline the background; also given to the keys
+    bool Border = false;  // outline the background; also given to the keys
     bool TransparentChildren = false;
     bool RoundTopLeft = false, RoundTopRight = false, RoundBottomRight = false, RoundBottomLeft = false;
-    uint8_t FillStyle = 0;           // 0 solid FillColor; any other value the vertical gradient
-    bool KeyRoundTopLeft = false, KeyRoundTopRight = false, KeyRoundBottomRight = false,
-         KeyRoundBottomLeft = false;
+    uint8_t FillStyle = 0;  // 0 solid FillColor; any other value the vertical gradient
+    bool KeyRoundTopLeft = false, KeyRoundTopRight = false, KeyRoundBottomRight = false, KeyRoundBottomLeft = false;
     bool KeyShadedText = false;
-    bool AutoHide = false;           // hide after "=" on a non-empty display
+    bool AutoHide = false;  // hide after "=" on a non-empty display
 
     // --- points ---
     TEventPoint PopupAnchor;  // data point answering the control to drop down under

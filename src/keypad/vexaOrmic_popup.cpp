@@ -69,10 +69,10 @@ void TVexaOrmic::PaintBackground(PControl*, plat::PCanvas& canvas) {
         graphics.FillPath(plat::TGPSolidBrush(ColorToArgb(ResolveColor(FillColor), 255)), *path);
     } else {
         // Top and bottom colours are taken as they stand, without lookup.
-        graphics.FillPath(plat::TGPLinearGradientBrush(rect, ColorToArgb(TopColor, topAlpha),
-                                                       ColorToArgb(BottomColor, bottomAlpha),
-                                                       plat::LinearGradientModeVertical),
-                          *path);
+        graphics.FillPath(
+            plat::TGPLinearGradientBrush(rect, ColorToArgb(TopColor, topAlpha), ColorToArgb(BottomColor, bottomAlpha),
+                                         plat::LinearGradientModeVertical),
+            *path);
     }
     if (Border) {
         graphics.DrawPath(plat::TGPPen(ColorToArgb(ShadeColor(BottomColor, 48, false), topAlpha), 1.0f), *path);

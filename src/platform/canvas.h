@@ -71,7 +71,7 @@ public:
     // --- shapes ---
     void FillRect(const TRect& r);  // with the brush colour
     void FillRect(const TRect& r, uint32_t color);
-    void FrameRect(const TRect& r);  // one-pixel unfilled rectangle in the pen colour
+    void FrameRect(const TRect& r);     // one-pixel unfilled rectangle in the pen colour
     void HLine(int x0, int x1, int y);  // pixels x0 .. x1 - 1 in the pen colour
     // Draws an icon at its own size at (x, y).
     void DrawIcon(int x, int y, const PImage& icon);

@@ -22,7 +22,6 @@ struct PImage;
 
 enum class TControlKind : uint8_t { Form, Panel, Edit, Label, Button, PaintBox, Custom };
 
-
 using TNotify = std::function<void(PControl* sender)>;
 using TMouseNotify = std::function<void(PControl* sender, TMouseData& mouse)>;
 // Key notifications carry a modifiable key: a handler that sets it to 0

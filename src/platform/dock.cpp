@@ -18,25 +18,24 @@ void Dock(const TRect& area, int spacing, std::vector<TDockChild>& children) {
         if (!c.Visible) continue;
         const int w = c.Bounds.Width(), h = c.Bounds.Height();
         switch (c.Align) {
-        case TAlign::Left:
-            c.Bounds = {r.Left, r.Top, r.Left + w, r.Top + Extent(r.Top, r.Bottom)};
-            r.Left += w + spacing;
-            break;
-        case TAlign::Right:
-            c.Bounds = {r.Right - w, r.Top, r.Right, r.Top + Extent(r.Top, r.Bottom)};
-            r.Right -= w + spacing;
-            break;
-        case TAlign::Top:
-            c.Bounds = {r.Left, r.Top, r.Left + Extent(r.Left, r.Right), r.Top + h};
-            r.Top += h + spacing;
-            break;
-        case TAlign::Bottom:
-            c.Bounds = {r.Left, r.Bottom - h, r.Left + Extent(r.Left, r.Right), r.Bottom};
-            r.Bottom -= h + spacing;
-            break;
-        case TAlign::None:
-        case TAlign::Fill:
-            break;
+            case TAlign::Left:
+                c.Bounds = {r.Left, r.Top, r.Left + w, r.Top + Extent(r.Top, r.Bottom)};
+                r.Left += w + spacing;
+                break;
+            case TAlign::Right:
+                c.Bounds = {r.Right - w, r.Top, r.Right, r.Top + Extent(r.Top, r.Bottom)};
+                r.Right -= w + spacing;
+                break;
+            case TAlign::Top:
+                c.Bounds = {r.Left, r.Top, r.Left + Extent(r.Left, r.Right), r.Top + h};
+                r.Top += h + spacing;
+                break;
+            case TAlign::Bottom:
+                c.Bounds = {r.Left, r.Bottom - h, r.Left + Extent(r.Left, r.Right), r.Bottom};
+                r.Bottom -= h + spacing;
+                break;
+            case TAlign::None:
+            case TAlign::Fill: break;
         }
     }
     for (TDockChild& c : children) {

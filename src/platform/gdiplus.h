@@ -172,8 +172,8 @@ public:
     void DrawImage(const TGPBitmap& bitmap, const TGPRect& dest, const TGPRect& source,
                    const TGPImageAttributes& attributes);
     // Text in code page 1251.
-    void DrawString(const std::string& text, const TGPFont& font, const TGPRectF& layout,
-                    const TGPStringFormat& format, const TGPSolidBrush& brush);
+    void DrawString(const std::string& text, const TGPFont& font, const TGPRectF& layout, const TGPStringFormat& format,
+                    const TGPSolidBrush& brush);
 
     struct Impl;
 

@@ -156,8 +156,8 @@ void TVexaWin::ReleaseControl() {
 
 void TVexaWin::Init() {
     if (Control == nullptr) {
-        RaiseAssertion("TVexaWin::Init: create Control in the derived Init before calling the base Init",
-                       __FILE__, __LINE__);
+        RaiseAssertion("TVexaWin::Init: create Control in the derived Init before calling the base Init", __FILE__,
+                       __LINE__);
     }
     PControl& c = *Control;
 

@@ -89,23 +89,23 @@ public:
     void ApplyAnchors();
 
     // --- virtual slots ---
-    virtual void KeyDown(int& key, uint32_t shift);       // 0
-    virtual void KeyUp(int& key, uint32_t shift);         // 1
-    virtual void KeyChar(char& ch, uint32_t shift);       // 2
-    virtual void MouseDown(plat::TMouseData& mouse);      // 3
-    virtual void MouseUp(plat::TMouseData& mouse);        // 4
-    virtual void MouseMove(plat::TMouseData& mouse);      // 5
-    virtual void Aux1();                                  // 6
-    virtual void Aux2();                                  // 7
-    virtual void MouseWheel(plat::TMouseData& mouse);     // 8
+    virtual void KeyDown(int& key, uint32_t shift);               // 0
+    virtual void KeyUp(int& key, uint32_t shift);                 // 1
+    virtual void KeyChar(char& ch, uint32_t shift);               // 2
+    virtual void MouseDown(plat::TMouseData& mouse);              // 3
+    virtual void MouseUp(plat::TMouseData& mouse);                // 4
+    virtual void MouseMove(plat::TMouseData& mouse);              // 5
+    virtual void Aux1();                                          // 6
+    virtual void Aux2();                                          // 7
+    virtual void MouseWheel(plat::TMouseData& mouse);             // 8
     virtual bool HandleMessage(TMessage& msg, intptr_t& result);  // 9
-    virtual void DblClick(plat::TMouseData& mouse);       // 10
-    virtual void ControlDestroyed();                      // 11
-    virtual void Resized();                               // 12
-    virtual void Shown();                                 // 13
-    virtual void Hidden();                                // 14
-    virtual void Init();                                  // 15
-    virtual TEventPoint* GetControlAccessor();            // 16
+    virtual void DblClick(plat::TMouseData& mouse);               // 10
+    virtual void ControlDestroyed();                              // 11
+    virtual void Resized();                                       // 12
+    virtual void Shown();                                         // 13
+    virtual void Hidden();                                        // 14
+    virtual void Init();                                          // 15
+    virtual TEventPoint* GetControlAccessor();                    // 16
 
     TVexaWin(const TVexaWin&) = delete;
     TVexaWin& operator=(const TVexaWin&) = delete;

@@ -7,7 +7,6 @@
 using plat::PApplication;
 using plat::PControl;
 
-
 TVexaMainForm::TVexaMainForm(PControl* parent) : TVexaWin(parent) {
     if (!PApplication::Initialized()) PApplication::Initialize();
     // The first form is the application's main form: closing it ends the loop.

@@ -56,10 +56,10 @@ public:
     bool CloseQuery(bool check);
 
     // --- virtual slots overridden ---
-    void MouseDown(plat::TMouseData& mouse) override;                 // 3
-    bool HandleMessage(TMessage& msg, intptr_t& result) override;    // 9
-    void Shown() override;                                            // 13
-    void Init() override;                                             // 15
+    void MouseDown(plat::TMouseData& mouse) override;              // 3
+    bool HandleMessage(TMessage& msg, intptr_t& result) override;  // 9
+    void Shown() override;                                         // 13
+    void Init() override;                                          // 15
 
 private:
     // Unregisters the form and, when it is the application's main form, unmarks it.
@@ -75,6 +75,6 @@ struct TBorderStyleBits {
 inline constexpr uint32_t BorderStyleMask = 0x00C70000;
 inline constexpr uint32_t BorderExStyleMask = 0x181;
 inline constexpr TBorderStyleBits BorderStyles[10] = {
-    {0, 0},        {0xC20000, 0},     {0xC70000, 0},     {0xC00000, 0x100}, {0xC00000, 0x80},
-    {0xC40000, 0x80}, {0, 0x1},       {0x40000, 0x80},   {0, 0x201},        {0x40000, 0x200},
+    {0, 0},           {0xC20000, 0}, {0xC70000, 0},   {0xC00000, 0x100}, {0xC00000, 0x80},
+    {0xC40000, 0x80}, {0, 0x1},      {0x40000, 0x80}, {0, 0x201},        {0x40000, 0x200},
 };

@@ -119,8 +119,7 @@ TEST_P(SwitchUnderX, OnlyAnExactFirstSlashIhShowsTheInfoBox) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Switches, SwitchUnderX,
-                         testing::Values(SwitchCase{"SlashIh", {"/ih"}, true},
-                                         SwitchCase{"DashIh", {"-ih"}, false},
+                         testing::Values(SwitchCase{"SlashIh", {"/ih"}, true}, SwitchCase{"DashIh", {"-ih"}, false},
                                          SwitchCase{"CapitalIh", {"/IH"}, false},
                                          SwitchCase{"SlashIhAsSecondParameter", {"x", "/ih"}, false},
                                          SwitchCase{"SlashIhWithMore", {"/ihx"}, false}),

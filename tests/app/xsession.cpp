@@ -21,8 +21,7 @@ std::string TextProperty(Display* d, Window w, Atom property, Atom type) {
     unsigned long count = 0, after = 0;
     unsigned char* data = nullptr;
     std::string text;
-    if (XGetWindowProperty(d, w, property, 0, 4096, False, type, &actual, &format, &count, &after, &data) ==
-            Success &&
+    if (XGetWindowProperty(d, w, property, 0, 4096, False, type, &actual, &format, &count, &after, &data) == Success &&
         data != nullptr) {
         if (actual == type && format == 8) text.assign(reinterpret_cast<char*>(data), count);
         XFree(data);

@@ -13,7 +13,8 @@ protected:
     TRecorder Rec;
 
     // A button at (x, 10), 60 x 30, whose points report to Rec with `index`.
-    TVexaGDIPButton* Button(uint8_t kind, int x, uint16_t index, bool checked = false, plat::PControl* parent = nullptr) {
+    TVexaGDIPButton* Button(uint8_t kind, int x, uint16_t index, bool checked = false,
+                            plat::PControl* parent = nullptr) {
         return Make<TVexaGDIPButton>(
             [&](TVexaGDIPButton& b) {
                 b.Left = x;

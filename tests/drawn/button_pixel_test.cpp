@@ -61,10 +61,10 @@ TEST_P(ButtonStates, OutlineAndGradientOfTheState) {
     QWidget* w = W(b->Control);
     const QPoint inside(50, 20);
     switch (c.State) {
-    case TState::Normal: break;
-    case TState::Hot: QTest::mouseMove(w, inside); break;
-    case TState::Pressed: QTest::mousePress(w, Qt::LeftButton, {}, inside); break;
-    case TState::Checked: QTest::mouseClick(w, Qt::LeftButton, {}, inside); break;
+        case TState::Normal: break;
+        case TState::Hot: QTest::mouseMove(w, inside); break;
+        case TState::Pressed: QTest::mousePress(w, Qt::LeftButton, {}, inside); break;
+        case TState::Checked: QTest::mouseClick(w, Qt::LeftButton, {}, inside); break;
     }
     const QImage img = Grab();
     EXPECT_PIXEL(img, BX, BY + 20, Bgr(c.Outline), 3);
@@ -148,11 +148,8 @@ TEST_F(ButtonPixels, PictureLayoutTable) {
         int X, Y;
         plat::TRect TextArea;
     } cases[] = {
-        {iaLeft, 4, 12, {20, 4, 96, 36}},
-        {iaTop, 42, 4, {4, 20, 96, 36}},
-        {iaRight, 80, 12, {4, 4, 80, 36}},
-        {iaBottom, 42, 20, {4, 4, 96, 20}},
-        {iaCenter, 42, 12, {}},
+        {iaLeft, 4, 12, {20, 4, 96, 36}},   {iaTop, 42, 4, {4, 20, 96, 36}}, {iaRight, 80, 12, {4, 4, 80, 36}},
+        {iaBottom, 42, 20, {4, 4, 96, 20}}, {iaCenter, 42, 12, {}},
     };
     for (const auto& c : cases) {
         auto* b = Button([&](TVexaGDIPButton& b) {

@@ -63,8 +63,8 @@ struct TFakeSurface : TTextSurface {
     void SetClip(const plat::TRect* r) override {
         HasClip = r != nullptr;
         if (r) Clip = *r;
-        ClipLog.push_back(r ? std::to_string(r->Left) + "," + std::to_string(r->Top) + "," +
-                                  std::to_string(r->Right) + "," + std::to_string(r->Bottom)
+        ClipLog.push_back(r ? std::to_string(r->Left) + "," + std::to_string(r->Top) + "," + std::to_string(r->Right) +
+                                  "," + std::to_string(r->Bottom)
                             : "none");
     }
     plat::TPoint WindowOrg() override { return Org; }

@@ -4,9 +4,9 @@
 // a hair below 1, which the caches do not serve. Blending a cached edge
 // pixel rounds twice, so a few levels of difference are rounding; a cache
 // entry served for the wrong colours, alpha or position differs by far more.
+#include <gtest/gtest.h>
 #include <QImage>
 #include <QPainter>
-#include <gtest/gtest.h>
 
 #include "drawn/GDIPHelpers.h"
 #include "platform/gdiplus.h"
@@ -36,8 +36,8 @@ int MaxDifference(const QImage& a, const QImage& b) {
     for (int y = 0; y < a.height(); ++y)
         for (int x = 0; x < a.width(); ++x) {
             const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            worst = std::max({worst, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                              std::abs(qBlue(p) - qBlue(q))});
+            worst = std::max(
+                {worst, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))});
         }
     return worst;
 }
@@ -78,10 +78,8 @@ TEST(GdiplusCache, CaptionsFromTheCacheMatchDirectDrawing) {
         int Style;
         QPointF Origin;
     } captions[] = {
-        {"=", 0xFF254264, 0, {0, 0}},
-        {"=", 0xFFFF0000, 0, {0, 0}},
-        {"8", 0xFF254264, 0, {0, 0}},
-        {"8", 0xFF254264, plat::FontStyleBold, {0, 0}},
+        {"=", 0xFF254264, 0, {0, 0}},      {"=", 0xFFFF0000, 0, {0, 0}},
+        {"8", 0xFF254264, 0, {0, 0}},      {"8", 0xFF254264, plat::FontStyleBold, {0, 0}},
         {"8", 0xFF254264, 0, {0.5, 0.25}},
     };
     for (int pass = 0; pass < 2; ++pass) {

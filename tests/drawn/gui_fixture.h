@@ -3,12 +3,12 @@
 // are built on the host, rendered with grab() and driven with real events.
 #pragma once
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QBuffer>
 #include <QCursor>
 #include <QImage>
 #include <QWidget>
-#include <gtest/gtest.h>
 
 #include <memory>
 #include <vector>
@@ -36,8 +36,8 @@ inline std::string Hex(QRgb c) {
     return buf;
 }
 
-#define EXPECT_PIXEL(image, x, y, expected, tolerance)                                                  \
-    EXPECT_TRUE(Near((image).pixel((x), (y)), (expected), (tolerance)))                                 \
+#define EXPECT_PIXEL(image, x, y, expected, tolerance)                                                 \
+    EXPECT_TRUE(Near((image).pixel((x), (y)), (expected), (tolerance)))                                \
         << "pixel (" << (x) << ", " << (y) << ") is " << Hex((image).pixel((x), (y))) << ", expected " \
         << Hex(expected)
 
@@ -116,7 +116,7 @@ private:
 // Records what the event points of a component deliver.
 struct TRecorder {
     std::vector<std::pair<uint16_t, int32_t>> Checks;  // (point index, value)
-    std::vector<int32_t> Clicks;                        // IntValue of each onClick
+    std::vector<int32_t> Clicks;                       // IntValue of each onClick
     int Enters = 0, Leaves = 0;
     void OnCheck(TData& d, uint16_t index) { Checks.emplace_back(index, d.IntValue); }
     void OnClick(TData& d, uint16_t) { Clicks.push_back(d.IntValue); }

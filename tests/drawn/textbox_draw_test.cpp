@@ -46,8 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
         TEllipsisCase{"EndAlwaysKeepsFirstChar", toEndEllipsis, "abcdefghij", 15, "a..."},
         TEllipsisCase{"EndNotWhenItFits", toEndEllipsis, "abcdefghij", 100, "abcdefghij"},
         TEllipsisCase{"EndNotOnOneChar", toEndEllipsis, "W", 5, "W"},
-        TEllipsisCase{"EndCheckedFirst", toEndEllipsis | toStartEllipsis | toPathEllipsis, "ab/cdefghij", 55,
-                      "ab..."},
+        TEllipsisCase{"EndCheckedFirst", toEndEllipsis | toStartEllipsis | toPathEllipsis, "ab/cdefghij", 55, "ab..."},
         TEllipsisCase{"StartKeepsSuffix", toStartEllipsis, "abcdefghij", 55, "...ij"},
         TEllipsisCase{"StartKeepsLastCharAtLeast", toStartEllipsis, "abcdefghij", 35, "...j"},
         // A wide first character: no character from the second on reaches the limit.
@@ -84,9 +83,9 @@ TEST(TextBoxSelection, RunsColoursAndFill) {
     box.SetText("abcdef");
     box.Draw(s, {0, 0, 100, 20});
     using O = TFakeSurface::TOut;
-    EXPECT_EQ(s.Outs, (std::vector<O>{{0, 0, "ab", 0x000000, false},
-                                      {20, 0, "cd", 0x8000000E, false},
-                                      {40, 0, "ef", 0x000000, false}}));
+    EXPECT_EQ(s.Outs,
+              (std::vector<O>{
+                  {0, 0, "ab", 0x000000, false}, {20, 0, "cd", 0x8000000E, false}, {40, 0, "ef", 0x000000, false}}));
     // Only the run that ends at the selection end is filled, with the selection brush.
     EXPECT_EQ(s.Fills, (std::vector<TFakeSurface::TFill>{{{20, 0, 40, 13}, 0x8000000D}}));
     EXPECT_EQ(s.Bk, 0x00FFFFFFu);
@@ -218,7 +217,7 @@ TEST(TextBoxFill, FillsTheWholeRectangleBeforePadding) {
     TVexaTextBox box;
     box.Options = toFillBackground;
     box.HorzPadding = 5;
-    box.BackColor = 0x80000005;  // window colour, resolved
+    box.BackColor = 0x80000005;   // window colour, resolved
     box.Draw(s, {1, 2, 30, 40});  // no text: the fill still happens
     EXPECT_EQ(s.Fills, (std::vector<TFakeSurface::TFill>{{{1, 2, 30, 40}, 0x00AA00}}));
     EXPECT_TRUE(s.Opaque);

@@ -14,7 +14,8 @@ struct TLine {
     friend bool operator==(const TLine&, const TLine&) = default;
     friend std::ostream& operator<<(std::ostream& os, const TLine& l) {
         std::string shown;
-        for (char c : l.Text) shown += c == '\r' ? std::string("\\r") : c == '\n' ? std::string("\\n") : std::string(1, c);
+        for (char c : l.Text)
+            shown += c == '\r' ? std::string("\\r") : c == '\n' ? std::string("\\n") : std::string(1, c);
         return os << "(" << l.X << "," << l.Y << ",\"" << shown << "\")";
     }
 };
@@ -65,15 +66,12 @@ INSTANTIATE_TEST_SUITE_P(
         TLayoutCase{"WrapTrimsBlanks", WW | TB, "aa bb", 25, 0, {{0, 0, "aa"}, {0, 13, "bb"}}},
         TLayoutCase{"WrapFitsTwoWords", WW | TB, "aa bb cc", 50, 0, {{0, 0, "aa bb"}, {0, 13, "cc"}}},
         TLayoutCase{"WrapExactFitIsNotOverflow", WW, "aa bb", 50, 0, {{0, 0, "aa bb"}}},
-        TLayoutCase{"BreakAnywhereSplitsAWord", WW | BA, "abcdef", 30, 0,
-                    {{0, 0, "abc"}, {0, 13, "def"}}},
-        TLayoutCase{"BreakAnywhereWrapsWithLineBreaksToo", LB | BA, "abcdef", 30, 0,
-                    {{0, 0, "abc"}, {0, 13, "def"}}},
+        TLayoutCase{"BreakAnywhereSplitsAWord", WW | BA, "abcdef", 30, 0, {{0, 0, "abc"}, {0, 13, "def"}}},
+        TLayoutCase{"BreakAnywhereWrapsWithLineBreaksToo", LB | BA, "abcdef", 30, 0, {{0, 0, "abc"}, {0, 13, "def"}}},
         TLayoutCase{"BreakAnywhereAloneDoesNothing", BA, "abcdef", 30, 0, {{0, 0, "abcdef"}}},
         // Two breaks apart are two pending lines, but the second break is only
         // shielded by the blanks and survives trimming as glyphs.
-        TLayoutCase{"BreaksAroundBlanksCountTwice", LB | TB, "a\r\n  \r\nb", 100, 0,
-                    {{0, 0, "a"}, {0, 26, "\r\nb"}}},
+        TLayoutCase{"BreaksAroundBlanksCountTwice", LB | TB, "a\r\n  \r\nb", 100, 0, {{0, 0, "a"}, {0, 26, "\r\nb"}}},
         TLayoutCase{"CentredLines", LB, "ab\r\nabcd", 100, 1, {{40, 0, "ab"}, {30, 13, "abcd"}}},
         TLayoutCase{"CentreNeverLeftOfLayout", 0, "abcdefghijkl", 100, 1, {{0, 0, "abcdefghijkl"}}},
         TLayoutCase{"RightAligned", 0, "abc", 100, 2, {{70, 0, "abc"}}},
@@ -88,12 +86,8 @@ TEST(TextBoxTrim, LineBreaksBeforeBlanks) {
         std::string Text;
         std::string Kept;
     } cases[] = {
-        {LB | TB, " \r\nb", "\r\nb"},
-        {LB | TB, "\r\n b \r\n", "b"},
-        {LB, " \r\nb", " \r\nb"},
-        {TB, std::string("\t b\0", 4), "b"},
-        {LB | TB, "\r\n", ""},
-        {0, " b ", " b "},
+        {LB | TB, " \r\nb", "\r\nb"},        {LB | TB, "\r\n b \r\n", "b"}, {LB, " \r\nb", " \r\nb"},
+        {TB, std::string("\t b\0", 4), "b"}, {LB | TB, "\r\n", ""},         {0, " b ", " b "},
     };
     for (const auto& c : cases) {
         TVexaTextBox box;

@@ -51,7 +51,7 @@ TEST(TextBoxRealFont, DrawsTwoCentredLinesWithTheCanvasFont) {
     EXPECT_GE(ink.Top, top);
     EXPECT_LE(ink.Bottom, top + h + 3);
     EXPECT_NEAR((ink.Left + ink.Right) / 2, 100, 3);  // centred horizontally
-    EXPECT_GT(ink.Bottom - ink.Top, h / 2);          // two lines, not one
+    EXPECT_GT(ink.Bottom - ink.Top, h / 2);           // two lines, not one
 }
 
 TEST(TextBoxRealFont, ClipKeepsTheTextInsideTheLayout) {

@@ -10,27 +10,27 @@
 namespace {
 
 struct NumberCase {
-  const char* Name;
-  std::string Text;  // lower case, as the field hands it over
-  bool Accepted;
-  double Value;      // checked when accepted
+    const char* Name;
+    std::string Text;  // lower case, as the field hands it over
+    bool Accepted;
+    double Value;  // checked when accepted
 };
 
 class AcceptNumberTable : public ::testing::TestWithParam<NumberCase> {};
 
 TEST_P(AcceptNumberTable, GrammarAndValue) {
-  const NumberCase& c = GetParam();
-  TData value;
-  MakeInt(value, 77);
-  EXPECT_EQ(AcceptNumber(c.Text, value), c.Accepted) << '"' << c.Text << '"';
-  EXPECT_EQ(IsNumberText(c.Text), c.Accepted || c.Name == std::string("out_of_range"));
-  if (c.Accepted) {
-    EXPECT_EQ(value.Kind, KindReal);
-    EXPECT_DOUBLE_EQ(value.RealValue, c.Value) << '"' << c.Text << '"';
-  } else {
-    EXPECT_EQ(value.Kind, KindInt) << "a rejected text leaves the value alone";
-    EXPECT_EQ(value.IntValue, 77);
-  }
+    const NumberCase& c = GetParam();
+    TData value;
+    MakeInt(value, 77);
+    EXPECT_EQ(AcceptNumber(c.Text, value), c.Accepted) << '"' << c.Text << '"';
+    EXPECT_EQ(IsNumberText(c.Text), c.Accepted || c.Name == std::string("out_of_range"));
+    if (c.Accepted) {
+        EXPECT_EQ(value.Kind, KindReal);
+        EXPECT_DOUBLE_EQ(value.RealValue, c.Value) << '"' << c.Text << '"';
+    } else {
+        EXPECT_EQ(value.Kind, KindInt) << "a rejected text leaves the value alone";
+        EXPECT_EQ(value.IntValue, 77);
+    }
 }
 
 const NumberCase Cases[] = {
@@ -80,29 +80,29 @@ INSTANTIATE_TEST_SUITE_P(Cases, AcceptNumberTable, ::testing::ValuesIn(Cases),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(AcceptNumber, UnfinishedNumbersCompleteWithADigit) {
-  // The field tells an unfinished number from a wrong one by appending "0".
-  for (const char* text : {"-", ".", "-.", "1e", "1e-", "1e +", ""}) {
-    TData v;
-    EXPECT_FALSE(AcceptNumber(text, v)) << text;
-    EXPECT_TRUE(AcceptNumber(std::string(text) + "0", v)) << text;
-  }
-  for (const char* text : {" 12", "1,5", "1.2.3", "--1", "1e5 "}) {
-    TData v;
-    EXPECT_FALSE(AcceptNumber(std::string(text) + "0", v)) << text;
-  }
+    // The field tells an unfinished number from a wrong one by appending "0".
+    for (const char* text : {"-", ".", "-.", "1e", "1e-", "1e +", ""}) {
+        TData v;
+        EXPECT_FALSE(AcceptNumber(text, v)) << text;
+        EXPECT_TRUE(AcceptNumber(std::string(text) + "0", v)) << text;
+    }
+    for (const char* text : {" 12", "1,5", "1.2.3", "--1", "1e5 "}) {
+        TData v;
+        EXPECT_FALSE(AcceptNumber(std::string(text) + "0", v)) << text;
+    }
 }
 
 TEST(AcceptNumber, HugeTextsAreHandled) {
-  TData v;
-  // Hundreds of digits leave the double range: rejected, no error escapes.
-  EXPECT_FALSE(AcceptNumber(std::string(400, '9'), v));
-  std::string many(100000, '1');
-  EXPECT_FALSE(AcceptNumber(many, v));
-  // Many fraction digits stay in range.
-  std::string fraction = "0." + std::string(100000, '5');
-  ASSERT_TRUE(AcceptNumber(fraction, v));
-  EXPECT_NEAR(v.RealValue, 0.5555555555, 1e-9);
-  EXPECT_FALSE(AcceptNumber(std::string(100000, ' '), v));
+    TData v;
+    // Hundreds of digits leave the double range: rejected, no error escapes.
+    EXPECT_FALSE(AcceptNumber(std::string(400, '9'), v));
+    std::string many(100000, '1');
+    EXPECT_FALSE(AcceptNumber(many, v));
+    // Many fraction digits stay in range.
+    std::string fraction = "0." + std::string(100000, '5');
+    ASSERT_TRUE(AcceptNumber(fraction, v));
+    EXPECT_NEAR(v.RealValue, 0.5555555555, 1e-9);
+    EXPECT_FALSE(AcceptNumber(std::string(100000, ' '), v));
 }
 
 }  // namespace

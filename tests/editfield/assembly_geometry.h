@@ -10,18 +10,18 @@
 namespace geo {
 
 struct TPoint {
-  int X = 0, Y = 0;
+    int X = 0, Y = 0;
 };
 
 struct TBox {
-  int Left = 0, Top = 0, Width = 0, Height = 0;
+    int Left = 0, Top = 0, Width = 0, Height = 0;
 };
 
 // Field i (0..2) of the assembly: its panel's position, and the width of the
 // keypad that drops down under it.
 struct TField {
-  int Left, Top;
-  int KeypadWidth;
+    int Left, Top;
+    int KeypadWidth;
 };
 inline constexpr TField Fields[3] = {{30, 10, 140}, {285, 15, 110}, {130, 170, 110}};
 inline constexpr int FieldWidth = 110, FieldHeight = 37, KeypadHeight = 90;
@@ -44,15 +44,15 @@ inline constexpr const char* KeyRows[3] = {"89+-/)", "4567*(", "0123.="};
 
 // The centre of the key with `caption` on keypad i; {-1, -1} for no such key.
 inline TPoint KeyCentre(int i, char caption) {
-  const TBox pad = Keypad(i);
-  const int keyWidth = (pad.Width - 16) / 6;
-  for (int r = 0; r < 3; ++r) {
-    const std::string row = KeyRows[r];
-    const size_t c = row.find(caption);
-    if (c != std::string::npos)
-      return {pad.Left + 4 + int(c) * (keyWidth + 2) + keyWidth / 2, pad.Top + 29 + r * 21 + 7};
-  }
-  return {-1, -1};
+    const TBox pad = Keypad(i);
+    const int keyWidth = (pad.Width - 16) / 6;
+    for (int r = 0; r < 3; ++r) {
+        const std::string row = KeyRows[r];
+        const size_t c = row.find(caption);
+        if (c != std::string::npos)
+            return {pad.Left + 4 + int(c) * (keyWidth + 2) + keyWidth / 2, pad.Top + 29 + r * 21 + 7};
+    }
+    return {-1, -1};
 }
 
 }  // namespace geo

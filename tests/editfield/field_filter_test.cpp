@@ -7,40 +7,40 @@ namespace eft {
 namespace {
 
 struct TypingCase {
-  const char* Name;
-  std::string Before;  // typed first into the empty field
-  int Caret;           // then the caret goes here (-1: stays at the end)
-  std::string Keys;    // and these are typed
-  std::string Text;    // the field's text afterwards
-  int Events;          // onChange events caused by Keys
-  double Value;        // the value of the last of them
+    const char* Name;
+    std::string Before;  // typed first into the empty field
+    int Caret;           // then the caret goes here (-1: stays at the end)
+    std::string Keys;    // and these are typed
+    std::string Text;    // the field's text afterwards
+    int Events;          // onChange events caused by Keys
+    double Value;        // the value of the last of them
 };
 
 class NumberFilterTyping : public FieldFixture, public testing::WithParamInterface<TypingCase> {};
 
 TEST_P(NumberFilterTyping, TextAndEvents) {
-  const TypingCase& c = GetParam();
-  MakeField();
-  EnableEvents();
-  Type(c.Before);
-  ASSERT_EQ(EditText(), c.Before);
-  const size_t before = Changes().size();
-  const int validCaret = field->LastValidCaret;
-  if (c.Caret >= 0) field->EditControl->SetCaretPos(c.Caret);
-  Type(c.Keys);
+    const TypingCase& c = GetParam();
+    MakeField();
+    EnableEvents();
+    Type(c.Before);
+    ASSERT_EQ(EditText(), c.Before);
+    const size_t before = Changes().size();
+    const int validCaret = field->LastValidCaret;
+    if (c.Caret >= 0) field->EditControl->SetCaretPos(c.Caret);
+    Type(c.Keys);
 
-  EXPECT_EQ(EditText(), c.Text);
-  const std::vector<TFired> changes = Changes();
-  ASSERT_EQ(int(changes.size() - before), c.Events);
-  if (c.Events > 0) {
-    EXPECT_EQ(changes.back().Kind, KindReal);
-    EXPECT_DOUBLE_EQ(changes.back().Real, c.Value);
-    EXPECT_EQ(field->LastValidText, c.Text);
-  }
-  if (c.Text == c.Before && c.Keys.size() == 1) {
-    // Reverted: the caret goes back to where the last accepted change left it.
-    EXPECT_EQ(Caret(), validCaret);
-  }
+    EXPECT_EQ(EditText(), c.Text);
+    const std::vector<TFired> changes = Changes();
+    ASSERT_EQ(int(changes.size() - before), c.Events);
+    if (c.Events > 0) {
+        EXPECT_EQ(changes.back().Kind, KindReal);
+        EXPECT_DOUBLE_EQ(changes.back().Real, c.Value);
+        EXPECT_EQ(field->LastValidText, c.Text);
+    }
+    if (c.Text == c.Before && c.Keys.size() == 1) {
+        // Reverted: the caret goes back to where the last accepted change left it.
+        EXPECT_EQ(Caret(), validCaret);
+    }
 }
 
 const TypingCase TypingCases[] = {
@@ -84,69 +84,69 @@ INSTANTIATE_TEST_SUITE_P(Typing, NumberFilterTyping, testing::ValuesIn(TypingCas
                          [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(FieldFixture, RevertedKeyFiresNothingAndKeepsCaret) {
-  MakeField();
-  EnableEvents();
-  Type("12");
-  ASSERT_EQ(Changes().size(), 2u);
-  EXPECT_EQ(Changes()[1].Real, 12);
-  field->EditControl->SetCaretPos(1);
-  Type("a");  // "1a2"
-  EXPECT_EQ(EditText(), "12");
-  EXPECT_EQ(Caret(), 2);  // where the last accepted change ("12") left it
-  EXPECT_EQ(Changes().size(), 2u);
-  EXPECT_EQ(field->LastValidText, "12");
-  Type("3");  // the field still works normally afterwards
-  EXPECT_EQ(EditText(), "123");
-  EXPECT_EQ(Changes().size(), 3u);
+    MakeField();
+    EnableEvents();
+    Type("12");
+    ASSERT_EQ(Changes().size(), 2u);
+    EXPECT_EQ(Changes()[1].Real, 12);
+    field->EditControl->SetCaretPos(1);
+    Type("a");  // "1a2"
+    EXPECT_EQ(EditText(), "12");
+    EXPECT_EQ(Caret(), 2);  // where the last accepted change ("12") left it
+    EXPECT_EQ(Changes().size(), 2u);
+    EXPECT_EQ(field->LastValidText, "12");
+    Type("3");  // the field still works normally afterwards
+    EXPECT_EQ(EditText(), "123");
+    EXPECT_EQ(Changes().size(), 3u);
 }
 
 TEST_F(FieldFixture, DeletingEverythingShowsZeroWithoutEvent) {
-  MakeField();
-  EnableEvents();
-  Type("12");
-  Press(Qt::Key_Backspace);  // "1" is accepted
-  ASSERT_EQ(Changes().size(), 3u);
-  Press(Qt::Key_Backspace);  // "" becomes "0" at once
-  EXPECT_EQ(EditText(), "0");
-  EXPECT_EQ(field->LastValidText, "0");
-  EXPECT_EQ(Changes().size(), 3u);
-  // Select all and delete: the same.
-  Type("5");  // "05"
-  ASSERT_EQ(EditText(), "05");
-  EditWidget(*field)->selectAll();
-  Press(Qt::Key_Delete);
-  EXPECT_EQ(EditText(), "0");
-  EXPECT_EQ(Changes().size(), 4u);
+    MakeField();
+    EnableEvents();
+    Type("12");
+    Press(Qt::Key_Backspace);  // "1" is accepted
+    ASSERT_EQ(Changes().size(), 3u);
+    Press(Qt::Key_Backspace);  // "" becomes "0" at once
+    EXPECT_EQ(EditText(), "0");
+    EXPECT_EQ(field->LastValidText, "0");
+    EXPECT_EQ(Changes().size(), 3u);
+    // Select all and delete: the same.
+    Type("5");  // "05"
+    ASSERT_EQ(EditText(), "05");
+    EditWidget(*field)->selectAll();
+    Press(Qt::Key_Delete);
+    EXPECT_EQ(EditText(), "0");
+    EXPECT_EQ(Changes().size(), 4u);
 }
 
 TEST_F(FieldFixture, ZeroFillNotifiesWhenAskedTo) {
-  MakeField([](TVexaEditEx& f) { f.ZeroFillNotifies = true; });
-  EnableEvents();
-  Type("7");
-  Press(Qt::Key_Backspace);
-  EXPECT_EQ(EditText(), "0");
-  ASSERT_EQ(Changes().size(), 2u);
-  EXPECT_EQ(Changes()[1].Kind, KindReal);
-  EXPECT_EQ(Changes()[1].Real, 0);
+    MakeField([](TVexaEditEx& f) { f.ZeroFillNotifies = true; });
+    EnableEvents();
+    Type("7");
+    Press(Qt::Key_Backspace);
+    EXPECT_EQ(EditText(), "0");
+    ASSERT_EQ(Changes().size(), 2u);
+    EXPECT_EQ(Changes()[1].Kind, KindReal);
+    EXPECT_EQ(Changes()[1].Real, 0);
 }
 
 TEST_F(FieldFixture, PastedWrongTextIsPutBack) {
-  MakeField();
-  EnableEvents();
-  Type("42");
-  QLineEdit* e = EditWidget(*field);
-  e->selectAll();
-  e->insert("12abc");  // as a paste replaces the selection
-  EXPECT_EQ(EditText(), "42");
-  EXPECT_EQ(Changes().size(), 2u);
-  // A very long pasted number that leaves the double range is put back too.
-  e->selectAll();
-  e->insert(QString(500, '9'));
-  EXPECT_EQ(EditText(), "42");
-  e->selectAll();
-  e->insert(QString(300, '1'));  // 1.1e299: still a double
-  EXPECT_EQ(EditText().size(), 300u);
-  EXPECT_EQ(Changes().size(), 3u);
+    MakeField();
+    EnableEvents();
+    Type("42");
+    QLineEdit* e = EditWidget(*field);
+    e->selectAll();
+    e->insert("12abc");  // as a paste replaces the selection
+    EXPECT_EQ(EditText(), "42");
+    EXPECT_EQ(Changes().size(), 2u);
+    // A very long pasted number that leaves the double range is put back too.
+    e->selectAll();
+    e->insert(QString(500, '9'));
+    EXPECT_EQ(EditText(), "42");
+    e->selectAll();
+    e->insert(QString(300, '1'));  // 1.1e299: still a double
+    EXPECT_EQ(EditText().size(), 300u);
+    EXPECT_EQ(Changes().size(), 3u);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "components.h"
 #include "editfield/IconMemory.h"
 #include "editfield/vexaEditEx.h"
 #include "frame/Share.h"
@@ -21,7 +22,6 @@
 #include "platform/application.h"
 #include "platform/control.h"
 #include "platform/qt/access.h"
-#include "components.h"
 #include "windows/Win.h"
 
 namespace eft {
@@ -35,10 +35,10 @@ inline QWidget* W(const plat::PControl* c) { return plat::qt::WidgetOf(c); }
 inline QLineEdit* EditWidget(const TVexaEditEx& f) { return static_cast<QLineEdit*>(W(f.EditControl)); }
 
 inline void Settle() {
-  for (int i = 0; i < 3; ++i) {
-    QApplication::processEvents();
-    QTest::qWait(5);
-  }
+    for (int i = 0; i < 3; ++i) {
+        QApplication::processEvents();
+        QTest::qWait(5);
+    }
 }
 
 // A pixel of a grabbed image as 0x00RRGGBB.
@@ -46,86 +46,86 @@ inline uint32_t Rgb(const QImage& img, int x, int y) { return img.pixel(x, y) & 
 
 class FieldFixture : public testing::Test {
 protected:
-  static constexpr uint32_t FormColor = 0x00C0C0C0;  // grey, as the button face
+    static constexpr uint32_t FormColor = 0x00C0C0C0;  // grey, as the button face
 
-  void SetUp() override {
-    InitWinUnit();
-    DisableEvents();
-    form = plat::PControl::CreateForm(nullptr, "Field test");
-    form->SetColor(FormColor);
-    form->SetBounds(50, 50, 300, 200);
-    form->Show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(W(form)));
-  }
+    void SetUp() override {
+        InitWinUnit();
+        DisableEvents();
+        form = plat::PControl::CreateForm(nullptr, "Field test");
+        form->SetColor(FormColor);
+        form->SetBounds(50, 50, 300, 200);
+        form->Show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(W(form)));
+    }
 
-  void TearDown() override {
-    DisableEvents();
-    if (field != nullptr) field->Destroy();
-    field = nullptr;
-    form->Destroy();
-    RunStartHandlers();  // drop what a test left registered
-  }
+    void TearDown() override {
+        DisableEvents();
+        if (field != nullptr) field->Destroy();
+        field = nullptr;
+        form->Destroy();
+        RunStartHandlers();  // drop what a test left registered
+    }
 
-  // A field with the assembly's values of Edit1 (caption above, bitmap on
-  // the button, number filter); `configure` may change them before Init.
-  template <class Configure>
-  TVexaEditEx& MakeField(Configure configure) {
-    field = new TVexaEditEx(form);
-    TVexaEditEx& f = *field;
-    f.Left = 30;
-    f.Top = 10;
-    f.Width = 110;
-    f.Height = 37;
-    f.AnchorLeft = true;
-    f.AnchorTop = true;
-    f.Color = 0xFF000005;
-    MakeFontRec("MS Sans Serif", 8, 0, 0x000000, 1, f.Font);
-    f.EdgeStyle = 0;
-    f.FrameStyle = 0;
-    f.Caption = "Сумма платежа"_cp1251;
-    f.CaptionPosition = 1;
-    f.CaptionWidth = -1;
-    MakeFontRec("MS Sans Serif", 8, 0, 0x000000, 1, f.CaptionFont);
-    f.IconVisible = true;
-    f.IconSource = 6;
-    f.SystemIconIndex = -1;
-    f.IconBitmap = LoadBitmapResource("BITMAP0");
-    f.StatusImage = -1;
-    f.TextAlign = 0;
-    f.Filter = TVexaEditEx::NumberFilterOf(&f);
-    f.ZeroFillNotifies = false;
-    f.Password = false;
-    f.ReadOnly = false;
-    f.MaxLength = 0;
-    f.ClearOnEnter = true;
-    f.onChange = rec.Point(ChangePoint);
-    configure(f);
-    f.Init();
-    Settle();
-    return f;
-  }
-  TVexaEditEx& MakeField() {
-    return MakeField([](TVexaEditEx&) {});
-  }
+    // A field with the assembly's values of Edit1 (caption above, bitmap on
+    // the button, number filter); `configure` may change them before Init.
+    template <class Configure>
+    TVexaEditEx& MakeField(Configure configure) {
+        field = new TVexaEditEx(form);
+        TVexaEditEx& f = *field;
+        f.Left = 30;
+        f.Top = 10;
+        f.Width = 110;
+        f.Height = 37;
+        f.AnchorLeft = true;
+        f.AnchorTop = true;
+        f.Color = 0xFF000005;
+        MakeFontRec("MS Sans Serif", 8, 0, 0x000000, 1, f.Font);
+        f.EdgeStyle = 0;
+        f.FrameStyle = 0;
+        f.Caption = "Сумма платежа"_cp1251;
+        f.CaptionPosition = 1;
+        f.CaptionWidth = -1;
+        MakeFontRec("MS Sans Serif", 8, 0, 0x000000, 1, f.CaptionFont);
+        f.IconVisible = true;
+        f.IconSource = 6;
+        f.SystemIconIndex = -1;
+        f.IconBitmap = LoadBitmapResource("BITMAP0");
+        f.StatusImage = -1;
+        f.TextAlign = 0;
+        f.Filter = TVexaEditEx::NumberFilterOf(&f);
+        f.ZeroFillNotifies = false;
+        f.Password = false;
+        f.ReadOnly = false;
+        f.MaxLength = 0;
+        f.ClearOnEnter = true;
+        f.onChange = rec.Point(ChangePoint);
+        configure(f);
+        f.Init();
+        Settle();
+        return f;
+    }
+    TVexaEditEx& MakeField() {
+        return MakeField([](TVexaEditEx&) {});
+    }
 
-  // Real key presses into the edit, which has the focus.
-  void Type(const std::string& text) {
-    QLineEdit* e = EditWidget(*field);
-    e->setFocus();
-    QTest::keyClicks(e, QString::fromStdString(text));
-  }
-  void Press(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-    QLineEdit* e = EditWidget(*field);
-    e->setFocus();
-    QTest::keyClick(e, key, mods);
-  }
-  std::string EditText() const { return field->EditControl->Text(); }
-  int Caret() const { return field->EditControl->CaretPos(); }
-  std::vector<TFired> Changes() const { return rec.Of(ChangePoint); }
+    // Real key presses into the edit, which has the focus.
+    void Type(const std::string& text) {
+        QLineEdit* e = EditWidget(*field);
+        e->setFocus();
+        QTest::keyClicks(e, QString::fromStdString(text));
+    }
+    void Press(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        QLineEdit* e = EditWidget(*field);
+        e->setFocus();
+        QTest::keyClick(e, key, mods);
+    }
+    std::string EditText() const { return field->EditControl->Text(); }
+    int Caret() const { return field->EditControl->CaretPos(); }
+    std::vector<TFired> Changes() const { return rec.Of(ChangePoint); }
 
-  plat::PControl* form = nullptr;
-  TVexaEditEx* field = nullptr;
-  TRecorder rec;
+    plat::PControl* form = nullptr;
+    TVexaEditEx* field = nullptr;
+    TRecorder rec;
 };
 
 }  // namespace eft

@@ -31,240 +31,243 @@ namespace {
 QWidget* W(const plat::PControl* c) { return plat::qt::WidgetOf(c); }
 
 void Settle() {
-  for (int i = 0; i < 3; ++i) {
-    QApplication::processEvents();
-    QTest::qWait(5);
-  }
+    for (int i = 0; i < 3; ++i) {
+        QApplication::processEvents();
+        QTest::qWait(5);
+    }
 }
 
 class RoundTrip : public testing::Test {
 protected:
-  void SetUp() override {
-    InitWinUnit();
-    SetMessageBoxHook([this](const TMessageBoxRequest& r) {
-      boxes.push_back(r);
-      return IDOK;
-    });
-    assembly = new TClassMainForm_5E14120();
-    fields = {assembly->Edit1, assembly->Edit2, assembly->Edit3};
-    keypads = {assembly->Keypad1, assembly->Keypad2, assembly->Keypad3};
-  }
-
-  void Start() {
-    assembly->MainForm->StartForm();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(W(assembly->MainForm->Control)));
-    Settle();
-  }
-
-  void TearDown() override {
-    DisableEvents();
-    assembly->Destroy();
-    SetMessageBoxHook(nullptr);
-    Settle();
-  }
-
-  static void Click(const plat::PControl* c) {
-    QTest::mouseClick(W(c), Qt::LeftButton);
-    Settle();
-  }
-
-  void ClickKeys(TVexaOrmic& keypad, const std::string& captions) {
-    for (char ch : captions) {
-      bool found = false;
-      for (int k = 0; k < keypad::KeyCount; ++k) {
-        if (keypad::KeyCaption(k) == std::string(1, ch)) {
-          Click(keypad.Keys[size_t(k)]->Control);
-          found = true;
-        }
-      }
-      ASSERT_TRUE(found) << "no key " << ch;
+    void SetUp() override {
+        InitWinUnit();
+        SetMessageBoxHook([this](const TMessageBoxRequest& r) {
+            boxes.push_back(r);
+            return IDOK;
+        });
+        assembly = new TClassMainForm_5E14120();
+        fields = {assembly->Edit1, assembly->Edit2, assembly->Edit3};
+        keypads = {assembly->Keypad1, assembly->Keypad2, assembly->Keypad3};
     }
-  }
 
-  std::vector<std::string> Texts() const {
-    std::vector<std::string> t;
-    for (TVexaEditEx* f : fields) t.push_back(f->EditControl->Text());
-    return t;
-  }
+    void Start() {
+        assembly->MainForm->StartForm();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(W(assembly->MainForm->Control)));
+        Settle();
+    }
 
-  TClassMainForm_5E14120* assembly = nullptr;
-  std::array<TVexaEditEx*, 3> fields{};
-  std::array<TVexaOrmic*, 3> keypads{};
-  std::vector<TMessageBoxRequest> boxes;
+    void TearDown() override {
+        DisableEvents();
+        assembly->Destroy();
+        SetMessageBoxHook(nullptr);
+        Settle();
+    }
+
+    static void Click(const plat::PControl* c) {
+        QTest::mouseClick(W(c), Qt::LeftButton);
+        Settle();
+    }
+
+    void ClickKeys(TVexaOrmic& keypad, const std::string& captions) {
+        for (char ch : captions) {
+            bool found = false;
+            for (int k = 0; k < keypad::KeyCount; ++k) {
+                if (keypad::KeyCaption(k) == std::string(1, ch)) {
+                    Click(keypad.Keys[size_t(k)]->Control);
+                    found = true;
+                }
+            }
+            ASSERT_TRUE(found) << "no key " << ch;
+        }
+    }
+
+    std::vector<std::string> Texts() const {
+        std::vector<std::string> t;
+        for (TVexaEditEx* f : fields) t.push_back(f->EditControl->Text());
+        return t;
+    }
+
+    TClassMainForm_5E14120* assembly = nullptr;
+    std::array<TVexaEditEx*, 3> fields{};
+    std::array<TVexaOrmic*, 3> keypads{};
+    std::vector<TMessageBoxRequest> boxes;
 };
 
 TEST_F(RoundTrip, KeypadsAreHiddenAboveTheWindowUntilTheirFirstPopup) {
-  // Before the start (dispatch off) and after it.
-  for (int pass = 0; pass < 2; ++pass) {
-    for (TVexaOrmic* k : keypads) {
-      EXPECT_FALSE(k->Control->Visible());
-      EXPECT_EQ(k->Control->Top(), -500);
+    // Before the start (dispatch off) and after it.
+    for (int pass = 0; pass < 2; ++pass) {
+        for (TVexaOrmic* k : keypads) {
+            EXPECT_FALSE(k->Control->Visible());
+            EXPECT_EQ(k->Control->Top(), -500);
+        }
+        if (pass == 0) Start();
     }
-    if (pass == 0) Start();
-  }
-  EXPECT_EQ(keypads[0]->Control->Left(), 235);
-  EXPECT_EQ(keypads[1]->Control->Left(), 240);
-  EXPECT_EQ(keypads[0]->Control->Width(), 140);
-  EXPECT_EQ(keypads[2]->Control->Width(), 110);
+    EXPECT_EQ(keypads[0]->Control->Left(), 235);
+    EXPECT_EQ(keypads[1]->Control->Left(), 240);
+    EXPECT_EQ(keypads[0]->Control->Width(), 140);
+    EXPECT_EQ(keypads[2]->Control->Width(), 110);
 }
 
 TEST_F(RoundTrip, FieldsShowTheCaptionAboveAndTheirOwnBitmap) {
-  Start();
-  const int lefts[] = {30, 285, 130}, tops[] = {10, 15, 170};
-  for (int i = 0; i < 3; ++i) {
-    SCOPED_TRACE(i);
-    TVexaEditEx& f = *fields[size_t(i)];
-    EXPECT_EQ(f.Control->BoundsRect(), (plat::TRect{lefts[i], tops[i], lefts[i] + 110, tops[i] + 37}));
-    ASSERT_NE(f.LabelControl, nullptr);
-    EXPECT_EQ(f.LabelControl->Text(), "Сумма платежа"_cp1251.str());
-    EXPECT_EQ(f.LabelControl->Align(), plat::TAlign::Top);
-    EXPECT_LT(f.LabelControl->Top(), f.EditControl->Top());
-    ASSERT_NE(f.IconButton, nullptr);
-    EXPECT_TRUE(f.IconButton->HasIcon());
-    EXPECT_EQ(f.IconButton->Align(), plat::TAlign::Right);
-    EXPECT_TRUE(f.EditControl->Text().empty());
-    // The calculator's orange keys on the button, in the picture's exact colour.
-    const QImage img = W(f.IconButton)->grab().toImage();
-    int orange = 0;
-    for (int y = 0; y < img.height(); ++y)
-      for (int x = 0; x < img.width(); ++x) orange += (img.pixel(x, y) & 0xFFFFFF) == 0xF69630u;
-    EXPECT_EQ(orange, 8);
-  }
-  // Each field was given its own bitmap resource, and all three consumed it.
-  for (TVexaEditEx* f : fields) EXPECT_FALSE(f->IconBitmap.has_value());
+    Start();
+    const int lefts[] = {30, 285, 130}, tops[] = {10, 15, 170};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        TVexaEditEx& f = *fields[size_t(i)];
+        EXPECT_EQ(f.Control->BoundsRect(), (plat::TRect{lefts[i], tops[i], lefts[i] + 110, tops[i] + 37}));
+        ASSERT_NE(f.LabelControl, nullptr);
+        EXPECT_EQ(f.LabelControl->Text(), "Сумма платежа"_cp1251.str());
+        EXPECT_EQ(f.LabelControl->Align(), plat::TAlign::Top);
+        EXPECT_LT(f.LabelControl->Top(), f.EditControl->Top());
+        ASSERT_NE(f.IconButton, nullptr);
+        EXPECT_TRUE(f.IconButton->HasIcon());
+        EXPECT_EQ(f.IconButton->Align(), plat::TAlign::Right);
+        EXPECT_TRUE(f.EditControl->Text().empty());
+        // The calculator's orange keys on the button, in the picture's exact colour.
+        const QImage img = W(f.IconButton)->grab().toImage();
+        int orange = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) orange += (img.pixel(x, y) & 0xFFFFFF) == 0xF69630u;
+        EXPECT_EQ(orange, 8);
+    }
+    // Each field was given its own bitmap resource, and all three consumed it.
+    for (TVexaEditEx* f : fields) EXPECT_FALSE(f->IconBitmap.has_value());
 }
 
 TEST_F(RoundTrip, EachFieldsIconPopsItsKeypadAndTheResultComesBackToItOnly) {
-  Start();
-  for (int i = 0; i < 3; ++i) {
-    SCOPED_TRACE(i);
-    TVexaEditEx& field = *fields[size_t(i)];
-    TVexaOrmic& keypad = *keypads[size_t(i)];
-    const std::vector<std::string> before = Texts();
+    Start();
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        TVexaEditEx& field = *fields[size_t(i)];
+        TVexaOrmic& keypad = *keypads[size_t(i)];
+        const std::vector<std::string> before = Texts();
 
-    Click(field.IconButton);
-    ASSERT_TRUE(keypad.Control->Visible());
-    for (TVexaOrmic* other : keypads) {
-      if (other != &keypad) {
-        EXPECT_FALSE(other->Control->Visible());
-      }
-    }
-    // Directly under the field: left edges and the field's bottom meet.
-    const plat::TRect panel = field.Control->ScreenRect();
-    const plat::TRect pad = keypad.Control->ScreenRect();
-    EXPECT_EQ(pad.Left, panel.Left);
-    EXPECT_EQ(pad.Top, panel.Bottom);
+        Click(field.IconButton);
+        ASSERT_TRUE(keypad.Control->Visible());
+        for (TVexaOrmic* other : keypads) {
+            if (other != &keypad) {
+                EXPECT_FALSE(other->Control->Visible());
+            }
+        }
+        // Directly under the field: left edges and the field's bottom meet.
+        const plat::TRect panel = field.Control->ScreenRect();
+        const plat::TRect pad = keypad.Control->ScreenRect();
+        EXPECT_EQ(pad.Left, panel.Left);
+        EXPECT_EQ(pad.Top, panel.Bottom);
 
-    ClickKeys(keypad, "12+3=");
-    EXPECT_EQ(field.EditControl->Text(), "15");
-    EXPECT_FALSE(keypad.Control->Visible());
-    for (int j = 0; j < 3; ++j) {
-      if (j != i) {
-        EXPECT_EQ(Texts()[size_t(j)], before[size_t(j)]) << j;
-      }
+        ClickKeys(keypad, "12+3=");
+        EXPECT_EQ(field.EditControl->Text(), "15");
+        EXPECT_FALSE(keypad.Control->Visible());
+        for (int j = 0; j < 3; ++j) {
+            if (j != i) {
+                EXPECT_EQ(Texts()[size_t(j)], before[size_t(j)]) << j;
+            }
+        }
+        // The result arrived through doText: no change event, and the last text
+        // the field accepted itself is still the old one.
+        EXPECT_EQ(field.LastValidText, "");
+        EXPECT_TRUE(boxes.empty());
     }
-    // The result arrived through doText: no change event, and the last text
-    // the field accepted itself is still the old one.
-    EXPECT_EQ(field.LastValidText, "");
-    EXPECT_TRUE(boxes.empty());
-  }
-  EXPECT_EQ(Texts(), (std::vector<std::string>{"15", "15", "15"}));
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"15", "15", "15"}));
 }
 
 TEST_F(RoundTrip, OnlyTheNineLinksAreMade) {
-  for (int i = 0; i < 3; ++i) {
-    SCOPED_TRACE(i);
-    TVexaEditEx& f = *fields[size_t(i)];
-    TVexaOrmic& k = *keypads[size_t(i)];
-    EXPECT_EQ(f.onIconClick.Target, &k);
-    EXPECT_EQ(f.onIconClick.Index, 1);
-    EXPECT_EQ(k.onResult.Target, &f);
-    EXPECT_EQ(k.PopupAnchor.Target, &f);
-    EXPECT_EQ(k.onResult.Index, 1);
-    EXPECT_EQ(k.PopupAnchor.Index, 1);
-    for (const TEventPoint* p : {&f.onChange, &f.onEnter, &f.TextSource, &f.onKeyDown, &f.onKeyUp, &f.onChar,
-                                 &f.onMouseDown, &f.onMouseUp, &f.onMouseMove, &f.onResize, &f.onShow, &f.onHide,
-                                 &f.onSetFocus, &f.onKillFocus, &f.HeightAdjust, &f.WidthAdjust, &k.onKeyDown,
-                                 &k.onMouseDown, &k.onResize, &k.onShow, &k.onHide, &k.HeightAdjust, &k.WidthAdjust})
-      EXPECT_FALSE(p->Linked());
-    EXPECT_EQ(f.ControlManager, nullptr);
-    EXPECT_EQ(f.HintHandle, nullptr);
-  }
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        TVexaEditEx& f = *fields[size_t(i)];
+        TVexaOrmic& k = *keypads[size_t(i)];
+        EXPECT_EQ(f.onIconClick.Target, &k);
+        EXPECT_EQ(f.onIconClick.Index, 1);
+        EXPECT_EQ(k.onResult.Target, &f);
+        EXPECT_EQ(k.PopupAnchor.Target, &f);
+        EXPECT_EQ(k.onResult.Index, 1);
+        EXPECT_EQ(k.PopupAnchor.Index, 1);
+        for (const TEventPoint* p :
+             {&f.onChange,    &f.onEnter,     &f.TextSource,   &f.onKeyDown,    &f.onKeyUp,    &f.onChar,
+              &f.onMouseDown, &f.onMouseUp,   &f.onMouseMove,  &f.onResize,     &f.onShow,     &f.onHide,
+              &f.onSetFocus,  &f.onKillFocus, &f.HeightAdjust, &f.WidthAdjust,  &k.onKeyDown,  &k.onMouseDown,
+              &k.onResize,    &k.onShow,      &k.onHide,       &k.HeightAdjust, &k.WidthAdjust})
+            EXPECT_FALSE(p->Linked());
+        EXPECT_EQ(f.ControlManager, nullptr);
+        EXPECT_EQ(f.HintHandle, nullptr);
+    }
 }
 
 TEST_F(RoundTrip, SecondClickOnTheIconHidesTheKeypad) {
-  Start();
-  Click(fields[1]->IconButton);
-  EXPECT_TRUE(keypads[1]->Control->Visible());
-  Click(fields[1]->IconButton);
-  EXPECT_FALSE(keypads[1]->Control->Visible());
+    Start();
+    Click(fields[1]->IconButton);
+    EXPECT_TRUE(keypads[1]->Control->Visible());
+    Click(fields[1]->IconButton);
+    EXPECT_FALSE(keypads[1]->Control->Visible());
 }
 
 TEST_F(RoundTrip, WrongExpressionShowsStringDebugWithLineAndColumn) {
-  Start();
-  Click(fields[0]->IconButton);
-  ClickKeys(*keypads[0], "7=");
-  ASSERT_EQ(fields[0]->EditControl->Text(), "7");
-  Click(fields[0]->IconButton);
-  Click(keypads[0]->ClearButton->Control);  // "C": the result "7" stayed in the display
-  ClickKeys(*keypads[0], "1+*=");
-  ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0].Caption, "String-Debug");
-  // The message ends with the error's column and line.
-  std::smatch m;
-  ASSERT_TRUE(std::regex_search(boxes[0].Text, m, std::regex("(\\d+):(\\d+)$"))) << boxes[0].Text;
-  EXPECT_EQ(m[1], "3");  // the "*" is the third character
-  EXPECT_EQ(m[2], "1");
-  // Nothing reaches the field, which keeps its amount; the keypad folds up.
-  EXPECT_EQ(fields[0]->EditControl->Text(), "7");
-  EXPECT_FALSE(keypads[0]->Control->Visible());
-  EXPECT_EQ(Texts()[1], "");
+    Start();
+    Click(fields[0]->IconButton);
+    ClickKeys(*keypads[0], "7=");
+    ASSERT_EQ(fields[0]->EditControl->Text(), "7");
+    Click(fields[0]->IconButton);
+    Click(keypads[0]->ClearButton->Control);  // "C": the result "7" stayed in the display
+    ClickKeys(*keypads[0], "1+*=");
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].Caption, "String-Debug");
+    // The message ends with the error's column and line.
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(boxes[0].Text, m, std::regex("(\\d+):(\\d+)$"))) << boxes[0].Text;
+    EXPECT_EQ(m[1], "3");  // the "*" is the third character
+    EXPECT_EQ(m[2], "1");
+    // Nothing reaches the field, which keeps its amount; the keypad folds up.
+    EXPECT_EQ(fields[0]->EditControl->Text(), "7");
+    EXPECT_FALSE(keypads[0]->Control->Visible());
+    EXPECT_EQ(Texts()[1], "");
 }
 
 TEST_F(RoundTrip, TypedNumberStaysFilteredNextToTheKeypadResult) {
-  Start();
-  QWidget* edit = W(fields[2]->EditControl);
-  edit->setFocus();
-  QTest::keyClicks(edit, "7x");
-  EXPECT_EQ(fields[2]->EditControl->Text(), "7");
-  Click(fields[2]->IconButton);
-  EXPECT_FALSE(fields[2]->EditControl->Focused());  // the icon click drops the focus
-  ClickKeys(*keypads[2], "9/3=");
-  EXPECT_EQ(fields[2]->EditControl->Text(), "3");
-  // A wrong key after the result goes back to the last text typed by hand.
-  edit->setFocus();
-  QTest::keyClicks(edit, "a");
-  EXPECT_EQ(fields[2]->EditControl->Text(), "7");
+    Start();
+    QWidget* edit = W(fields[2]->EditControl);
+    edit->setFocus();
+    QTest::keyClicks(edit, "7x");
+    EXPECT_EQ(fields[2]->EditControl->Text(), "7");
+    Click(fields[2]->IconButton);
+    EXPECT_FALSE(fields[2]->EditControl->Focused());  // the icon click drops the focus
+    ClickKeys(*keypads[2], "9/3=");
+    EXPECT_EQ(fields[2]->EditControl->Text(), "3");
+    // A wrong key after the result goes back to the last text typed by hand.
+    edit->setFocus();
+    QTest::keyClicks(edit, "a");
+    EXPECT_EQ(fields[2]->EditControl->Text(), "7");
 }
 
 TEST_F(RoundTrip, GeometryThatOutsideDriversUseMatchesTheLiveControls) {
-  Start();
-  const plat::TPoint origin = assembly->MainForm->Control->ClientToScreen({0, 0});
-  auto local = [&](const plat::TRect& r) {
-    return plat::TRect{r.Left - origin.X, r.Top - origin.Y, r.Right - origin.X, r.Bottom - origin.Y};
-  };
-  auto rect = [](const geo::TBox& b) { return plat::TRect{b.Left, b.Top, b.Left + b.Width, b.Top + b.Height}; };
-  auto inside = [](const plat::TRect& r, geo::TPoint p) {
-    return p.X >= r.Left && p.X < r.Right && p.Y >= r.Top && p.Y < r.Bottom;
-  };
-  for (int i = 0; i < 3; ++i) {
-    SCOPED_TRACE(i);
-    TVexaEditEx& f = *fields[size_t(i)];
-    EXPECT_EQ(local(f.Control->ScreenRect()), rect(geo::Panel(i)));
-    EXPECT_EQ(local(f.IconButton->ScreenRect()), rect(geo::IconButton(i)));
-    EXPECT_TRUE(inside(local(f.LabelControl->ScreenRect()), {geo::CaptionBand(i).Left, geo::CaptionBand(i).Top + 6}));
-    const plat::TRect text = rect(geo::TextArea(i));
-    const plat::TRect edit = local(f.EditControl->ScreenRect());
-    EXPECT_TRUE(inside(edit, {text.Left, text.Top}) && inside(edit, {text.Right - 1, text.Bottom - 1}));
-    Click(f.IconButton);
-    EXPECT_EQ(local(keypads[size_t(i)]->Control->ScreenRect()), rect(geo::Keypad(i)));
-    for (int k = 0; k < keypad::KeyCount; ++k) {
-      const char caption = keypad::KeyCaption(k)[0];
-      EXPECT_TRUE(inside(local(keypads[size_t(i)]->Keys[size_t(k)]->Control->ScreenRect()), geo::KeyCentre(i, caption)))
-          << caption;
+    Start();
+    const plat::TPoint origin = assembly->MainForm->Control->ClientToScreen({0, 0});
+    auto local = [&](const plat::TRect& r) {
+        return plat::TRect{r.Left - origin.X, r.Top - origin.Y, r.Right - origin.X, r.Bottom - origin.Y};
+    };
+    auto rect = [](const geo::TBox& b) { return plat::TRect{b.Left, b.Top, b.Left + b.Width, b.Top + b.Height}; };
+    auto inside = [](const plat::TRect& r, geo::TPoint p) {
+        return p.X >= r.Left && p.X < r.Right && p.Y >= r.Top && p.Y < r.Bottom;
+    };
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        TVexaEditEx& f = *fields[size_t(i)];
+        EXPECT_EQ(local(f.Control->ScreenRect()), rect(geo::Panel(i)));
+        EXPECT_EQ(local(f.IconButton->ScreenRect()), rect(geo::IconButton(i)));
+        EXPECT_TRUE(
+            inside(local(f.LabelControl->ScreenRect()), {geo::CaptionBand(i).Left, geo::CaptionBand(i).Top + 6}));
+        const plat::TRect text = rect(geo::TextArea(i));
+        const plat::TRect edit = local(f.EditControl->ScreenRect());
+        EXPECT_TRUE(inside(edit, {text.Left, text.Top}) && inside(edit, {text.Right - 1, text.Bottom - 1}));
+        Click(f.IconButton);
+        EXPECT_EQ(local(keypads[size_t(i)]->Control->ScreenRect()), rect(geo::Keypad(i)));
+        for (int k = 0; k < keypad::KeyCount; ++k) {
+            const char caption = keypad::KeyCaption(k)[0];
+            EXPECT_TRUE(
+                inside(local(keypads[size_t(i)]->Keys[size_t(k)]->Control->ScreenRect()), geo::KeyCentre(i, caption)))
+                << caption;
+        }
+        Click(f.IconButton);
     }
-    Click(f.IconButton);
-  }
 }
 
 }  // namespace

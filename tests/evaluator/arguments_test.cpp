@@ -20,197 +20,197 @@ namespace {
 // records the index it was asked for. Point 4: a 3 x 3 matrix whose element
 // (column i, row j) is 10 * i + j, with (1, 1) missing.
 class ArgumentPoints : public ::testing::Test {
- protected:
-  struct ValueSource {
-    TData Answer;
-    int Reads = 0;
-    void Read(TData& d) {
-      ++Reads;
-      d = Answer;
-    }
-  };
-  struct FunctionSource {
-    void Read(TData& d) { MakeReal(d, d.RealValue * 10); }
-  };
-  struct ArraySource {
-    ArrayAccessor Accessor;
-    std::vector<double> Items{10, 20, 30};
-    double LastIndex = -1;
-    static bool Get(void* target, const TData& index, TData& result) {
-      auto* self = static_cast<ArraySource*>(target);
-      self->LastIndex = index.RealValue;
-      const double k = std::floor(index.RealValue);
-      if (index.Kind != KindReal || k < 0 || k >= static_cast<double>(self->Items.size())) return false;
-      MakeReal(result, self->Items[static_cast<size_t>(k)]);
-      return true;
-    }
-    void Read(TData& d) {
-      MakeNull(d);
-      d.Kind = KindArray;
-      d.Ref = &Accessor;
-    }
-  };
-  struct MatrixSource {
-    MatrixAccessor Accessor;
-    std::pair<int, int> LastCell{-1, -1};
-    static void Get(void* target, int32_t i, int32_t j, TData& result) {
-      auto* self = static_cast<MatrixSource*>(target);
-      self->LastCell = {i, j};
-      if (i < 0 || i > 2 || j < 0 || j > 2 || (i == 1 && j == 1)) return;
-      MakeInt(result, 10 * i + j);
-    }
-    void Read(TData& d) {
-      MakeNull(d);
-      d.Kind = KindMatrix;
-      d.Ref = &Accessor;
-    }
-  };
+protected:
+    struct ValueSource {
+        TData Answer;
+        int Reads = 0;
+        void Read(TData& d) {
+            ++Reads;
+            d = Answer;
+        }
+    };
+    struct FunctionSource {
+        void Read(TData& d) { MakeReal(d, d.RealValue * 10); }
+    };
+    struct ArraySource {
+        ArrayAccessor Accessor;
+        std::vector<double> Items{10, 20, 30};
+        double LastIndex = -1;
+        static bool Get(void* target, const TData& index, TData& result) {
+            auto* self = static_cast<ArraySource*>(target);
+            self->LastIndex = index.RealValue;
+            const double k = std::floor(index.RealValue);
+            if (index.Kind != KindReal || k < 0 || k >= static_cast<double>(self->Items.size())) return false;
+            MakeReal(result, self->Items[static_cast<size_t>(k)]);
+            return true;
+        }
+        void Read(TData& d) {
+            MakeNull(d);
+            d.Kind = KindArray;
+            d.Ref = &Accessor;
+        }
+    };
+    struct MatrixSource {
+        MatrixAccessor Accessor;
+        std::pair<int, int> LastCell{-1, -1};
+        static void Get(void* target, int32_t i, int32_t j, TData& result) {
+            auto* self = static_cast<MatrixSource*>(target);
+            self->LastCell = {i, j};
+            if (i < 0 || i > 2 || j < 0 || j > 2 || (i == 1 && j == 1)) return;
+            MakeInt(result, 10 * i + j);
+        }
+        void Read(TData& d) {
+            MakeNull(d);
+            d.Kind = KindMatrix;
+            d.Ref = &Accessor;
+        }
+    };
 
-  void SetUp() override {
-    EnableEvents();
-    array.Accessor.GetElement = &ArraySource::Get;
-    array.Accessor.Target = &array;
-    matrix.Accessor.GetElement = &MatrixSource::Get;
-    matrix.Accessor.Target = &matrix;
-    MakeReal(value.Answer, 5);
-    p.ResultKind = 1;
-    p.SetArgCount(5);  // point 5 stays unlinked
-    p.ArgPoints[0] = Link<&ValueSource::Read>(&value);
-    p.ArgPoints[1] = Link<&FunctionSource::Read>(&function);
-    p.ArgPoints[2] = Link<&ArraySource::Read>(&array);
-    p.ArgPoints[3] = Link<&MatrixSource::Read>(&matrix);
-  }
-  void TearDown() override { DisableEvents(); }
-
-  std::string Eval(const std::string& text, TData request = TData()) {
-    p.SetExpression(text);
-    p.Evaluate(request);
-    if (p.ErrorCode == MathParseNoError) {
-      TData d;
-      p.GetResult(d);
-      return ToString(d);
+    void SetUp() override {
+        EnableEvents();
+        array.Accessor.GetElement = &ArraySource::Get;
+        array.Accessor.Target = &array;
+        matrix.Accessor.GetElement = &MatrixSource::Get;
+        matrix.Accessor.Target = &matrix;
+        MakeReal(value.Answer, 5);
+        p.ResultKind = 1;
+        p.SetArgCount(5);  // point 5 stays unlinked
+        p.ArgPoints[0] = Link<&ValueSource::Read>(&value);
+        p.ArgPoints[1] = Link<&FunctionSource::Read>(&function);
+        p.ArgPoints[2] = Link<&ArraySource::Read>(&array);
+        p.ArgPoints[3] = Link<&MatrixSource::Read>(&matrix);
     }
-    return (p.ErrorCode == 0 ? "syntax@" : "compute@") + p.ErrorLocation(p.Position);
-  }
+    void TearDown() override { DisableEvents(); }
 
-  ScopedBoxRecorder box;
-  TVexaMathParse p;
-  ValueSource value;
-  FunctionSource function;
-  ArraySource array;
-  MatrixSource matrix;
+    std::string Eval(const std::string& text, TData request = TData()) {
+        p.SetExpression(text);
+        p.Evaluate(request);
+        if (p.ErrorCode == MathParseNoError) {
+            TData d;
+            p.GetResult(d);
+            return ToString(d);
+        }
+        return (p.ErrorCode == 0 ? "syntax@" : "compute@") + p.ErrorLocation(p.Position);
+    }
+
+    ScopedBoxRecorder box;
+    TVexaMathParse p;
+    ValueSource value;
+    FunctionSource function;
+    ArraySource array;
+    MatrixSource matrix;
 };
 
 TEST_F(ArgumentPoints, Table) {
-  const OutcomeCase cases[] = {
-      {"Plain", "%1*2", "10"},
-      {"FunctionForm", "%2(3)+%2(0.5)", "35"},
-      {"FunctionFormOfExpression", "%2(1+%1)", "60"},
-      {"ArrayElement", "%3[1]", "20"},
-      {"ArrayIndexExpression", "%3[%1-4]+1", "21"},
-      {"MatrixElement", "%4[2,1]", "21"},
-      {"MatrixIndicesRoundHalfToEven", "%4[2.5,0.5]", "20"},
-      {"ArrayElementMissing", "%3[3]", "compute@5:1"},
-      {"MatrixElementMissing", "%4[1,1]", "compute@7:1"},
-      {"MatrixOnArrayPoint", "%3[1,1]", "compute@5:1"},
-      {"ArrayOnMatrixPoint", "%4[1]", "compute@5:1"},
-      {"ArrayOnValuePoint", "%1[0]", "compute@5:1"},
-      {"ArrayOnUnlinkedPoint", "%5[0]", "compute@5:1"},
-      {"UnclosedArrayIndex", "%3[1", "syntax@4:1"},
-      {"UnclosedMatrixIndex", "%4[1,2", "syntax@6:1"},
-      {"UnclosedFunctionArgument", "%2(1", "syntax@4:1"},
-      {"UnlinkedFunctionFormIsZero", "%5(7)+1", "1"},
-      {"PointBeyondArgCount", "%6", "syntax@2:1"},
-      {"RealNumberAfterPercent", "%1.5", "syntax@4:1"},
-      {"PercentZeroHasNoIndexForm", "%0[1]", "syntax@3:1"},
-      {"MatrixIndexBeyond32Bits", "%4[4294967296,0]", "compute@16:1"},
-  };
-  for (const auto& c : cases) EXPECT_EQ(Eval(c.Text), c.Expected) << c.Name << ": " << c.Text;
+    const OutcomeCase cases[] = {
+        {"Plain", "%1*2", "10"},
+        {"FunctionForm", "%2(3)+%2(0.5)", "35"},
+        {"FunctionFormOfExpression", "%2(1+%1)", "60"},
+        {"ArrayElement", "%3[1]", "20"},
+        {"ArrayIndexExpression", "%3[%1-4]+1", "21"},
+        {"MatrixElement", "%4[2,1]", "21"},
+        {"MatrixIndicesRoundHalfToEven", "%4[2.5,0.5]", "20"},
+        {"ArrayElementMissing", "%3[3]", "compute@5:1"},
+        {"MatrixElementMissing", "%4[1,1]", "compute@7:1"},
+        {"MatrixOnArrayPoint", "%3[1,1]", "compute@5:1"},
+        {"ArrayOnMatrixPoint", "%4[1]", "compute@5:1"},
+        {"ArrayOnValuePoint", "%1[0]", "compute@5:1"},
+        {"ArrayOnUnlinkedPoint", "%5[0]", "compute@5:1"},
+        {"UnclosedArrayIndex", "%3[1", "syntax@4:1"},
+        {"UnclosedMatrixIndex", "%4[1,2", "syntax@6:1"},
+        {"UnclosedFunctionArgument", "%2(1", "syntax@4:1"},
+        {"UnlinkedFunctionFormIsZero", "%5(7)+1", "1"},
+        {"PointBeyondArgCount", "%6", "syntax@2:1"},
+        {"RealNumberAfterPercent", "%1.5", "syntax@4:1"},
+        {"PercentZeroHasNoIndexForm", "%0[1]", "syntax@3:1"},
+        {"MatrixIndexBeyond32Bits", "%4[4294967296,0]", "compute@16:1"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Eval(c.Text), c.Expected) << c.Name << ": " << c.Text;
 }
 
 TEST_F(ArgumentPoints, ArrayIndexIsPassedUnrounded) {
-  EXPECT_EQ(Eval("%3[1.75]"), "20");
-  EXPECT_EQ(array.LastIndex, 1.75);
+    EXPECT_EQ(Eval("%3[1.75]"), "20");
+    EXPECT_EQ(array.LastIndex, 1.75);
 }
 
 TEST_F(ArgumentPoints, MatrixGetsColumnThenRow) {
-  EXPECT_EQ(Eval("%4[0,2]"), "2");
-  EXPECT_EQ(matrix.LastCell, std::make_pair(0, 2));
+    EXPECT_EQ(Eval("%4[0,2]"), "2");
+    EXPECT_EQ(matrix.LastCell, std::make_pair(0, 2));
 }
 
 TEST_F(ArgumentPoints, PlainFormIsReadOncePerEvaluation) {
-  EXPECT_EQ(Eval("%1+%1*%1"), "30");
-  EXPECT_EQ(value.Reads, 1);
-  MakeReal(value.Answer, 7);
-  EXPECT_EQ(Eval("%1+%1"), "14");  // the cache is cleared by each evaluation
-  EXPECT_EQ(value.Reads, 2);
+    EXPECT_EQ(Eval("%1+%1*%1"), "30");
+    EXPECT_EQ(value.Reads, 1);
+    MakeReal(value.Answer, 7);
+    EXPECT_EQ(Eval("%1+%1"), "14");  // the cache is cleared by each evaluation
+    EXPECT_EQ(value.Reads, 2);
 }
 
 TEST_F(ArgumentPoints, FunctionFormIsNeverCached) {
-  EXPECT_EQ(Eval("%2(1)+%2(1)"), "20");
-  EXPECT_EQ(Eval("%1(0)+%1(0)"), "10");
-  EXPECT_EQ(value.Reads, 2);
+    EXPECT_EQ(Eval("%2(1)+%2(1)"), "20");
+    EXPECT_EQ(Eval("%1(0)+%1(0)"), "10");
+    EXPECT_EQ(value.Reads, 2);
 }
 
 TEST_F(ArgumentPoints, UnlinkedPlainPointsTakeTheIncomingChainInReadingOrder) {
-  TVexaMathParse q;
-  q.ResultKind = 1;
-  q.SetArgCount(2);
-  TData second;
-  MakeReal(second, 4);
-  TData first;
-  MakeReal(first, 3);
-  first.Next = &second;
-  q.SetExpression("%2*10+%1+%2");  // "%2" is read first and then cached
-  q.Evaluate(first);
-  TData d;
-  q.GetResult(d);
-  EXPECT_EQ(ToString(d), "37");  // 3 * 10 + 4 + 3
+    TVexaMathParse q;
+    q.ResultKind = 1;
+    q.SetArgCount(2);
+    TData second;
+    MakeReal(second, 4);
+    TData first;
+    MakeReal(first, 3);
+    first.Next = &second;
+    q.SetExpression("%2*10+%1+%2");  // "%2" is read first and then cached
+    q.Evaluate(first);
+    TData d;
+    q.GetResult(d);
+    EXPECT_EQ(ToString(d), "37");  // 3 * 10 + 4 + 3
 }
 
 TEST_F(ArgumentPoints, AnswersOfOtherKinds) {
-  MakeStr(value.Answer, "2.5");
-  EXPECT_EQ(Eval("%1*2"), "5");
-  MakeInt(value.Answer, -3);
-  EXPECT_EQ(Eval("%1*2"), "-6");
-  MakeNull(value.Answer);  // a plain null reads as 0
-  EXPECT_EQ(Eval("%1+1"), "1");
+    MakeStr(value.Answer, "2.5");
+    EXPECT_EQ(Eval("%1*2"), "5");
+    MakeInt(value.Answer, -3);
+    EXPECT_EQ(Eval("%1*2"), "-6");
+    MakeNull(value.Answer);  // a plain null reads as 0
+    EXPECT_EQ(Eval("%1+1"), "1");
 }
 
 // Regression: a point answering NaN or an infinity let it into the
 // arithmetic, where no fault is raised and "nan" could reach the display.
 TEST_F(ArgumentPoints, NonFiniteAnswerIsDataError) {
-  MakeReal(value.Answer, NAN);
-  EXPECT_EQ(Eval("%1+1"), "compute@3:1");
-  MakeReal(value.Answer, INFINITY);
-  EXPECT_EQ(Eval("%1>0"), "compute@3:1");
+    MakeReal(value.Answer, NAN);
+    EXPECT_EQ(Eval("%1+1"), "compute@3:1");
+    MakeReal(value.Answer, INFINITY);
+    EXPECT_EQ(Eval("%1>0"), "compute@3:1");
 }
 
 TEST_F(ArgumentPoints, NullAnswerOfFunctionFormIsDataError) {
-  struct NullSource {
-    void Read(TData& d) { MakeNull(d); }
-  } nullSource;
-  p.ArgPoints[4] = Link<&NullSource::Read>(&nullSource);
-  EXPECT_EQ(Eval("%5(1)"), "compute@5:1");
+    struct NullSource {
+        void Read(TData& d) { MakeNull(d); }
+    } nullSource;
+    p.ArgPoints[4] = Link<&NullSource::Read>(&nullSource);
+    EXPECT_EQ(Eval("%5(1)"), "compute@5:1");
 }
 
 // Another evaluator linked to a point: its result feeds in, its syntax
 // error stays a syntax error, anything else is a data error.
 TEST_F(ArgumentPoints, NestedEvaluatorResults) {
-  TVexaMathParse inner;
-  inner.ResultKind = 1;
-  p.ArgPoints[4] = Link<&TVexaMathParse::GetResult>(&inner);
-  const std::pair<const char*, const char*> cases[] = {
-      {"6*7", "43"},
-      {"2+*3", "syntax@3:1"},
-      {"1/0", "compute@3:1"},
-  };
-  for (const auto& [innerText, expected] : cases) {
-    inner.SetExpression(innerText);
-    TData d;
-    inner.Evaluate(d);
-    EXPECT_EQ(Eval("%5+1"), expected) << innerText;
-  }
+    TVexaMathParse inner;
+    inner.ResultKind = 1;
+    p.ArgPoints[4] = Link<&TVexaMathParse::GetResult>(&inner);
+    const std::pair<const char*, const char*> cases[] = {
+        {"6*7", "43"},
+        {"2+*3", "syntax@3:1"},
+        {"1/0", "compute@3:1"},
+    };
+    for (const auto& [innerText, expected] : cases) {
+        inner.SetExpression(innerText);
+        TData d;
+        inner.Evaluate(d);
+        EXPECT_EQ(Eval("%5+1"), expected) << innerText;
+    }
 }
 
 }  // namespace

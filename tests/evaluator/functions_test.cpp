@@ -11,17 +11,16 @@
 namespace {
 
 struct AngleCase {
-  const char* Name;
-  const char* Text;
-  const char* Expected;
-  double Angle;
+    const char* Name;
+    const char* Text;
+    const char* Expected;
+    double Angle;
 };
 
 class FunctionOutcome : public ::testing::TestWithParam<AngleCase> {};
 
 TEST_P(FunctionOutcome, Evaluates) {
-  EXPECT_EQ(Outcome(GetParam().Text, 1, GetParam().Angle), GetParam().Expected)
-      << "text: " << GetParam().Text;
+    EXPECT_EQ(Outcome(GetParam().Text, 1, GetParam().Angle), GetParam().Expected) << "text: " << GetParam().Text;
 }
 
 constexpr double kRad = 1.0;

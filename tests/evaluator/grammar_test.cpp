@@ -14,7 +14,7 @@ namespace {
 class GrammarOutcome : public ::testing::TestWithParam<OutcomeCase> {};
 
 TEST_P(GrammarOutcome, Evaluates) {
-  EXPECT_EQ(Outcome(GetParam().Text), GetParam().Expected) << "text: " << GetParam().Text;
+    EXPECT_EQ(Outcome(GetParam().Text), GetParam().Expected) << "text: " << GetParam().Text;
 }
 
 const OutcomeCase kPrecedence[] = {
@@ -144,49 +144,49 @@ INSTANTIATE_TEST_SUITE_P(Errors, GrammarOutcome, ::testing::ValuesIn(kErrors),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 std::string Repeat(const std::string& s, size_t n) {
-  std::string out;
-  out.reserve(s.size() * n);
-  for (size_t i = 0; i < n; ++i) out += s;
-  return out;
+    std::string out;
+    out.reserve(s.size() * n);
+    for (size_t i = 0; i < n; ++i) out += s;
+    return out;
 }
 
 // Each nesting costs one Comparison level; the limit is passed at the
 // token after the opening that goes one level too deep.
 TEST(GrammarExtreme, NestingUpToTheLimitEvaluates) {
-  const size_t n = MathParseMaxDepth - 1;  // the top level is one level too
-  EXPECT_EQ(Outcome(Repeat("(", n) + "1" + Repeat(")", n)), "1");
-  EXPECT_EQ(Outcome(Repeat("sin(", n) + "0" + Repeat(")", n)), "0");
+    const size_t n = MathParseMaxDepth - 1;  // the top level is one level too
+    EXPECT_EQ(Outcome(Repeat("(", n) + "1" + Repeat(")", n)), "1");
+    EXPECT_EQ(Outcome(Repeat("sin(", n) + "0" + Repeat(")", n)), "0");
 }
 
 TEST(GrammarExtreme, NestingBeyondTheLimitIsSyntaxError) {
-  const size_t n = MathParseMaxDepth;
-  const std::string at = std::to_string(n + 1) + ":1";  // the "1" inside
-  EXPECT_EQ(Outcome(Repeat("(", n) + "1" + Repeat(")", n)), "syntax@" + at);
+    const size_t n = MathParseMaxDepth;
+    const std::string at = std::to_string(n + 1) + ":1";  // the "1" inside
+    EXPECT_EQ(Outcome(Repeat("(", n) + "1" + Repeat(")", n)), "syntax@" + at);
 }
 
 TEST(GrammarExtreme, HugeNestingFailsQuicklyWithoutOverflowingTheStack) {
-  const auto start = std::chrono::steady_clock::now();
-  for (const char* open : {"(", "sin(", "-(", "max(1,", "%0+(", "2^("}) {
-    const std::string text = Repeat(open, 200000) + "1";
-    EXPECT_EQ(Outcome(text).substr(0, 7), "syntax@") << open;
-  }
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    const auto start = std::chrono::steady_clock::now();
+    for (const char* open : {"(", "sin(", "-(", "max(1,", "%0+(", "2^("}) {
+        const std::string text = Repeat(open, 200000) + "1";
+        EXPECT_EQ(Outcome(text).substr(0, 7), "syntax@") << open;
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
 }
 
 // Texts beyond the 16-bit position range evaluate normally, and their errors
 // are reported at their true place.
 TEST(GrammarExtreme, TextBeyond16BitPositionsEvaluates) {
-  EXPECT_EQ(Outcome(Repeat("1+", 50000) + "1"), "50001");
-  EXPECT_EQ(Outcome(Repeat(" ", 70000) + "2*3"), "6");
-  EXPECT_EQ(Outcome(Repeat("1+", 20000) + ")"), "syntax@40001:1");
-  EXPECT_EQ(Outcome(Repeat("1+", 20000) + "1/0"), "compute@40003:1");
+    EXPECT_EQ(Outcome(Repeat("1+", 50000) + "1"), "50001");
+    EXPECT_EQ(Outcome(Repeat(" ", 70000) + "2*3"), "6");
+    EXPECT_EQ(Outcome(Repeat("1+", 20000) + ")"), "syntax@40001:1");
+    EXPECT_EQ(Outcome(Repeat("1+", 20000) + "1/0"), "compute@40003:1");
 }
 
 TEST(GrammarExtreme, LongFlatChainsAreLinear) {
-  const auto start = std::chrono::steady_clock::now();
-  EXPECT_EQ(Outcome(Repeat("1*", 1000000) + "1"), "1");
-  EXPECT_EQ(Outcome(Repeat("1 and ", 200000) + "1"), "1");
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(Outcome(Repeat("1*", 1000000) + "1"), "1");
+    EXPECT_EQ(Outcome(Repeat("1 and ", 200000) + "1"), "1");
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
 }
 
 }  // namespace

@@ -11,29 +11,29 @@ namespace {
 
 // "kind:text" of each token up to the end token or the first kind-0 token.
 std::string Tokens(const std::string& text) {
-  TVexaMathParse p;
-  p.SetExpression(text);
-  p.Position = 1;
-  std::string out;
-  for (int guard = 0; guard < 100; ++guard) {
-    p.NextToken();
-    if (!out.empty()) out += ' ';
-    out += std::to_string(p.TokenKind) + ":" + p.Token;
-    if (p.TokenKind == TkEnd || p.TokenKind == TkNone) break;
-  }
-  return out;
+    TVexaMathParse p;
+    p.SetExpression(text);
+    p.Position = 1;
+    std::string out;
+    for (int guard = 0; guard < 100; ++guard) {
+        p.NextToken();
+        if (!out.empty()) out += ' ';
+        out += std::to_string(p.TokenKind) + ":" + p.Token;
+        if (p.TokenKind == TkEnd || p.TokenKind == TkNone) break;
+    }
+    return out;
 }
 
 struct TokenCase {
-  const char* Name;
-  std::string Text;
-  std::string Expected;
+    const char* Name;
+    std::string Text;
+    std::string Expected;
 };
 
 class ScannerTokens : public ::testing::TestWithParam<TokenCase> {};
 
 TEST_P(ScannerTokens, ProducesTokens) {
-  EXPECT_EQ(Tokens(GetParam().Text), GetParam().Expected) << "text: " << GetParam().Text;
+    EXPECT_EQ(Tokens(GetParam().Text), GetParam().Expected) << "text: " << GetParam().Text;
 }
 
 const TokenCase kTokenCases[] = {
@@ -87,32 +87,32 @@ INSTANTIATE_TEST_SUITE_P(Table, ScannerTokens, ::testing::ValuesIn(kTokenCases),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(Scanner, EndTokenDoesNotMove) {
-  TVexaMathParse p;
-  p.SetExpression("7");
-  p.Position = 1;
-  p.NextToken();
-  p.NextToken();
-  EXPECT_EQ(p.TokenKind, TkEnd);
-  const int32_t at = p.Position;
-  p.NextToken();
-  EXPECT_EQ(p.TokenKind, TkEnd);
-  EXPECT_EQ(p.Position, at);
+    TVexaMathParse p;
+    p.SetExpression("7");
+    p.Position = 1;
+    p.NextToken();
+    p.NextToken();
+    EXPECT_EQ(p.TokenKind, TkEnd);
+    const int32_t at = p.Position;
+    p.NextToken();
+    EXPECT_EQ(p.TokenKind, TkEnd);
+    EXPECT_EQ(p.Position, at);
 }
 
 TEST(Scanner, PositionStaysOnRejectedSignAndUnlistedCharacter) {
-  TVexaMathParse p;
-  p.SetExpression("2* -3");
-  p.Position = 1;
-  p.NextToken();
-  p.NextToken();
-  EXPECT_EQ(p.TokenKind, TkNone);
-  EXPECT_EQ(p.Position, 4);  // on the "-"
+    TVexaMathParse p;
+    p.SetExpression("2* -3");
+    p.Position = 1;
+    p.NextToken();
+    p.NextToken();
+    EXPECT_EQ(p.TokenKind, TkNone);
+    EXPECT_EQ(p.Position, 4);  // on the "-"
 
-  p.SetExpression("  #");
-  p.Position = 1;
-  p.NextToken();
-  EXPECT_EQ(p.TokenKind, TkNone);
-  EXPECT_EQ(p.Position, 3);  // blanks skipped, then stays on "#"
+    p.SetExpression("  #");
+    p.Position = 1;
+    p.NextToken();
+    EXPECT_EQ(p.TokenKind, TkNone);
+    EXPECT_EQ(p.Position, 3);  // blanks skipped, then stays on "#"
 }
 
 }  // namespace

@@ -9,90 +9,95 @@
 
 namespace {
 
-static_assert(std::string_view("Сумма платежа"_cp1251) ==
-              "\xD1\xF3\xEC\xEC\xE0\x20\xEF\xEB\xE0\xF2\xE5\xE6\xE0");
+static_assert(std::string_view("Сумма платежа"_cp1251) == "\xD1\xF3\xEC\xEC\xE0\x20\xEF\xEB\xE0\xF2\xE5\xE6\xE0");
 static_assert(std::string_view("plain ASCII"_cp1251) == "plain ASCII");
 static_assert(std::string_view("Ёё№€"_cp1251) == "\xA8\xB8\xB9\x88");
 static_assert(std::string_view(""_cp1251).empty());
 
 // The literal's table and iconv agree on every byte.
 TEST(Cp1251, CompileTimeTableMatchesIconvForEveryByte) {
-  for (int b = 0; b < 256; ++b) {
-    const std::string one(1, static_cast<char>(b));
-    const std::string utf8 = Cp1251ToUtf8(one);
-    if (b == 0x98) {
-      EXPECT_EQ(utf8, "\xEF\xBF\xBD");  // unassigned
-      continue;
+    for (int b = 0; b < 256; ++b) {
+        const std::string one(1, static_cast<char>(b));
+        const std::string utf8 = Cp1251ToUtf8(one);
+        if (b == 0x98) {
+            EXPECT_EQ(utf8, "\xEF\xBF\xBD");  // unassigned
+            continue;
+        }
+        const char32_t expected = b < 0x80 ? static_cast<char32_t>(b) : cp1251_detail::HighHalf[b - 0x80];
+        ASSERT_TRUE(b < 0x80 || expected != 0) << b;
+        EXPECT_EQ(cp1251_detail::ByteOf(expected), b);
+        // Decode what iconv produced and compare code points.
+        size_t i = 0;
+        EXPECT_EQ(cp1251_detail::Decode(utf8.data(), utf8.size(), i), expected) << std::hex << b;
+        EXPECT_EQ(i, utf8.size());
+        size_t bad = 0;
+        EXPECT_EQ(Utf8ToCp1251(utf8, &bad), one);
+        EXPECT_EQ(bad, Cp1251NoFault);
     }
-    const char32_t expected = b < 0x80 ? static_cast<char32_t>(b) : cp1251_detail::HighHalf[b - 0x80];
-    ASSERT_TRUE(b < 0x80 || expected != 0) << b;
-    EXPECT_EQ(cp1251_detail::ByteOf(expected), b);
-    // Decode what iconv produced and compare code points.
-    size_t i = 0;
-    EXPECT_EQ(cp1251_detail::Decode(utf8.data(), utf8.size(), i), expected) << std::hex << b;
-    EXPECT_EQ(i, utf8.size());
-    size_t bad = 0;
-    EXPECT_EQ(Utf8ToCp1251(utf8, &bad), one);
-    EXPECT_EQ(bad, Cp1251NoFault);
-  }
 }
 
 TEST(Cp1251, RoundTripsRussianText) {
-  const std::string utf8 = "Сделано в Vexa. Сумма платежа: 12,50 ₽?";
-  size_t bad = 0, badChar = 0;
-  const std::string cp = Utf8ToCp1251(utf8, &bad, &badChar);
-  // The rouble sign is not in 1251: reported at its place, "?" in the text.
-  EXPECT_EQ(bad, utf8.find("₽"));
-  EXPECT_EQ(badChar, 37u);
-  EXPECT_EQ(Cp1251ToUtf8(cp), "Сделано в Vexa. Сумма платежа: 12,50 ??");
+    const std::string utf8 = "Сделано в Vexa. Сумма платежа: 12,50 ₽?";
+    size_t bad = 0, badChar = 0;
+    const std::string cp = Utf8ToCp1251(utf8, &bad, &badChar);
+    // The rouble sign is not in 1251: reported at its place, "?" in the text.
+    EXPECT_EQ(bad, utf8.find("₽"));
+    EXPECT_EQ(badChar, 37u);
+    EXPECT_EQ(Cp1251ToUtf8(cp), "Сделано в Vexa. Сумма платежа: 12,50 ??");
 
-  const std::string fine = "Ошибка в строке 1, столбце 5";
-  EXPECT_EQ(Cp1251ToUtf8(Utf8ToCp1251(fine, &bad, &badChar)), fine);
-  EXPECT_EQ(bad, Cp1251NoFault);
-  EXPECT_EQ(badChar, Cp1251NoFault);
+    const std::string fine = "Ошибка в строке 1, столбце 5";
+    EXPECT_EQ(Cp1251ToUtf8(Utf8ToCp1251(fine, &bad, &badChar)), fine);
+    EXPECT_EQ(bad, Cp1251NoFault);
+    EXPECT_EQ(badChar, Cp1251NoFault);
 }
 
 TEST(Cp1251, ReportsTheFirstUnconvertibleCharacterByByteAndColumn) {
-  struct Case {
-    const char* name;
-    std::string utf8;
-    size_t byte;
-    size_t chars;
-    const char* converted;
-  };
-  const Case cases[] = {
-      {"chinese_after_cyrillic", "1+ж中", 4, 3, "1+\xE6?"},
-      {"emoji_first", "\xF0\x9F\x98\x80x", 0, 0, "?x"},
-      {"invalid_lead_byte", "ab\xFF" "c", 2, 2, "ab?c"},
-      {"truncated_sequence", "ab\xD0", 2, 2, "ab?"},
-      {"lone_continuation", "a\x80\x80" "b", 1, 1, "a??b"},
-      {"overlong_slash", "a\xC0\xAF", 1, 1, "a??"},
-      {"second_fault_not_reported", "a中b中", 1, 1, "a?b?"},
-  };
-  for (const Case& c : cases) {
-    size_t bad = 0, badChar = 0;
-    EXPECT_EQ(Utf8ToCp1251(c.utf8, &bad, &badChar), c.converted) << c.name;
-    EXPECT_EQ(bad, c.byte) << c.name;
-    EXPECT_EQ(badChar, c.chars) << c.name;
-  }
+    struct Case {
+        const char* name;
+        std::string utf8;
+        size_t byte;
+        size_t chars;
+        const char* converted;
+    };
+    const Case cases[] = {
+        {"chinese_after_cyrillic", "1+ж中", 4, 3, "1+\xE6?"},
+        {"emoji_first", "\xF0\x9F\x98\x80x", 0, 0, "?x"},
+        {"invalid_lead_byte",
+         "ab\xFF"
+         "c",
+         2, 2, "ab?c"},
+        {"truncated_sequence", "ab\xD0", 2, 2, "ab?"},
+        {"lone_continuation",
+         "a\x80\x80"
+         "b",
+         1, 1, "a??b"},
+        {"overlong_slash", "a\xC0\xAF", 1, 1, "a??"},
+        {"second_fault_not_reported", "a中b中", 1, 1, "a?b?"},
+    };
+    for (const Case& c : cases) {
+        size_t bad = 0, badChar = 0;
+        EXPECT_EQ(Utf8ToCp1251(c.utf8, &bad, &badChar), c.converted) << c.name;
+        EXPECT_EQ(bad, c.byte) << c.name;
+        EXPECT_EQ(badChar, c.chars) << c.name;
+    }
 }
 
 TEST(Cp1251, LongTextsConvertWhole) {
-  std::string utf8;
-  for (int i = 0; i < 5000; ++i) utf8 += "Щ";
-  const std::string cp = Utf8ToCp1251(utf8);
-  EXPECT_EQ(cp, std::string(5000, '\xD9'));
-  EXPECT_EQ(Cp1251ToUtf8(cp), utf8);
-  EXPECT_EQ(Utf8ToCp1251(""), "");
-  EXPECT_EQ(Cp1251ToUtf8(""), "");
+    std::string utf8;
+    for (int i = 0; i < 5000; ++i) utf8 += "Щ";
+    const std::string cp = Utf8ToCp1251(utf8);
+    EXPECT_EQ(cp, std::string(5000, '\xD9'));
+    EXPECT_EQ(Cp1251ToUtf8(cp), utf8);
+    EXPECT_EQ(Utf8ToCp1251(""), "");
+    EXPECT_EQ(Cp1251ToUtf8(""), "");
 }
 
 TEST(Cp1251, LiteralConvertsToStringTypes) {
-  const std::string s = "Сумма"_cp1251;
-  EXPECT_EQ(s.size(), 5u);
-  EXPECT_EQ("Итого: "_cp1251 + s, Utf8ToCp1251("Итого: Сумма"));
-  EXPECT_EQ(s + "!"_cp1251, Utf8ToCp1251("Сумма!"));
-  EXPECT_TRUE("Сумма"_cp1251 == std::string_view(s));
+    const std::string s = "Сумма"_cp1251;
+    EXPECT_EQ(s.size(), 5u);
+    EXPECT_EQ("Итого: "_cp1251 + s, Utf8ToCp1251("Итого: Сумма"));
+    EXPECT_EQ(s + "!"_cp1251, Utf8ToCp1251("Сумма!"));
+    EXPECT_TRUE("Сумма"_cp1251 == std::string_view(s));
 }
 
 }  // namespace

@@ -13,111 +13,110 @@
 namespace {
 
 TEST(FormatText, HandlesTheFourDirectives) {
-  EXPECT_EQ(FormatText("I/O error %d", {-7}), "I/O error -7");
-  EXPECT_EQ(FormatText("External exception %x", {0xC000001Du}), "External exception c000001d");
-  EXPECT_EQ(FormatText("%x", {-1}), "ffffffff");  // a 32-bit number prints its 32 bits
-  EXPECT_EQ(FormatText("%x", {int64_t{-1}}), "ffffffffffffffff");
-  EXPECT_EQ(FormatText("at %p.", {reinterpret_cast<const void*>(uintptr_t{0x4A3F})}), "at 00004A3F.");
-  EXPECT_EQ(FormatText("%p", {reinterpret_cast<const void*>(uintptr_t{0x7FFF12345678})}), "7FFF12345678");
-  EXPECT_EQ(FormatText("%s (%s, line %d)", {"msg", "file.cpp", 12}), "msg (file.cpp, line 12)");
-  EXPECT_EQ(FormatText("100%% %q", {}), "100% %q");
-  EXPECT_EQ(FormatText("missing %s and %d.", {"one"}), "missing one and .");
-  EXPECT_EQ(FormatText("trailing %", {}), "trailing %");
-  // Text that merely contains directives is inserted, never interpreted.
-  EXPECT_EQ(FormatText("[%s]", {"%s%d%p"}), "[%s%d%p]");
+    EXPECT_EQ(FormatText("I/O error %d", {-7}), "I/O error -7");
+    EXPECT_EQ(FormatText("External exception %x", {0xC000001Du}), "External exception c000001d");
+    EXPECT_EQ(FormatText("%x", {-1}), "ffffffff");  // a 32-bit number prints its 32 bits
+    EXPECT_EQ(FormatText("%x", {int64_t{-1}}), "ffffffffffffffff");
+    EXPECT_EQ(FormatText("at %p.", {reinterpret_cast<const void*>(uintptr_t{0x4A3F})}), "at 00004A3F.");
+    EXPECT_EQ(FormatText("%p", {reinterpret_cast<const void*>(uintptr_t{0x7FFF12345678})}), "7FFF12345678");
+    EXPECT_EQ(FormatText("%s (%s, line %d)", {"msg", "file.cpp", 12}), "msg (file.cpp, line 12)");
+    EXPECT_EQ(FormatText("100%% %q", {}), "100% %q");
+    EXPECT_EQ(FormatText("missing %s and %d.", {"one"}), "missing one and .");
+    EXPECT_EQ(FormatText("trailing %", {}), "trailing %");
+    // Text that merely contains directives is inserted, never interpreted.
+    EXPECT_EQ(FormatText("[%s]", {"%s%d%p"}), "[%s%d%p]");
 }
 
 TEST(ExceptionTest, CreateAndCreateFormatted) {
-  Exception e = Exception::Create(34, "Syntax");
-  EXPECT_EQ(e.Code, 34);
-  EXPECT_EQ(e.Message, "Syntax");
-  EXPECT_STREQ(e.what(), "Syntax");
-  EXPECT_EQ(e.IOError, 0);
-  EXPECT_EQ(e.FaultRecord, nullptr);
-  Exception f = Exception::CreateFormatted(3, "I/O error %d", 17);
-  EXPECT_EQ(f.Message, "I/O error 17");
-  try {
-    throw Exception::Create(10, "");
-  } catch (const std::exception& caught) {
-    const auto* own = dynamic_cast<const Exception*>(&caught);
-    ASSERT_NE(own, nullptr);
-    EXPECT_EQ(own->Code, 10);
-  }
+    Exception e = Exception::Create(34, "Syntax");
+    EXPECT_EQ(e.Code, 34);
+    EXPECT_EQ(e.Message, "Syntax");
+    EXPECT_STREQ(e.what(), "Syntax");
+    EXPECT_EQ(e.IOError, 0);
+    EXPECT_EQ(e.FaultRecord, nullptr);
+    Exception f = Exception::CreateFormatted(3, "I/O error %d", 17);
+    EXPECT_EQ(f.Message, "I/O error 17");
+    try {
+        throw Exception::Create(10, "");
+    } catch (const std::exception& caught) {
+        const auto* own = dynamic_cast<const Exception*>(&caught);
+        ASSERT_NE(own, nullptr);
+        EXPECT_EQ(own->Code, 10);
+    }
 }
 
 TEST(ExceptionTest, OnDestroyRunsOnceForAThrownAndCaughtException) {
-  static std::vector<uint8_t> destroyed;
-  destroyed.clear();
-  auto record = [](void*, Exception& e) { destroyed.push_back(e.Code); };
-  try {
-    Exception e = Exception::Create(12, "Division by zero");
-    e.OnDestroy = {nullptr, record};
-    throw e;  // moved into the exception object: the local no longer has it
-  } catch (const Exception& caught) {
-    const Exception copy = caught;  // a copy does not carry the handler
-    EXPECT_EQ(copy.Code, 12);
-    EXPECT_TRUE(destroyed.empty());
-  }
-  EXPECT_EQ(destroyed, (std::vector<uint8_t>{12}));
+    static std::vector<uint8_t> destroyed;
+    destroyed.clear();
+    auto record = [](void*, Exception& e) { destroyed.push_back(e.Code); };
+    try {
+        Exception e = Exception::Create(12, "Division by zero");
+        e.OnDestroy = {nullptr, record};
+        throw e;  // moved into the exception object: the local no longer has it
+    } catch (const Exception& caught) {
+        const Exception copy = caught;  // a copy does not carry the handler
+        EXPECT_EQ(copy.Code, 12);
+        EXPECT_TRUE(destroyed.empty());
+    }
+    EXPECT_EQ(destroyed, (std::vector<uint8_t>{12}));
 }
 
 struct RunErrorCase {
-  int number;
-  uint8_t code;
-  const char* message;
+    int number;
+    uint8_t code;
+    const char* message;
 };
 
 TEST(RunErrors, EveryNumberMapsToItsCodeAndText) {
-  const RunErrorCase cases[] = {
-      {1, 2, "Out of memory"},
-      {2, 15, "Invalid pointer operation"},
-      {3, 6, "Division by zero"},
-      {4, 7, "Range check error"},
-      {5, 8, "Integer overflow"},
-      {6, 11, "Invalid floating point operation"},
-      {7, 12, "Division by zero"},
-      {8, 13, "Floating point overflow"},
-      {9, 14, "Floating point underflow"},
-      {10, 16, "Invalid class typecast"},
-      {11, 18, "Access violation at address 00000000. Read of address 00000000"},
-      {12, 19, "Privileged instruction"},
-      {13, 21, "^C"},
-      {14, 20, "Stack overflow"},
-      {15, 22, "EVariant"},
-      {20, 22, "EVariant"},
-      {21, 25, "Assertion failed"},
-      {22, 4, "External exception 0"},
-      {23, 27, "Interface not supported"},
-      {24, 32, "Exception in safecall method"},
-  };
-  for (const RunErrorCase& c : cases) {
-    const Exception e = RunErrorToException(c.number);
-    EXPECT_EQ(e.Code, c.code) << c.number;
-    EXPECT_EQ(e.Message, c.message) << c.number;
-    EXPECT_EQ(e.IOError, 0);
-  }
+    const RunErrorCase cases[] = {
+        {1, 2, "Out of memory"},
+        {2, 15, "Invalid pointer operation"},
+        {3, 6, "Division by zero"},
+        {4, 7, "Range check error"},
+        {5, 8, "Integer overflow"},
+        {6, 11, "Invalid floating point operation"},
+        {7, 12, "Division by zero"},
+        {8, 13, "Floating point overflow"},
+        {9, 14, "Floating point underflow"},
+        {10, 16, "Invalid class typecast"},
+        {11, 18, "Access violation at address 00000000. Read of address 00000000"},
+        {12, 19, "Privileged instruction"},
+        {13, 21, "^C"},
+        {14, 20, "Stack overflow"},
+        {15, 22, "EVariant"},
+        {20, 22, "EVariant"},
+        {21, 25, "Assertion failed"},
+        {22, 4, "External exception 0"},
+        {23, 27, "Interface not supported"},
+        {24, 32, "Exception in safecall method"},
+    };
+    for (const RunErrorCase& c : cases) {
+        const Exception e = RunErrorToException(c.number);
+        EXPECT_EQ(e.Code, c.code) << c.number;
+        EXPECT_EQ(e.Message, c.message) << c.number;
+        EXPECT_EQ(e.IOError, 0);
+    }
 }
 
 TEST(RunErrors, LargerNumbersAreInputOutputErrors) {
-  const struct {
-    int32_t io;
-    const char* message;
-  } cases[] = {{2, "File not found"},     {3, "Invalid filename"}, {4, "Too many open files"},
-               {5, "File access denied"}, {100, "End of file"},    {101, "Disk full"},
-               {103, "I/O error 103"},    {0, "I/O error 0"}};
-  for (const auto& c : cases) {
-    const Exception e = RunErrorToException(100, c.io);
-    EXPECT_EQ(e.Code, 3);
-    EXPECT_EQ(e.IOError, c.io);
-    EXPECT_EQ(e.Message, c.message);
-  }
+    const struct {
+        int32_t io;
+        const char* message;
+    } cases[] = {{2, "File not found"}, {3, "Invalid filename"}, {4, "Too many open files"}, {5, "File access denied"},
+                 {100, "End of file"},  {101, "Disk full"},      {103, "I/O error 103"},     {0, "I/O error 0"}};
+    for (const auto& c : cases) {
+        const Exception e = RunErrorToException(100, c.io);
+        EXPECT_EQ(e.Code, 3);
+        EXPECT_EQ(e.IOError, c.io);
+        EXPECT_EQ(e.Message, c.message);
+    }
 }
 
 struct FaultCase {
-  const char* name;
-  uint32_t fault;
-  uint8_t code;
-  const char* message;
+    const char* name;
+    uint32_t fault;
+    uint8_t code;
+    const char* message;
 };
 
 const FaultCase kFaultCases[] = {
@@ -141,192 +140,193 @@ const FaultCase kFaultCases[] = {
 class FaultMapTest : public ::testing::TestWithParam<FaultCase> {};
 
 TEST_P(FaultMapTest, MapsToCodeAndText) {
-  const FaultCase& c = GetParam();
-  int record = 0;
-  TFaultInfo fault;
-  fault.Code = c.fault;
-  fault.Record = &record;
-  const Exception e = FaultToException(fault, "");
-  EXPECT_EQ(e.Code, c.code);
-  EXPECT_EQ(e.Message, c.message);
-  // Only an unlisted fault keeps the platform's record.
-  EXPECT_EQ(e.FaultRecord, c.code == 4 ? &record : nullptr);
+    const FaultCase& c = GetParam();
+    int record = 0;
+    TFaultInfo fault;
+    fault.Code = c.fault;
+    fault.Record = &record;
+    const Exception e = FaultToException(fault, "");
+    EXPECT_EQ(e.Code, c.code);
+    EXPECT_EQ(e.Message, c.message);
+    // Only an unlisted fault keeps the platform's record.
+    EXPECT_EQ(e.FaultRecord, c.code == 4 ? &record : nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, FaultMapTest, ::testing::ValuesIn(kFaultCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FaultMap, AccessViolationTextsWithAndWithoutModule) {
-  TFaultInfo fault;
-  fault.Code = Fault::AccessViolation;
-  fault.CodeAddress = 0x0040ABCD;
-  fault.Params[0] = 0;
-  fault.Params[1] = 0x10;
-  EXPECT_EQ(FaultToException(fault, "ormic.exe").Message,
-            "Access violation at address 0040ABCD in module 'ormic.exe'. Read of address 00000010");
-  fault.Params[0] = 1;
-  const Exception e = FaultToException(fault, "");
-  EXPECT_EQ(e.Code, 18);
-  EXPECT_EQ(e.Message, "Access violation at address 0040ABCD. Write of address 00000010");
-  // An address in no module falls back to the shorter text.
-  EXPECT_EQ(FaultToException(fault).Message, e.Message);
-  // An address inside this program names its file without the folder.
-  fault.CodeAddress = reinterpret_cast<uintptr_t>(&SignalToFaultCode);
-  const std::string named = FaultToException(fault).Message;
-  EXPECT_NE(named.find("in module '"), std::string::npos) << named;
-  EXPECT_EQ(named.find("in module '/"), std::string::npos) << named;
+    TFaultInfo fault;
+    fault.Code = Fault::AccessViolation;
+    fault.CodeAddress = 0x0040ABCD;
+    fault.Params[0] = 0;
+    fault.Params[1] = 0x10;
+    EXPECT_EQ(FaultToException(fault, "ormic.exe").Message,
+              "Access violation at address 0040ABCD in module 'ormic.exe'. Read of address 00000010");
+    fault.Params[0] = 1;
+    const Exception e = FaultToException(fault, "");
+    EXPECT_EQ(e.Code, 18);
+    EXPECT_EQ(e.Message, "Access violation at address 0040ABCD. Write of address 00000010");
+    // An address in no module falls back to the shorter text.
+    EXPECT_EQ(FaultToException(fault).Message, e.Message);
+    // An address inside this program names its file without the folder.
+    fault.CodeAddress = reinterpret_cast<uintptr_t>(&SignalToFaultCode);
+    const std::string named = FaultToException(fault).Message;
+    EXPECT_NE(named.find("in module '"), std::string::npos) << named;
+    EXPECT_EQ(named.find("in module '/"), std::string::npos) << named;
 }
 
 TEST(FaultMap, SignalsAndTheirCauses) {
-  const struct {
-    int signo;
-    int code;
-    bool stack;
-    uint32_t fault;
-  } cases[] = {
-      {SIGFPE, FPE_INTDIV, false, Fault::IntDivideByZero},
-      {SIGFPE, FPE_INTOVF, false, Fault::IntOverflow},
-      {SIGFPE, FPE_FLTDIV, false, Fault::FltDivideByZero},
-      {SIGFPE, FPE_FLTOVF, false, Fault::FltOverflow},
-      {SIGFPE, FPE_FLTUND, false, Fault::FltUnderflow},
-      {SIGFPE, FPE_FLTRES, false, Fault::FltInexactResult},
-      {SIGFPE, FPE_FLTINV, false, Fault::FltInvalidOperation},
-      {SIGFPE, FPE_FLTSUB, false, Fault::ArrayBoundsExceeded},
-      {SIGFPE, SI_USER, false, Fault::FltInvalidOperation},
-      {SIGSEGV, SEGV_MAPERR, false, Fault::AccessViolation},
-      {SIGSEGV, SEGV_ACCERR, false, Fault::AccessViolation},
-      {SIGSEGV, SEGV_MAPERR, true, Fault::StackOverflow},
-      {SIGILL, ILL_ILLOPC, false, Fault::IllegalInstruction},
-      {SIGILL, ILL_PRVOPC, false, Fault::PrivInstruction},
-      {SIGILL, ILL_PRVREG, false, Fault::PrivInstruction},
-      {SIGBUS, BUS_ADRALN, false, Fault::DatatypeMisalignment},
-      {SIGBUS, BUS_ADRERR, false, Fault::InPageError},
-  };
-  for (const auto& c : cases) {
-    EXPECT_EQ(SignalToFaultCode(c.signo, c.code, c.stack), c.fault) << c.signo << "/" << c.code;
-  }
+    const struct {
+        int signo;
+        int code;
+        bool stack;
+        uint32_t fault;
+    } cases[] = {
+        {SIGFPE, FPE_INTDIV, false, Fault::IntDivideByZero},
+        {SIGFPE, FPE_INTOVF, false, Fault::IntOverflow},
+        {SIGFPE, FPE_FLTDIV, false, Fault::FltDivideByZero},
+        {SIGFPE, FPE_FLTOVF, false, Fault::FltOverflow},
+        {SIGFPE, FPE_FLTUND, false, Fault::FltUnderflow},
+        {SIGFPE, FPE_FLTRES, false, Fault::FltInexactResult},
+        {SIGFPE, FPE_FLTINV, false, Fault::FltInvalidOperation},
+        {SIGFPE, FPE_FLTSUB, false, Fault::ArrayBoundsExceeded},
+        {SIGFPE, SI_USER, false, Fault::FltInvalidOperation},
+        {SIGSEGV, SEGV_MAPERR, false, Fault::AccessViolation},
+        {SIGSEGV, SEGV_ACCERR, false, Fault::AccessViolation},
+        {SIGSEGV, SEGV_MAPERR, true, Fault::StackOverflow},
+        {SIGILL, ILL_ILLOPC, false, Fault::IllegalInstruction},
+        {SIGILL, ILL_PRVOPC, false, Fault::PrivInstruction},
+        {SIGILL, ILL_PRVREG, false, Fault::PrivInstruction},
+        {SIGBUS, BUS_ADRALN, false, Fault::DatatypeMisalignment},
+        {SIGBUS, BUS_ADRERR, false, Fault::InPageError},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(SignalToFaultCode(c.signo, c.code, c.stack), c.fault) << c.signo << "/" << c.code;
+    }
 }
 
 TEST(Assertion, TextAndException) {
-  EXPECT_EQ(AssertionText("", "Share.cpp", 10), "Assertion failed (Share.cpp, line 10)");
-  EXPECT_EQ(AssertionText("size > 0", "a.cpp", 3), "size > 0 (a.cpp, line 3)");
-  try {
-    RaiseAssertion("", "b.cpp", 7);
-  } catch (const Exception& e) {
-    EXPECT_EQ(e.Code, 25);
-    EXPECT_EQ(e.Message, "Assertion failed (b.cpp, line 7)");
-  }
+    EXPECT_EQ(AssertionText("", "Share.cpp", 10), "Assertion failed (Share.cpp, line 10)");
+    EXPECT_EQ(AssertionText("size > 0", "a.cpp", 3), "size > 0 (a.cpp, line 3)");
+    try {
+        RaiseAssertion("", "b.cpp", 7);
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Code, 25);
+        EXPECT_EQ(e.Message, "Assertion failed (b.cpp, line 7)");
+    }
 }
 
 TEST(Uncaught, TextLayout) {
-  EXPECT_EQ(UncaughtExceptionText("Exception", "/opt/ormic/ormic", 0x1234, "Range check error"),
-            "Exception Exception in module /opt/ormic/ormic at 00001234.\nRange check error");
+    EXPECT_EQ(UncaughtExceptionText("Exception", "/opt/ormic/ormic", 0x1234, "Range check error"),
+              "Exception Exception in module /opt/ormic/ormic at 00001234.\nRange check error");
 }
 
 TEST(Uncaught, MessageBoxHookSeesTheErrorBox) {
-  EXPECT_EXIT(
-      {
-        SetMessageBoxHook([](const TMessageBoxRequest& r) {
-          std::fprintf(stderr, "caption=%s flags=%x owner=%p\n", r.Caption.c_str(), r.Flags, r.Owner);
-          return IDOK;
-        });
-        ReportUncaught(Exception::Create(7, "Range check error"));
-      },
-      ::testing::ExitedWithCode(1), "caption=Error flags=2010 owner=\\(nil\\)");
+    EXPECT_EXIT(
+        {
+            SetMessageBoxHook([](const TMessageBoxRequest& r) {
+                std::fprintf(stderr, "caption=%s flags=%x owner=%p\n", r.Caption.c_str(), r.Flags, r.Owner);
+                return IDOK;
+            });
+            ReportUncaught(Exception::Create(7, "Range check error"));
+        },
+        ::testing::ExitedWithCode(1), "caption=Error flags=2010 owner=\\(nil\\)");
 }
 
 using UncaughtDeathTest = ::testing::Test;
 
 TEST_F(UncaughtDeathTest, UncaughtExceptionShowsTheTextAndExitsWithOne) {
-  EXPECT_EXIT(
-      {
-        InstallFaultHandlers();
-        // What the run-time does with an exception nobody catches.
-        try {
-          throw Exception::Create(7, "Range check error");
-        } catch (...) {
-          std::terminate();
-        }
-      },
-      ::testing::ExitedWithCode(1), "Exception Exception in module [^\n]* at [0-9A-F]{8}\\.\nRange check error");
+    EXPECT_EXIT(
+        {
+            InstallFaultHandlers();
+            // What the run-time does with an exception nobody catches.
+            try {
+                throw Exception::Create(7, "Range check error");
+            } catch (...) {
+                std::terminate();
+            }
+        },
+        ::testing::ExitedWithCode(1), "Exception Exception in module [^\n]* at [0-9A-F]{8}\\.\nRange check error");
 }
 
 TEST_F(UncaughtDeathTest, OtherClassesShowTheirNameWithoutMessage) {
-  EXPECT_EXIT(
-      {
-        InstallFaultHandlers();
-        try {
-          throw std::runtime_error("hidden");
-        } catch (...) {
-          std::terminate();
-        }
-      },
-      ::testing::ExitedWithCode(1), "Exception std::runtime_error in module [^\n]* at [0-9A-F]{8}\\.\n\n");
+    EXPECT_EXIT(
+        {
+            InstallFaultHandlers();
+            try {
+                throw std::runtime_error("hidden");
+            } catch (...) {
+                std::terminate();
+            }
+        },
+        ::testing::ExitedWithCode(1), "Exception std::runtime_error in module [^\n]* at [0-9A-F]{8}\\.\n\n");
 }
 
 // Recurses until the stack runs out; the volatile frame keeps every call.
 volatile int g_depthSink = 0;
 [[gnu::noinline]] int Recurse(int depth) {
-  volatile char frame[512];
-  frame[0] = static_cast<char>(depth);
-  g_depthSink = frame[0];
-  return depth < 0 ? 0 : Recurse(depth + 1) + frame[0];
+    volatile char frame[512];
+    frame[0] = static_cast<char>(depth);
+    g_depthSink = frame[0];
+    return depth < 0 ? 0 : Recurse(depth + 1) + frame[0];
 }
 
 TEST_F(UncaughtDeathTest, RunawayRecursionIsStackOverflow) {
-  EXPECT_EXIT(
-      {
-        InstallFaultHandlers();
-        Recurse(0);
-      },
-      ::testing::ExitedWithCode(1), "\nStack overflow");
+    EXPECT_EXIT(
+        {
+            InstallFaultHandlers();
+            Recurse(0);
+        },
+        ::testing::ExitedWithCode(1), "\nStack overflow");
 }
 
 #if defined(__x86_64__)
 TEST_F(UncaughtDeathTest, IllegalInstructionIsExternalException) {
-  EXPECT_EXIT(
-      {
-        InstallFaultHandlers();
-        asm volatile("ud2");
-      },
-      ::testing::ExitedWithCode(1), "Exception Exception in module .*\nExternal exception c000001d");
+    EXPECT_EXIT(
+        {
+            InstallFaultHandlers();
+            asm volatile("ud2");
+        },
+        ::testing::ExitedWithCode(1), "Exception Exception in module .*\nExternal exception c000001d");
 }
 
 TEST_F(UncaughtDeathTest, IntegerDivisionFaultIsDivisionByZero) {
-  EXPECT_EXIT(
-      {
-        InstallFaultHandlers();
-        int32_t divisor = 0;
-        int32_t dividend = 1;
-        // The instruction itself, so the C++ code has no undefined behaviour.
-        asm volatile("cltd\n\tidivl %1" : "+a"(dividend) : "r"(divisor) : "edx");
-      },
-      ::testing::ExitedWithCode(1), "\nDivision by zero");
+    EXPECT_EXIT(
+        {
+            InstallFaultHandlers();
+            int32_t divisor = 0;
+            int32_t dividend = 1;
+            // The instruction itself, so the C++ code has no undefined behaviour.
+            asm volatile("cltd\n\tidivl %1" : "+a"(dividend) : "r"(divisor) : "edx");
+        },
+        ::testing::ExitedWithCode(1), "\nDivision by zero");
 }
 
 TEST_F(UncaughtDeathTest, BadReadIsAccessViolation) {
-  EXPECT_EXIT(
-      {
-        InstallFaultHandlers();
-        uintptr_t value = 0;
-        asm volatile("movq 0x10, %0" : "=r"(value));
-        (void)value;
-      },
-      ::testing::ExitedWithCode(1), "\nAccess violation at address [0-9A-F]{8,} in module '[^'/]+'\\. Read of address 00000010");
+    EXPECT_EXIT(
+        {
+            InstallFaultHandlers();
+            uintptr_t value = 0;
+            asm volatile("movq 0x10, %0" : "=r"(value));
+            (void)value;
+        },
+        ::testing::ExitedWithCode(1),
+        "\nAccess violation at address [0-9A-F]{8,} in module '[^'/]+'\\. Read of address 00000010");
 }
 #endif
 
 TEST(FaultHandlers, RemoveRestoresThePreviousHandlers) {
-  struct sigaction before {};
-  sigaction(SIGILL, nullptr, &before);
-  InstallFaultHandlers();
-  struct sigaction during {};
-  sigaction(SIGILL, nullptr, &during);
-  EXPECT_NE(during.sa_sigaction, before.sa_sigaction);
-  RemoveFaultHandlers();
-  struct sigaction after {};
-  sigaction(SIGILL, nullptr, &after);
-  EXPECT_EQ(after.sa_handler, before.sa_handler);
+    struct sigaction before {};
+    sigaction(SIGILL, nullptr, &before);
+    InstallFaultHandlers();
+    struct sigaction during {};
+    sigaction(SIGILL, nullptr, &during);
+    EXPECT_NE(during.sa_sigaction, before.sa_sigaction);
+    RemoveFaultHandlers();
+    struct sigaction after {};
+    sigaction(SIGILL, nullptr, &after);
+    EXPECT_EQ(after.sa_handler, before.sa_handler);
 }
 
 }  // namespace

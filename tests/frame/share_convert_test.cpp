@@ -17,9 +17,9 @@
 namespace {
 
 struct RealCase {
-  const char* name;
-  double value;
-  const char* text;
+    const char* name;
+    double value;
+    const char* text;
 };
 
 const RealCase kRealCases[] = {
@@ -52,26 +52,26 @@ const RealCase kRealCases[] = {
 class RealToStrTest : public ::testing::TestWithParam<RealCase> {};
 
 TEST_P(RealToStrTest, FormatsAsShown) {
-  const RealCase& c = GetParam();
-  EXPECT_EQ(RealToStr(c.value), c.text);
-  TData d;
-  MakeReal(d, c.value);
-  EXPECT_EQ(ToString(d), c.text);
+    const RealCase& c = GetParam();
+    EXPECT_EQ(RealToStr(c.value), c.text);
+    TData d;
+    MakeReal(d, c.value);
+    EXPECT_EQ(ToString(d), c.text);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, RealToStrTest, ::testing::ValuesIn(kRealCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RealToStrExtremes, HugeAndTinyValuesArePositionalWithoutExponent) {
-  const std::string big = RealToStr(1.7976931348623157e308);
-  EXPECT_EQ(big.size(), 309u);
-  EXPECT_EQ(big.substr(0, 15), "179769313486232");
-  EXPECT_EQ(big.find_first_not_of('0', 15), std::string::npos);
+    const std::string big = RealToStr(1.7976931348623157e308);
+    EXPECT_EQ(big.size(), 309u);
+    EXPECT_EQ(big.substr(0, 15), "179769313486232");
+    EXPECT_EQ(big.find_first_not_of('0', 15), std::string::npos);
 
-  const std::string small = RealToStr(-5e-324);  // the smallest subnormal
-  EXPECT_EQ(small.substr(0, 3), "-0.");
-  EXPECT_EQ(small.find_first_not_of('0', 3), 3u + 323u);
-  EXPECT_EQ(small.substr(326), "494065645841247");
+    const std::string small = RealToStr(-5e-324);  // the smallest subnormal
+    EXPECT_EQ(small.substr(0, 3), "-0.");
+    EXPECT_EQ(small.find_first_not_of('0', 3), 3u + 323u);
+    EXPECT_EQ(small.substr(326), "494065645841247");
 }
 
 // Independent oracle: the exactly rounded 15 significant digits (the C
@@ -79,57 +79,57 @@ TEST(RealToStrExtremes, HugeAndTinyValuesArePositionalWithoutExponent) {
 // extended precision may differ from it only for a value that lies within a
 // tiny distance of a rounding half, and then only by one in the last digit.
 TEST(RealToStrOracle, AgreesWithExactRoundingExceptAtNearHalves) {
-  std::mt19937_64 rng(20240501);
-  std::uniform_real_distribution<double> mantissa(1.0, 10.0);
-  std::uniform_int_distribution<int> exponent(-30, 30);
-  int nearHalf = 0;
-  for (int i = 0; i < 200000; ++i) {
-    const double v = mantissa(rng) * std::pow(10.0, exponent(rng));
-    char exact[64];
-    std::snprintf(exact, sizeof exact, "%.14e", v);
-    // Digits of the oracle and its decimal exponent.
-    std::string digits = std::string(1, exact[0]) + std::string(exact + 2, 14);
-    const int e10 = std::atoi(std::strchr(exact, 'e') + 1);
-    const std::string got = RealToStr(v);
-    // Rebuild the oracle's text with the same placement rule.
-    std::string want;
-    const int n = e10 + 1;
-    if (n >= 15) {
-      want = digits + std::string(static_cast<size_t>(n - 15), '0');
-    } else {
-      if (n > 0) {
-        want = digits.substr(0, static_cast<size_t>(n)) + "." + digits.substr(static_cast<size_t>(n));
-      } else {
-        want = "0." + std::string(static_cast<size_t>(-n), '0') + digits;
-      }
-      want.erase(want.find_last_not_of('0') + 1);
-      if (want.back() == '.') want.pop_back();
+    std::mt19937_64 rng(20240501);
+    std::uniform_real_distribution<double> mantissa(1.0, 10.0);
+    std::uniform_int_distribution<int> exponent(-30, 30);
+    int nearHalf = 0;
+    for (int i = 0; i < 200000; ++i) {
+        const double v = mantissa(rng) * std::pow(10.0, exponent(rng));
+        char exact[64];
+        std::snprintf(exact, sizeof exact, "%.14e", v);
+        // Digits of the oracle and its decimal exponent.
+        std::string digits = std::string(1, exact[0]) + std::string(exact + 2, 14);
+        const int e10 = std::atoi(std::strchr(exact, 'e') + 1);
+        const std::string got = RealToStr(v);
+        // Rebuild the oracle's text with the same placement rule.
+        std::string want;
+        const int n = e10 + 1;
+        if (n >= 15) {
+            want = digits + std::string(static_cast<size_t>(n - 15), '0');
+        } else {
+            if (n > 0) {
+                want = digits.substr(0, static_cast<size_t>(n)) + "." + digits.substr(static_cast<size_t>(n));
+            } else {
+                want = "0." + std::string(static_cast<size_t>(-n), '0') + digits;
+            }
+            want.erase(want.find_last_not_of('0') + 1);
+            if (want.back() == '.') want.pop_back();
+        }
+        if (got == want) continue;
+        // Otherwise the value must be within a thousandth of a last-digit unit
+        // of a half (some twenty roundings of extended precision add up to that).
+        char more[64];
+        std::snprintf(more, sizeof more, "%.24e", v);
+        const std::string tail(more + 16, 9);  // digits 16..24 of the exact value
+        ASSERT_TRUE(tail.rfind("499", 0) == 0 || tail.rfind("500", 0) == 0)
+            << "value " << more << " formatted " << got << ", exact rounding gives " << want;
+        ++nearHalf;
     }
-    if (got == want) continue;
-    // Otherwise the value must be within a thousandth of a last-digit unit
-    // of a half (some twenty roundings of extended precision add up to that).
-    char more[64];
-    std::snprintf(more, sizeof more, "%.24e", v);
-    const std::string tail(more + 16, 9);  // digits 16..24 of the exact value
-    ASSERT_TRUE(tail.rfind("499", 0) == 0 || tail.rfind("500", 0) == 0)
-        << "value " << more << " formatted " << got << ", exact rounding gives " << want;
-    ++nearHalf;
-  }
-  EXPECT_LT(nearHalf, 200);  // about one value in ten thousand
+    EXPECT_LT(nearHalf, 200);  // about one value in ten thousand
 }
 
 TEST(IntToStr, Formats) {
-  EXPECT_EQ(IntToStr(0), "0");
-  EXPECT_EQ(IntToStr(7), "7");
-  EXPECT_EQ(IntToStr(-42), "-42");
-  EXPECT_EQ(IntToStr(2147483647), "2147483647");
-  EXPECT_EQ(IntToStr(std::numeric_limits<int32_t>::min()), "-2147483648");
+    EXPECT_EQ(IntToStr(0), "0");
+    EXPECT_EQ(IntToStr(7), "7");
+    EXPECT_EQ(IntToStr(-42), "-42");
+    EXPECT_EQ(IntToStr(2147483647), "2147483647");
+    EXPECT_EQ(IntToStr(std::numeric_limits<int32_t>::min()), "-2147483648");
 }
 
 struct IntTextCase {
-  const char* name;
-  const char* text;
-  int32_t value;
+    const char* name;
+    const char* text;
+    int32_t value;
 };
 
 const IntTextCase kIntTextCases[] = {
@@ -153,20 +153,20 @@ const IntTextCase kIntTextCases[] = {
 class StrToIntTest : public ::testing::TestWithParam<IntTextCase> {};
 
 TEST_P(StrToIntTest, Parses) {
-  const IntTextCase& c = GetParam();
-  EXPECT_EQ(StrToInt(c.text), c.value);
-  TData d;
-  MakeStr(d, c.text);
-  EXPECT_EQ(ToInteger(d), c.value);
+    const IntTextCase& c = GetParam();
+    EXPECT_EQ(StrToInt(c.text), c.value);
+    TData d;
+    MakeStr(d, c.text);
+    EXPECT_EQ(ToInteger(d), c.value);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, StrToIntTest, ::testing::ValuesIn(kIntTextCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct RealTextCase {
-  const char* name;
-  const char* text;
-  double value;
+    const char* name;
+    const char* text;
+    double value;
 };
 
 const RealTextCase kRealTextCases[] = {
@@ -195,97 +195,108 @@ const RealTextCase kRealTextCases[] = {
 class StrToRealTest : public ::testing::TestWithParam<RealTextCase> {};
 
 TEST_P(StrToRealTest, Parses) {
-  const RealTextCase& c = GetParam();
-  EXPECT_DOUBLE_EQ(StrToReal(c.text), c.value);
-  TData d;
-  MakeStr(d, c.text);
-  EXPECT_DOUBLE_EQ(ToReal(d), c.value);
+    const RealTextCase& c = GetParam();
+    EXPECT_DOUBLE_EQ(StrToReal(c.text), c.value);
+    TData d;
+    MakeStr(d, c.text);
+    EXPECT_DOUBLE_EQ(ToReal(d), c.value);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, StrToRealTest, ::testing::ValuesIn(kRealTextCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(StrToReal, LeavingTheDoubleRangeRaisesOverflow) {
-  // Regression: "1e4294967296" and "1e4294967297" were 1 and 10 (the
-  // exponent wrapped modulo 2^32).
-  for (const char* text : {"1e400", "-1e309", "1e99999", "0e99999", "1e4294967296", "1e4294967297",
-                           "1e99999999999999999999",
-                           "1797693134862316000000000000000000000000000000000000000000000000000000000000000000"
-                           "0000000000000000000000000000000000000000000000000000000000000000000000000000000000"
-                           "0000000000000000000000000000000000000000000000000000000000000000000000000000000000"
-                           "00000000000000000000000000000000000000000000000000000000000000000000000000000"}) {
-    try {
-      StrToReal(text);
-      ADD_FAILURE() << text << " did not raise";
-    } catch (const Exception& e) {
-      EXPECT_EQ(e.Code, 13) << text;
-      EXPECT_EQ(e.Message, "Floating point overflow");
+    // Regression: "1e4294967296" and "1e4294967297" were 1 and 10 (the
+    // exponent wrapped modulo 2^32).
+    for (const char* text :
+         {"1e400", "-1e309", "1e99999", "0e99999", "1e4294967296", "1e4294967297", "1e99999999999999999999",
+          "1797693134862316000000000000000000000000000000000000000000000000000000000000000000"
+          "0000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+          "0000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+          "00000000000000000000000000000000000000000000000000000000000000000000000000000"}) {
+        try {
+            StrToReal(text);
+            ADD_FAILURE() << text << " did not raise";
+        } catch (const Exception& e) {
+            EXPECT_EQ(e.Code, 13) << text;
+            EXPECT_EQ(e.Message, "Floating point overflow");
+        }
     }
-  }
 }
 
 TEST(StrToReal, LeavesTheCallersFloatFlagsAlone) {
-  std::feclearexcept(FE_ALL_EXCEPT);
-  std::feraiseexcept(FE_DIVBYZERO);
-  EXPECT_EQ(StrToReal("2"), 2.0);
-  EXPECT_TRUE(std::fetestexcept(FE_DIVBYZERO));
-  std::feclearexcept(FE_ALL_EXCEPT);
+    std::feclearexcept(FE_ALL_EXCEPT);
+    std::feraiseexcept(FE_DIVBYZERO);
+    EXPECT_EQ(StrToReal("2"), 2.0);
+    EXPECT_TRUE(std::fetestexcept(FE_DIVBYZERO));
+    std::feclearexcept(FE_ALL_EXCEPT);
 }
 
 struct RoundCase {
-  double value;
-  int32_t expected;
+    double value;
+    int32_t expected;
 };
 
 TEST(ToInteger, RoundsHalvesToEvenAndTakesLow32Bits) {
-  const RoundCase cases[] = {
-      {2.5, 2},   {3.5, 4},   {-2.5, -2}, {-3.5, -4}, {0.5, 0},  {1.5, 2},  {-0.5, 0},
-      {2.4, 2},   {2.6, 3},   {-2.6, -3}, {0.0, 0},   {-0.0, 0}, {1e-300, 0},
-      {4294967296.0 + 5, 5},                       // 2^32 + 5: low 32 bits
-      {2147483648.0, std::numeric_limits<int32_t>::min()},
-      {-9223372036854775808.0, 0},                 // -2^63 is in range; low bits 0
-      {4503599627370497.0, 1},                     // 2^52 + 1
-  };
-  for (const RoundCase& c : cases) {
-    TData d;
-    MakeReal(d, c.value);
-    EXPECT_EQ(ToInteger(d), c.expected) << c.value;
-  }
+    const RoundCase cases[] = {
+        {2.5, 2},
+        {3.5, 4},
+        {-2.5, -2},
+        {-3.5, -4},
+        {0.5, 0},
+        {1.5, 2},
+        {-0.5, 0},
+        {2.4, 2},
+        {2.6, 3},
+        {-2.6, -3},
+        {0.0, 0},
+        {-0.0, 0},
+        {1e-300, 0},
+        {4294967296.0 + 5, 5},  // 2^32 + 5: low 32 bits
+        {2147483648.0, std::numeric_limits<int32_t>::min()},
+        {-9223372036854775808.0, 0},  // -2^63 is in range; low bits 0
+        {4503599627370497.0, 1},      // 2^52 + 1
+    };
+    for (const RoundCase& c : cases) {
+        TData d;
+        MakeReal(d, c.value);
+        EXPECT_EQ(ToInteger(d), c.expected) << c.value;
+    }
 }
 
 TEST(ToInteger, RealOutsideThe64BitRangeRaisesInvalidOperation) {
-  for (double v : {9223372036854775808.0, -9223372036854777856.0, 1e300, -1e300,
-                   std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()}) {
-    TData d;
-    MakeReal(d, v);
-    try {
-      ToInteger(d);
-      ADD_FAILURE() << v << " did not raise";
-    } catch (const Exception& e) {
-      EXPECT_EQ(e.Code, 11);
-      EXPECT_EQ(e.Message, "Invalid floating point operation");
+    for (double v : {9223372036854775808.0, -9223372036854777856.0, 1e300, -1e300,
+                     std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()}) {
+        TData d;
+        MakeReal(d, v);
+        try {
+            ToInteger(d);
+            ADD_FAILURE() << v << " did not raise";
+        } catch (const Exception& e) {
+            EXPECT_EQ(e.Code, 11);
+            EXPECT_EQ(e.Message, "Invalid floating point operation");
+        }
     }
-  }
 }
 
 TEST(DataConversions, OtherKindsGiveEmptyZero) {
-  TData d;
-  for (uint8_t kind : {KindNull, KindArray, KindMatrix, KindUnlinked}) {
-    d.Kind = kind;
-    d.IntValue = 5;
-    d.RealValue = 5;
-    d.StrValue = "5";
-    EXPECT_EQ(ToString(d), "");
-    EXPECT_EQ(ToInteger(d), 0);
-    EXPECT_EQ(ToReal(d), 0.0);
-  }
-  MakeInt(d, -12);
-  EXPECT_EQ(ToString(d), "-12");
-  EXPECT_EQ(ToReal(d), -12.0);
-  MakeStr(d, "x");
-  EXPECT_EQ(ToString(d), "x");
-  MakeReal(d, 0.25);
-  EXPECT_EQ(ToReal(d), 0.25);
+    TData d;
+    for (uint8_t kind : {KindNull, KindArray, KindMatrix, KindUnlinked}) {
+        d.Kind = kind;
+        d.IntValue = 5;
+        d.RealValue = 5;
+        d.StrValue = "5";
+        EXPECT_EQ(ToString(d), "");
+        EXPECT_EQ(ToInteger(d), 0);
+        EXPECT_EQ(ToReal(d), 0.0);
+    }
+    MakeInt(d, -12);
+    EXPECT_EQ(ToString(d), "-12");
+    EXPECT_EQ(ToReal(d), -12.0);
+    MakeStr(d, "x");
+    EXPECT_EQ(ToString(d), "x");
+    MakeReal(d, 0.25);
+    EXPECT_EQ(ToReal(d), 0.25);
 }
 
 }  // namespace

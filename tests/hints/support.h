@@ -15,13 +15,13 @@
 #include <string>
 #include <vector>
 
+#include "components.h"
 #include "frame/Share.h"
 #include "hints/vexaHintManager.h"
 #include "platform/application.h"
 #include "platform/canvas.h"
 #include "platform/control.h"
 #include "platform/qt/access.h"
-#include "components.h"
 #include "windows/Win.h"
 
 namespace ht {
@@ -107,8 +107,7 @@ inline plat::TRect Measured(const std::string& text, uint8_t style, uint32_t fla
 
 // A flat picture of the hint's size with `text` drawn at (x, y) in the hint
 // font with `style`: what a region of the hint must look like.
-inline plat::PImage Reference(int w, int h, uint32_t background, const std::string& text, uint8_t style,
-                              int x, int y) {
+inline plat::PImage Reference(int w, int h, uint32_t background, const std::string& text, uint8_t style, int x, int y) {
     auto canvas = plat::PCanvas::CreatePicture(w, h);
     canvas->FillRect({0, 0, w, h}, background);
     canvas->SetFont(HintFontWith(style));

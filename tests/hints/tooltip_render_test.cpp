@@ -69,8 +69,8 @@ TEST_F(HintPicture, TwoLinesWithTheInformationIcon) {
     ASSERT_TRUE(tip->Render());
     const TTipLayout& l = tip->Layout;
     const plat::TRect m = Measured("AAAAA" + title + "\r\n" + body + "\r\n", FontStyleBold, plat::DT_WORDBREAK);
-    const int wider = std::max(Measured("AAAAA" + title, FontStyleBold, 0).Width(),
-                               Measured(body, FontStyleBold, 0).Width());
+    const int wider =
+        std::max(Measured("AAAAA" + title, FontStyleBold, 0).Width(), Measured(body, FontStyleBold, 0).Width());
     EXPECT_EQ(l.LineCount, 2);
     EXPECT_EQ(l.Width, wider + 10);
     EXPECT_EQ(l.Height, m.Height()) << "three lines: the empty one after the last break counts";
@@ -112,8 +112,8 @@ TEST_F(HintPicture, TwoLinesWithoutIconStartTheTitleAtSizePlusThree) {
     EXPECT_EQ(tip->Layout.TextPos, (plat::TPoint{11, 5}));
     EXPECT_EQ(tip->Layout.BodyPos, (plat::TPoint{8, 22}));
     EXPECT_FALSE(tip->Layout.IconDrawn);
-    const int wider = std::max(Measured("AAAAATitle", FontStyleBold, 0).Width(),
-                               Measured("Body", FontStyleBold, 0).Width());
+    const int wider =
+        std::max(Measured("AAAAATitle", FontStyleBold, 0).Width(), Measured("Body", FontStyleBold, 0).Width());
     EXPECT_EQ(tip->Layout.Width, wider + 10);
 }
 

@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include <QtTest/QTest>
 #include <QWidget>
+#include <QtTest/QTest>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -97,7 +97,6 @@ protected:
         k.onResult = Link<&KeypadFixture::TakeResult>(this);
         return k;
     }
-
 
     // The key with this caption.
     plat::PControl* KeyControl(char caption) {

@@ -34,18 +34,17 @@ TEST_P(KeypadClicks, EqualsShowsReportsAndHides) {
     EXPECT_FALSE(keypad->Control->Visible()) << "AutoHide keeps the keypad open";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Keys, KeypadClicks,
-    testing::Values(ClickRow{"Sum", "12+3=", "15", "15", 0},
-                    ClickRow{"OneThird", "1/3=", "0.333333333333333", "0.333333333333333", 0},
-                    ClickRow{"RealQuotient", "7/2=", "3.5", "3.5", 0},
-                    ClickRow{"Parentheses", "(1+2)*3=", "9", "9", 0},
-                    ClickRow{"NegatedFactor", "2*(-3)=", "-6", "-6", 0},
-                    // Regression: a wrong expression used to empty the display
-                    // and send "" into the field, losing both texts.
-                    ClickRow{"OperatorFollowedBySignKeepsText", "2*-3=", "2*-3", nullptr, 1},
-                    ClickRow{"DecimalKeys", "0.5*4=", "2", "2", 0}),
-    [](const testing::TestParamInfo<ClickRow>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Keys, KeypadClicks,
+                         testing::Values(ClickRow{"Sum", "12+3=", "15", "15", 0},
+                                         ClickRow{"OneThird", "1/3=", "0.333333333333333", "0.333333333333333", 0},
+                                         ClickRow{"RealQuotient", "7/2=", "3.5", "3.5", 0},
+                                         ClickRow{"Parentheses", "(1+2)*3=", "9", "9", 0},
+                                         ClickRow{"NegatedFactor", "2*(-3)=", "-6", "-6", 0},
+                                         // Regression: a wrong expression used to empty the display
+                                         // and send "" into the field, losing both texts.
+                                         ClickRow{"OperatorFollowedBySignKeepsText", "2*-3=", "2*-3", nullptr, 1},
+                                         ClickRow{"DecimalKeys", "0.5*4=", "2", "2", 0}),
+                         [](const testing::TestParamInfo<ClickRow>& info) { return std::string(info.param.name); });
 
 TEST_F(KeypadFixture, SyntaxErrorBoxNamesTheEvaluatorsMessage) {
     BuildKeypad();

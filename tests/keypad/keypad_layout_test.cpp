@@ -26,14 +26,13 @@ TEST_P(KeypadSizes, RowHeightAndKeyWidthTruncateTowardZero) {
     EXPECT_EQ(keypad->ClearButton->Width, keypad->KeyWidth);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sizes, KeypadSizes,
-    testing::Values(SizeRow{"FirstKeypad", 140, 90, 19, 20},
-                    SizeRow{"NarrowKeypad", 110, 90, 19, 15},
-                    // (14 - 16) div 6 and (30 - 32) div 3 are 0, not -1.
-                    SizeRow{"SlightlyTooSmall", 14, 30, 0, 0},
-                    SizeRow{"FarTooSmall", 4, 20, -4, -2}),
-    [](const testing::TestParamInfo<SizeRow>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Sizes, KeypadSizes,
+                         testing::Values(SizeRow{"FirstKeypad", 140, 90, 19, 20},
+                                         SizeRow{"NarrowKeypad", 110, 90, 19, 15},
+                                         // (14 - 16) div 6 and (30 - 32) div 3 are 0, not -1.
+                                         SizeRow{"SlightlyTooSmall", 14, 30, 0, 0},
+                                         SizeRow{"FarTooSmall", 4, 20, -4, -2}),
+                         [](const testing::TestParamInfo<SizeRow>& info) { return std::string(info.param.name); });
 
 TEST_F(KeypadFixture, DisplayAlongTheTopWithClearAtItsRightEnd) {
     BuildKeypad();
@@ -137,11 +136,11 @@ TEST_P(KeypadCorners, CornerSizeIsRaisedToTwo) {
     EXPECT_EQ(k.CornerSizes, row.corners);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Corners, KeypadCorners,
-    testing::Values(CornerRow{"Assembly", 30, 30, {1, 1, 15, 15}}, CornerRow{"Zero", 0, 2, {1, 1, 1, 1}},
-                    CornerRow{"One", 1, 2, {1, 1, 1, 1}}, CornerRow{"Negative", -8, 2, {1, 1, 1, 1}}),
-    [](const testing::TestParamInfo<CornerRow>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Corners, KeypadCorners,
+                         testing::Values(CornerRow{"Assembly", 30, 30, {1, 1, 15, 15}},
+                                         CornerRow{"Zero", 0, 2, {1, 1, 1, 1}}, CornerRow{"One", 1, 2, {1, 1, 1, 1}},
+                                         CornerRow{"Negative", -8, 2, {1, 1, 1, 1}}),
+                         [](const testing::TestParamInfo<CornerRow>& info) { return std::string(info.param.name); });
 
 TEST_F(KeypadFixture, AssemblysKeypadStartsHiddenAboveTheWindow) {
     TVexaOrmic& k = MakeKeypad(140, 90, false);

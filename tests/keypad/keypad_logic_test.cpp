@@ -92,9 +92,9 @@ TEST(KeypadKeys, EqualsOnEmptyDisplayDoesNothing) {
 
 struct KeyRow {
     const char* name;
-    const char* start;     // display before the keys
-    const char* keys;      // captions pressed in order
-    const char* display;   // display afterwards
+    const char* start;    // display before the keys
+    const char* keys;     // captions pressed in order
+    const char* display;  // display afterwards
     std::vector<std::string> results;
 };
 
@@ -113,19 +113,18 @@ TEST_P(KeypadKeyRows, DisplayAndResultsAfterKeys) {
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, KeypadKeyRows,
-    testing::Values(
-        KeyRow{"Sum", "", "12+3=", "15", {"15"}},
-        KeyRow{"OneThird", "", "1/3=", "0.333333333333333", {"0.333333333333333"}},
-        KeyRow{"RealQuotientNotRounded", "", "7/2=", "3.5", {"3.5"}},
-        KeyRow{"Parentheses", "", "(1+2)*3=", "9", {"9"}},
-        KeyRow{"NegatedFactorInParentheses", "", "2*(-3)=", "-6", {"-6"}},
-        KeyRow{"ResultIsContinued", "", "2*3=+1=", "7", {"6", "7"}},
-        KeyRow{"DecimalPoint", "", "0.1+0.2=", "0.3", {"0.3"}},
-        KeyRow{"EqualsTwiceKeepsResult", "", "8-3==", "5", {"5", "5"}},
-        KeyRow{"TypedTextIsEvaluated", "max(2, 9)", "=", "9", {"9"}},
-        // Angles are radians: a factor of 0 would make every sine 0.
-        KeyRow{"SineInRadians", "sin(pi/2)", "=", "1", {"1"}},
-        KeyRow{"ArcTangentInRadians", "4*arctg(1)", "=", "3.14159265358979", {"3.14159265358979"}}),
+    testing::Values(KeyRow{"Sum", "", "12+3=", "15", {"15"}},
+                    KeyRow{"OneThird", "", "1/3=", "0.333333333333333", {"0.333333333333333"}},
+                    KeyRow{"RealQuotientNotRounded", "", "7/2=", "3.5", {"3.5"}},
+                    KeyRow{"Parentheses", "", "(1+2)*3=", "9", {"9"}},
+                    KeyRow{"NegatedFactorInParentheses", "", "2*(-3)=", "-6", {"-6"}},
+                    KeyRow{"ResultIsContinued", "", "2*3=+1=", "7", {"6", "7"}},
+                    KeyRow{"DecimalPoint", "", "0.1+0.2=", "0.3", {"0.3"}},
+                    KeyRow{"EqualsTwiceKeepsResult", "", "8-3==", "5", {"5", "5"}},
+                    KeyRow{"TypedTextIsEvaluated", "max(2, 9)", "=", "9", {"9"}},
+                    // Angles are radians: a factor of 0 would make every sine 0.
+                    KeyRow{"SineInRadians", "sin(pi/2)", "=", "1", {"1"}},
+                    KeyRow{"ArcTangentInRadians", "4*arctg(1)", "=", "3.14159265358979", {"3.14159265358979"}}),
     [](const testing::TestParamInfo<KeyRow>& info) { return std::string(info.param.name); });
 
 TEST(KeypadEvaluation, EachEqualsStartsAFreshEvaluator) {
@@ -137,9 +136,9 @@ TEST(KeypadEvaluation, EachEqualsStartsAFreshEvaluator) {
 
 struct ErrorRow {
     const char* name;
-    const char* display;  // display when "=" is pressed
-    int16_t errorCode;    // which message the box shows
-    const char* location; // "column:line" at the end of the box text, or "" to skip
+    const char* display;   // display when "=" is pressed
+    int16_t errorCode;     // which message the box shows
+    const char* location;  // "column:line" at the end of the box text, or "" to skip
 };
 
 void PrintTo(const ErrorRow& row, std::ostream* os) { *os << row.name; }
@@ -162,15 +161,14 @@ TEST_P(KeypadErrorRows, ShowsTheEvaluatorsBoxAndKeepsTheText) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Errors, KeypadErrorRows,
-    testing::Values(ErrorRow{"OperatorFollowedBySign", "2*-3", MathParseSyntaxError, ""},
-                    ErrorRow{"OnlyBlanks", "   ", MathParseSyntaxError, ""},
-                    ErrorRow{"DanglingOperator", "2+*3", MathParseSyntaxError, "3:1"},
-                    ErrorRow{"UnclosedParenthesis", "(1+2", MathParseSyntaxError, ""},
-                    ErrorRow{"DivisionByZero", "1/0", MathParseComputeError, "3:1"},
-                    ErrorRow{"SquareRootOfNegative", "sqrt(-1)", MathParseComputeError, ""}),
-    [](const testing::TestParamInfo<ErrorRow>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Errors, KeypadErrorRows,
+                         testing::Values(ErrorRow{"OperatorFollowedBySign", "2*-3", MathParseSyntaxError, ""},
+                                         ErrorRow{"OnlyBlanks", "   ", MathParseSyntaxError, ""},
+                                         ErrorRow{"DanglingOperator", "2+*3", MathParseSyntaxError, "3:1"},
+                                         ErrorRow{"UnclosedParenthesis", "(1+2", MathParseSyntaxError, ""},
+                                         ErrorRow{"DivisionByZero", "1/0", MathParseComputeError, "3:1"},
+                                         ErrorRow{"SquareRootOfNegative", "sqrt(-1)", MathParseComputeError, ""}),
+                         [](const testing::TestParamInfo<ErrorRow>& info) { return std::string(info.param.name); });
 
 // Regression: the display used to be emptied by a wrong expression, so the
 // user had to type it again to correct it.
@@ -233,8 +231,7 @@ TEST_P(PopupPositionRows, PacksAndUnpacksTheScreenPoint) {
 
 INSTANTIATE_TEST_SUITE_P(
     Points, PopupPositionRows,
-    testing::Values(PackRow{"UnderAFieldAt300x200", 300, 237, true, 15532332},
-                    PackRow{"Origin", 0, 0, true, 0},
+    testing::Values(PackRow{"UnderAFieldAt300x200", 300, 237, true, 15532332}, PackRow{"Origin", 0, 0, true, 0},
                     // Y of 32768 and more wraps the signed value; the halves stay intact.
                     PackRow{"LowerHalfOfATallScreen", 10, 40000, true, static_cast<int32_t>(40000u * 65536u + 10u)},
                     PackRow{"LargestPoint", 65535, 65535, true, -1},

@@ -6,8 +6,8 @@
 #include <cstdlib>
 
 #include "drawn/GDIPHelpers.h"
-#include "platform/application.h"
 #include "keypad_fixture.h"
+#include "platform/application.h"
 
 namespace {
 
@@ -23,11 +23,10 @@ std::string Hex(QRgb c) {
     return text;
 }
 
-#define EXPECT_PIXEL(image, x, y, bgr, tolerance)                                                      \
-    do {                                                                                               \
-        const QRgb pixel_ = (image).pixel((x), (y));                                                   \
-        EXPECT_LE(Distance(pixel_, (bgr)), (tolerance)) << "pixel (" << (x) << ", " << (y) << ") is " \
-                                                        << Hex(pixel_);                                \
+#define EXPECT_PIXEL(image, x, y, bgr, tolerance)                                                                     \
+    do {                                                                                                              \
+        const QRgb pixel_ = (image).pixel((x), (y));                                                                  \
+        EXPECT_LE(Distance(pixel_, (bgr)), (tolerance)) << "pixel (" << (x) << ", " << (y) << ") is " << Hex(pixel_); \
     } while (0)
 
 // The colour a vertical gradient from top to bottom over `height` has at row y.

@@ -82,8 +82,8 @@ TEST(CanvasTest, DrawTextMeasuresLinesAndWraps) {
         const char* name;
         std::string text;
         uint32_t flags;
-        int width;      // of the rectangle given
-        int lines;      // expected line count
+        int width;  // of the rectangle given
+        int lines;  // expected line count
     };
     const Case cases[] = {
         {"OneLine", "12.5", DT_CALCRECT, 1000, 1},

@@ -83,7 +83,8 @@ int GreyPixels(QWidget* w) {
     for (int y = 0; y < img.height(); ++y)
         for (int x = 3; x < img.width() - 3; ++x) {
             const QColor c = img.pixelColor(x, y);
-            if (c.red() < 200 && c.red() > 60 && std::abs(c.red() - c.blue()) < 30 && y > 3 && y < img.height() - 3) ++n;
+            if (c.red() < 200 && c.red() > 60 && std::abs(c.red() - c.blue()) < 30 && y > 3 && y < img.height() - 3)
+                ++n;
         }
     return n;
 }

@@ -20,8 +20,7 @@ TEST(ImageTest, GrayCopyWeighsChannelsAndKeepsAlpha) {
         {0xFFFF0000u, 0xFF4D4D4Du},  // red: 0.3 * 255 = 76.5 -> 77
         {0x8000FF00u, 0x80969696u},  // green: 0.59 * 255 = 150.45 -> 150, alpha kept
         {0x000000FFu, 0x001C1C1Cu},  // blue: 0.11 * 255 = 28.05 -> 28
-        {0xFFFFFFFFu, 0xFFFFFFFFu},
-        {0xFF000000u, 0xFF000000u},
+        {0xFFFFFFFFu, 0xFFFFFFFFu}, {0xFF000000u, 0xFF000000u},
     };
     PImage img(static_cast<int>(std::size(cases)), 1);
     for (size_t i = 0; i < std::size(cases); ++i) img.Pixels[i] = cases[i].in;

@@ -36,9 +36,9 @@ protected:
 
 TEST_F(PaintTest, ParentPictureShowsItsPixelsUnderATransparentChild) {
     const QImage img = W(parent)->grab().toImage();
-    EXPECT_EQ(Px(img, 42, 25), QColor(Qt::red));   // under the child, left half
-    EXPECT_EQ(Px(img, 58, 25), QColor(Qt::blue));  // under the child, right half
-    EXPECT_EQ(Px(img, 50, 30), QColor(Qt::green)); // the child's own dot
+    EXPECT_EQ(Px(img, 42, 25), QColor(Qt::red));    // under the child, left half
+    EXPECT_EQ(Px(img, 58, 25), QColor(Qt::blue));   // under the child, right half
+    EXPECT_EQ(Px(img, 50, 30), QColor(Qt::green));  // the child's own dot
     EXPECT_EQ(Px(img, 90, 5), QColor(Qt::blue));
 }
 
@@ -93,11 +93,11 @@ TEST_F(PaintTest, SunkenEdgeSurroundsTheClientArea) {
     EXPECT_EQ(parent->ClientWidth(), 96);
     EXPECT_EQ(child->BoundsRect(), (TRect{40, 20, 60, 40}));  // client coordinates keep
     const QImage img = W(parent)->grab().toImage();
-    EXPECT_EQ(Px(img, 0, 0), QColor(128, 128, 128));      // outer shadow
-    EXPECT_EQ(Px(img, 1, 1), QColor(64, 64, 64));         // inner dark shadow
-    EXPECT_EQ(Px(img, 99, 79), QColor(255, 255, 255));    // outer highlight
-    EXPECT_EQ(Px(img, 2, 2), QColor(Qt::red));            // client (0, 0)
-    EXPECT_EQ(Px(img, 44, 24), QColor(Qt::red));          // the child moved with the client origin
+    EXPECT_EQ(Px(img, 0, 0), QColor(128, 128, 128));    // outer shadow
+    EXPECT_EQ(Px(img, 1, 1), QColor(64, 64, 64));       // inner dark shadow
+    EXPECT_EQ(Px(img, 99, 79), QColor(255, 255, 255));  // outer highlight
+    EXPECT_EQ(Px(img, 2, 2), QColor(Qt::red));          // client (0, 0)
+    EXPECT_EQ(Px(img, 44, 24), QColor(Qt::red));        // the child moved with the client origin
 }
 
 TEST_F(PaintTest, LabelDrawsItsTextAndSizesToIt) {

@@ -70,10 +70,9 @@ TEST_P(KeyConsume, ConsumedEnterGivesNoCharAndTheNextKeyGivesOne) {
     EXPECT_EQ(rec.Ints(PKeyUp), std::vector<int32_t>{'A'});
 }
 
-INSTANTIATE_TEST_SUITE_P(Both, KeyConsume, testing::Bool(),
-                         [](const testing::TestParamInfo<bool>& info) {
-                             return info.param ? std::string("Consumed") : std::string("NotConsumed");
-                         });
+INSTANTIATE_TEST_SUITE_P(Both, KeyConsume, testing::Bool(), [](const testing::TestParamInfo<bool>& info) {
+    return info.param ? std::string("Consumed") : std::string("NotConsumed");
+});
 
 class KeyPreview : public WinTest, public testing::WithParamInterface<bool> {};
 
@@ -111,10 +110,9 @@ TEST_P(KeyPreview, TheParentsOwnHandlerSeesTheKeyFirstAndMaySwallowIt) {
     panel->Destroy();
 }
 
-INSTANTIATE_TEST_SUITE_P(Both, KeyPreview, testing::Bool(),
-                         [](const testing::TestParamInfo<bool>& info) {
-                             return info.param ? std::string("On") : std::string("Off");
-                         });
+INSTANTIATE_TEST_SUITE_P(Both, KeyPreview, testing::Bool(), [](const testing::TestParamInfo<bool>& info) {
+    return info.param ? std::string("On") : std::string("Off");
+});
 
 TEST_F(WinTest, TabSkipsControlsWithNegativeTabOrder) {
     Form->EnableTabNavigation();
@@ -204,53 +202,52 @@ TEST_P(MouseValues, EachPointCarriesItsValue) {
 using M = MouseStep;
 constexpr Qt::KeyboardModifiers kNone = Qt::NoModifier;
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, MouseValues,
-    testing::Values(
-        MouseCase{"ButtonsAreZeroBased",
-                  {{M::Press, Qt::LeftButton, kNone, 0, PDown, 0},
-                   {M::Release, Qt::LeftButton, kNone, 0, PUp, 0},
-                   {M::Press, Qt::RightButton, kNone, 0, PDown, 1},
-                   {M::Release, Qt::RightButton, kNone, 0, PUp, 1},
-                   {M::Press, Qt::MiddleButton, kNone, 0, PDown, 2},
-                   {M::Release, Qt::MiddleButton, kNone, 0, PUp, 2}}},
-        // The move value comes from the shift state of the notification
-        // before it: after a left press it is 0, after the release -1.
-        MouseCase{"MoveTakesThePreviousShiftState",
-                  {{M::Move, Qt::NoButton, kNone, 0, PMove, -1},
-                   {M::Press, Qt::LeftButton, kNone, 0, PDown, 0},
-                   {M::Move, Qt::NoButton, kNone, 0, PMove, 0},
-                   {M::Release, Qt::LeftButton, kNone, 0, PUp, 0},
-                   {M::Move, Qt::NoButton, kNone, 0, PMove, -1},
-                   {M::Press, Qt::RightButton, kNone, 0, PDown, 1},
-                   {M::Move, Qt::NoButton, kNone, 0, PMove, 1},
-                   {M::Release, Qt::RightButton, kNone, 0, PUp, 1},
-                   {M::Press, Qt::MiddleButton, kNone, 0, PDown, 2},
-                   {M::Move, Qt::NoButton, kNone, 0, PMove, 2},
-                   {M::Release, Qt::MiddleButton, kNone, 0, PUp, 2}}},
-        // A key flag held with the button makes the shift state no single
-        // button flag, so the move reports no button.
-        MouseCase{"MoveWithShiftHeldReportsNoButton",
-                  {{M::Press, Qt::LeftButton, Qt::ShiftModifier, 0, PDown, 0},
-                   {M::Move, Qt::NoButton, Qt::ShiftModifier, 0, PMove, -1},
-                   {M::Release, Qt::LeftButton, kNone, 0, PUp, 0}}},
-        // A move reports the shift state recorded before it, not its own:
-        // the first move with Shift held still says "left button only".
-        MouseCase{"MoveReportsThePreviousShiftStateNotItsOwn",
-                  {{M::Press, Qt::LeftButton, kNone, 0, PDown, 0},
-                   {M::Move, Qt::NoButton, Qt::ShiftModifier, 0, PMove, 0},
-                   {M::Move, Qt::NoButton, Qt::ShiftModifier, 0, PMove, -1},
-                   {M::Move, Qt::NoButton, kNone, 0, PMove, -1},
-                   {M::Move, Qt::NoButton, kNone, 0, PMove, 0},
-                   {M::Release, Qt::LeftButton, kNone, 0, PUp, 0}}},
-        // The shift word divided by 65536, truncating toward zero.
-        MouseCase{"WheelNotches",
-                  {{M::Wheel, Qt::NoButton, kNone, 120, PWheel, 120},
-                   {M::Wheel, Qt::NoButton, kNone, -120, PWheel, -120},
-                   {M::Wheel, Qt::NoButton, kNone, 240, PWheel, 240},
-                   {M::Wheel, Qt::NoButton, Qt::ShiftModifier, -120, PWheel, -119}}},
-        MouseCase{"DoubleClick", {{M::DoubleClick, Qt::LeftButton, kNone, 0, PDbl, 0}}}),
-    [](const testing::TestParamInfo<MouseCase>& info) { return info.param.Name; });
+INSTANTIATE_TEST_SUITE_P(Table, MouseValues,
+                         testing::Values(MouseCase{"ButtonsAreZeroBased",
+                                                   {{M::Press, Qt::LeftButton, kNone, 0, PDown, 0},
+                                                    {M::Release, Qt::LeftButton, kNone, 0, PUp, 0},
+                                                    {M::Press, Qt::RightButton, kNone, 0, PDown, 1},
+                                                    {M::Release, Qt::RightButton, kNone, 0, PUp, 1},
+                                                    {M::Press, Qt::MiddleButton, kNone, 0, PDown, 2},
+                                                    {M::Release, Qt::MiddleButton, kNone, 0, PUp, 2}}},
+                                         // The move value comes from the shift state of the notification
+                                         // before it: after a left press it is 0, after the release -1.
+                                         MouseCase{"MoveTakesThePreviousShiftState",
+                                                   {{M::Move, Qt::NoButton, kNone, 0, PMove, -1},
+                                                    {M::Press, Qt::LeftButton, kNone, 0, PDown, 0},
+                                                    {M::Move, Qt::NoButton, kNone, 0, PMove, 0},
+                                                    {M::Release, Qt::LeftButton, kNone, 0, PUp, 0},
+                                                    {M::Move, Qt::NoButton, kNone, 0, PMove, -1},
+                                                    {M::Press, Qt::RightButton, kNone, 0, PDown, 1},
+                                                    {M::Move, Qt::NoButton, kNone, 0, PMove, 1},
+                                                    {M::Release, Qt::RightButton, kNone, 0, PUp, 1},
+                                                    {M::Press, Qt::MiddleButton, kNone, 0, PDown, 2},
+                                                    {M::Move, Qt::NoButton, kNone, 0, PMove, 2},
+                                                    {M::Release, Qt::MiddleButton, kNone, 0, PUp, 2}}},
+                                         // A key flag held with the button makes the shift state no single
+                                         // button flag, so the move reports no button.
+                                         MouseCase{"MoveWithShiftHeldReportsNoButton",
+                                                   {{M::Press, Qt::LeftButton, Qt::ShiftModifier, 0, PDown, 0},
+                                                    {M::Move, Qt::NoButton, Qt::ShiftModifier, 0, PMove, -1},
+                                                    {M::Release, Qt::LeftButton, kNone, 0, PUp, 0}}},
+                                         // A move reports the shift state recorded before it, not its own:
+                                         // the first move with Shift held still says "left button only".
+                                         MouseCase{"MoveReportsThePreviousShiftStateNotItsOwn",
+                                                   {{M::Press, Qt::LeftButton, kNone, 0, PDown, 0},
+                                                    {M::Move, Qt::NoButton, Qt::ShiftModifier, 0, PMove, 0},
+                                                    {M::Move, Qt::NoButton, Qt::ShiftModifier, 0, PMove, -1},
+                                                    {M::Move, Qt::NoButton, kNone, 0, PMove, -1},
+                                                    {M::Move, Qt::NoButton, kNone, 0, PMove, 0},
+                                                    {M::Release, Qt::LeftButton, kNone, 0, PUp, 0}}},
+                                         // The shift word divided by 65536, truncating toward zero.
+                                         MouseCase{"WheelNotches",
+                                                   {{M::Wheel, Qt::NoButton, kNone, 120, PWheel, 120},
+                                                    {M::Wheel, Qt::NoButton, kNone, -120, PWheel, -120},
+                                                    {M::Wheel, Qt::NoButton, kNone, 240, PWheel, 240},
+                                                    {M::Wheel, Qt::NoButton, Qt::ShiftModifier, -120, PWheel, -119}}},
+                                         MouseCase{"DoubleClick",
+                                                   {{M::DoubleClick, Qt::LeftButton, kNone, 0, PDbl, 0}}}),
+                         [](const testing::TestParamInfo<MouseCase>& info) { return info.param.Name; });
 
 }  // namespace
 }  // namespace wt

@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "components.h"
 #include "frame/Share.h"
 #include "platform/application.h"
 #include "platform/control.h"
 #include "platform/qt/access.h"
-#include "components.h"
 #include "windows/Win.h"
 
 namespace wt {

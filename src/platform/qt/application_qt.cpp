@@ -45,11 +45,11 @@ int ShowQtMessageBox(const TMessageBoxRequest& r) {
     QWidget* owner = r.Owner ? qt::WidgetOf(static_cast<PControl*>(r.Owner)) : nullptr;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     switch (r.Flags & 0xF0u) {
-    case MB_ICONERROR: icon = QMessageBox::Critical; break;
-    case MB_ICONWARNING: icon = QMessageBox::Warning; break;
-    case MB_ICONINFORMATION: icon = QMessageBox::Information; break;
-    case 0x20: icon = QMessageBox::Question; break;
-    default: break;
+        case MB_ICONERROR: icon = QMessageBox::Critical; break;
+        case MB_ICONWARNING: icon = QMessageBox::Warning; break;
+        case MB_ICONINFORMATION: icon = QMessageBox::Information; break;
+        case 0x20: icon = QMessageBox::Question; break;
+        default: break;
     }
     QMessageBox box(icon, qt::ToQString(r.Caption), qt::ToQString(r.Text), QMessageBox::Ok, owner);
     if (r.Flags & MB_TASKMODAL) box.setWindowModality(Qt::ApplicationModal);

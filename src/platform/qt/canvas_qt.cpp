@@ -22,7 +22,7 @@ struct PCanvas::Impl {
     std::unique_ptr<QImage> image;
     std::unique_ptr<QPainter> ownPainter;
     bool picture = false;
-    QTransform base;             // device coordinates -> the painter's coordinates
+    QTransform base;              // device coordinates -> the painter's coordinates
     std::optional<QRect> bounds;  // device coordinates; never drawn outside
 
     struct State {
@@ -43,8 +43,10 @@ struct PCanvas::Impl {
         painter->setTransform(base);
         std::optional<QRect> eff = bounds;
         if (st.clip) eff = eff ? (*eff & *st.clip) : *st.clip;
-        if (eff) painter->setClipRect(eff->isValid() ? *eff : QRect(0, 0, 0, 0));
-        else painter->setClipping(false);
+        if (eff)
+            painter->setClipRect(eff->isValid() ? *eff : QRect(0, 0, 0, 0));
+        else
+            painter->setClipping(false);
         painter->setTransform(QTransform::fromTranslate(st.viewport.X, st.viewport.Y) * base);
     }
     QFontMetrics Metrics() const { return QFontMetrics(st.qfont, painter->device()); }
@@ -98,8 +100,10 @@ PCanvas::PCanvas(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 
 PCanvas::~PCanvas() {
     if (!impl_) return;
-    if (impl_->ownPainter) impl_->ownPainter->end();
-    else if (impl_->painter) impl_->painter->restore();
+    if (impl_->ownPainter)
+        impl_->ownPainter->end();
+    else if (impl_->painter)
+        impl_->painter->restore();
 }
 
 std::unique_ptr<PCanvas> PCanvas::CreatePicture(int width, int height) {
@@ -176,8 +180,10 @@ int PCanvas::DrawText(const std::string& text, TRect& rect, uint32_t flags) {
         lines << one;
     } else {
         for (const QString& l : SplitLines(all)) {
-            if (flags & DT_WORDBREAK) lines << WrapLine(l, rect.Width(), fm);
-            else lines << l;
+            if (flags & DT_WORDBREAK)
+                lines << WrapLine(l, rect.Width(), fm);
+            else
+                lines << l;
         }
     }
     const int lh = fm.height();
@@ -191,8 +197,10 @@ int PCanvas::DrawText(const std::string& text, TRect& rect, uint32_t flags) {
     }
     int y = rect.Top;
     if (flags & DT_SINGLELINE) {
-        if (flags & DT_VCENTER) y = rect.Top + (rect.Height() - lh) / 2;
-        else if (flags & DT_BOTTOM) y = rect.Bottom - lh;
+        if (flags & DT_VCENTER)
+            y = rect.Top + (rect.Height() - lh) / 2;
+        else if (flags & DT_BOTTOM)
+            y = rect.Bottom - lh;
     }
     QPainter* p = d->painter;
     p->save();
@@ -202,8 +210,10 @@ int PCanvas::DrawText(const std::string& text, TRect& rect, uint32_t flags) {
     for (const QString& l : lines) {
         const int w = fm.horizontalAdvance(l);
         int x = rect.Left;
-        if (flags & DT_CENTER) x = rect.Left + (rect.Width() - w) / 2;
-        else if (flags & DT_RIGHT) x = rect.Right - w;
+        if (flags & DT_CENTER)
+            x = rect.Left + (rect.Width() - w) / 2;
+        else if (flags & DT_RIGHT)
+            x = rect.Right - w;
         if (d->st.bkMode == TBkMode::Opaque) p->fillRect(QRect(x, y, w, lh), qt::ToQColor(d->st.bkColor));
         p->drawText(QPoint(x, y + fm.ascent()), l);
         y += lh;
@@ -259,8 +269,10 @@ bool PCanvas::GetClip(TRect& r) const {
     return true;
 }
 void PCanvas::SetClip(const TRect* r) {
-    if (r) impl_->st.clip = ToQRect(*r);
-    else impl_->st.clip.reset();
+    if (r)
+        impl_->st.clip = ToQRect(*r);
+    else
+        impl_->st.clip.reset();
     impl_->Apply();
 }
 TPoint PCanvas::ViewportOrg() const { return impl_->st.viewport; }

@@ -95,8 +95,10 @@ void PControl::SetIconOnly(bool on) {
 
 void PControl::SetIcon(const PImage* icon) {
     Impl* d = impl_.get();
-    if (icon && !icon->Empty()) d->icon = *icon;
-    else d->icon.reset();
+    if (icon && !icon->Empty())
+        d->icon = *icon;
+    else
+        d->icon.reset();
     if (d->kind != TControlKind::Button) return;
     auto* b = static_cast<QPushButton*>(d->widget);
     if (d->icon) {
@@ -119,8 +121,10 @@ void PControl::SetAutoSize(bool on) {
 
 void PControl::SetCaption(const std::string& caption) {
     impl_->text = caption;
-    if (impl_->TopLevel() || impl_->kind == TControlKind::Form) impl_->widget->setWindowTitle(ToQString(caption));
-    else SetText(caption);
+    if (impl_->TopLevel() || impl_->kind == TControlKind::Form)
+        impl_->widget->setWindowTitle(ToQString(caption));
+    else
+        SetText(caption);
 }
 
 void PControl::SetWindowStyle(uint32_t style, uint32_t exStyle) {
@@ -151,8 +155,10 @@ void PControl::Impl::ApplyWindowFlags() {
     const bool shown = widget->isVisible();
     Qt::WindowFlags f = (exStyle & 0x80u) ? Qt::Tool : Qt::Window;
     f |= Qt::CustomizeWindowHint;
-    if ((style & 0x00C00000u) == 0x00C00000u) f |= Qt::WindowTitleHint;
-    else f |= Qt::FramelessWindowHint;
+    if ((style & 0x00C00000u) == 0x00C00000u)
+        f |= Qt::WindowTitleHint;
+    else
+        f |= Qt::FramelessWindowHint;
     if (style & 0x00080000u) f |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     if (style & 0x00020000u) f |= Qt::WindowMinimizeButtonHint;
     if (style & 0x00010000u) f |= Qt::WindowMaximizeButtonHint;
@@ -165,13 +171,13 @@ void PControl::Impl::ApplyWindowFlags() {
 }
 
 void PControl::SetWindowIcon(const PImage* icon) {
-    if (icon && !icon->Empty()) impl_->widget->setWindowIcon(QIcon(QPixmap::fromImage(qt::ToQImage(*icon))));
-    else impl_->widget->setWindowIcon(QIcon());
+    if (icon && !icon->Empty())
+        impl_->widget->setWindowIcon(QIcon(QPixmap::fromImage(qt::ToQImage(*icon))));
+    else
+        impl_->widget->setWindowIcon(QIcon());
 }
 
-void PControl::SetOpacity(int alpha) {
-    impl_->widget->setWindowOpacity(std::clamp(alpha, 0, 255) / 255.0);
-}
+void PControl::SetOpacity(int alpha) { impl_->widget->setWindowOpacity(std::clamp(alpha, 0, 255) / 255.0); }
 
 void PControl::ShowMinimized() {
     impl_->widget->showMinimized();
@@ -189,8 +195,10 @@ void PControl::StartSystemMove() {
 }
 
 void PControl::Close() {
-    if (impl_->TopLevel()) impl_->widget->close();
-    else Send(WM_CLOSE);
+    if (impl_->TopLevel())
+        impl_->widget->close();
+    else
+        Send(WM_CLOSE);
 }
 
 }  // namespace plat

@@ -82,11 +82,11 @@ void Raise(QWidget* w) {
 
 QSize DefaultSize(TControlKind kind) {
     switch (kind) {
-    case TControlKind::Form: return {400, 300};
-    case TControlKind::Edit: return {100, 22};
-    case TControlKind::Label: return {64, 17};
-    case TControlKind::Button: return {75, 23};
-    default: return {64, 64};
+        case TControlKind::Form: return {400, 300};
+        case TControlKind::Edit: return {100, 22};
+        case TControlKind::Label: return {64, 17};
+        case TControlKind::Button: return {75, 23};
+        default: return {64, 64};
     }
 }
 }  // namespace
@@ -103,36 +103,36 @@ PControl* PControl::Impl::Create(TControlKind kind, PControl* parent, const std:
     QWidget* pw = parent ? parent->impl()->widget : nullptr;
 
     switch (kind) {
-    case TControlKind::Edit: {
-        auto* e = new qt::EditWidget(pw);
-        e->setFrame(false);
-        d->widget = e;
-        d->link = e;
-        QObject::connect(e, &QLineEdit::textChanged, e, [c]() {
-            Impl* i = c->impl();
-            if (i->dead || i->inSetText || !c->OnChange) return;
-            qt::DispatchScope scope;
-            c->OnChange(c);
-        });
-        break;
-    }
-    case TControlKind::Button: {
-        auto* b = new qt::ButtonWidget(pw);
-        d->widget = b;
-        d->link = b;
-        QObject::connect(b, &QPushButton::clicked, b, [c]() {
-            if (c->impl()->dead || !c->OnClick) return;
-            qt::DispatchScope scope;
-            c->OnClick(c);
-        });
-        break;
-    }
-    default: {
-        auto* w = new qt::PlainWidget(pw);
-        d->widget = w;
-        d->link = w;
-        break;
-    }
+        case TControlKind::Edit: {
+            auto* e = new qt::EditWidget(pw);
+            e->setFrame(false);
+            d->widget = e;
+            d->link = e;
+            QObject::connect(e, &QLineEdit::textChanged, e, [c]() {
+                Impl* i = c->impl();
+                if (i->dead || i->inSetText || !c->OnChange) return;
+                qt::DispatchScope scope;
+                c->OnChange(c);
+            });
+            break;
+        }
+        case TControlKind::Button: {
+            auto* b = new qt::ButtonWidget(pw);
+            d->widget = b;
+            d->link = b;
+            QObject::connect(b, &QPushButton::clicked, b, [c]() {
+                if (c->impl()->dead || !c->OnClick) return;
+                qt::DispatchScope scope;
+                c->OnClick(c);
+            });
+            break;
+        }
+        default: {
+            auto* w = new qt::PlainWidget(pw);
+            d->widget = w;
+            d->link = w;
+            break;
+        }
     }
     d->link->control = c;
     QWidget* w = d->widget;
@@ -163,8 +163,10 @@ PControl* PControl::Impl::Create(TControlKind kind, PControl* parent, const std:
     d->ApplyColor();
 
     const QSize size = DefaultSize(kind);
-    if (kind == TControlKind::Form) w->resize(size);
-    else w->setGeometry(d->ParentBorder(), d->ParentBorder(), size.width(), size.height());
+    if (kind == TControlKind::Form)
+        w->resize(size);
+    else
+        w->setGeometry(d->ParentBorder(), d->ParentBorder(), size.width(), size.height());
     if (parent) parent->impl()->children.push_back(c);
     if (kind != TControlKind::Form) w->show();
     const TRect b = d->Bounds();
@@ -195,7 +197,9 @@ PControl* PControl::CreateButton(PControl* parent, const std::string& caption) {
     c->SetText(caption);
     return c;
 }
-PControl* PControl::CreatePaintBox(PControl* parent) { return Impl::Create(TControlKind::PaintBox, parent, "PaintBox"); }
+PControl* PControl::CreatePaintBox(PControl* parent) {
+    return Impl::Create(TControlKind::PaintBox, parent, "PaintBox");
+}
 PControl* PControl::CreateCustom(PControl* parent, const std::string& className) {
     return Impl::Create(TControlKind::Custom, parent, className);
 }
@@ -258,9 +262,12 @@ void PControl::Impl::ApplyColor() {
     if (!widget) return;
     QPalette pal = widget->palette();
     const QColor c = qt::ToQColor(color);
-    if (kind == TControlKind::Edit) pal.setColor(QPalette::Base, c);
-    else if (kind == TControlKind::Button) pal.setColor(QPalette::Button, c);
-    else pal.setColor(QPalette::Window, c);
+    if (kind == TControlKind::Edit)
+        pal.setColor(QPalette::Base, c);
+    else if (kind == TControlKind::Button)
+        pal.setColor(QPalette::Button, c);
+    else
+        pal.setColor(QPalette::Window, c);
     widget->setPalette(pal);
     widget->update();
 }
@@ -305,22 +312,22 @@ void PControl::SetText(const std::string& text) {
     if (d->dead) return;
     d->text = text;
     switch (d->kind) {
-    case TControlKind::Edit: {
-        // Every assignment reports one change, also an unchanged text.
-        d->inSetText = true;
-        static_cast<QLineEdit*>(d->widget)->setText(ToQString(text));
-        d->inSetText = false;
-        if (OnChange) {
-            qt::DispatchScope scope;
-            OnChange(this);
+        case TControlKind::Edit: {
+            // Every assignment reports one change, also an unchanged text.
+            d->inSetText = true;
+            static_cast<QLineEdit*>(d->widget)->setText(ToQString(text));
+            d->inSetText = false;
+            if (OnChange) {
+                qt::DispatchScope scope;
+                OnChange(this);
+            }
+            return;
         }
-        return;
-    }
-    case TControlKind::Button:
-        if (!d->iconOnly) static_cast<QPushButton*>(d->widget)->setText(ToQString(text));
-        break;
-    case TControlKind::Form: d->widget->setWindowTitle(ToQString(text)); break;
-    default: break;
+        case TControlKind::Button:
+            if (!d->iconOnly) static_cast<QPushButton*>(d->widget)->setText(ToQString(text));
+            break;
+        case TControlKind::Form: d->widget->setWindowTitle(ToQString(text)); break;
+        default: break;
     }
     if (d->autoSize) d->AutoSizeNow();
     d->widget->update();
@@ -356,27 +363,29 @@ bool PControl::TransparentChildren() const { return impl_->transparentChildren; 
 namespace {
 Qt::CursorShape CursorShapeOf(int id) {
     switch (id) {
-    case 32513: return Qt::IBeamCursor;        // IDC_IBEAM
-    case 32514: return Qt::WaitCursor;         // IDC_WAIT
-    case 32515: return Qt::CrossCursor;        // IDC_CROSS
-    case 32516: return Qt::UpArrowCursor;      // IDC_UPARROW
-    case 32642: return Qt::SizeFDiagCursor;    // IDC_SIZENWSE
-    case 32643: return Qt::SizeBDiagCursor;    // IDC_SIZENESW
-    case 32644: return Qt::SizeHorCursor;      // IDC_SIZEWE
-    case 32645: return Qt::SizeVerCursor;      // IDC_SIZENS
-    case 32646: return Qt::SizeAllCursor;      // IDC_SIZEALL
-    case 32648: return Qt::ForbiddenCursor;    // IDC_NO
-    case 32649: return Qt::PointingHandCursor; // IDC_HAND
-    case 32650: return Qt::BusyCursor;         // IDC_APPSTARTING
-    case 32651: return Qt::WhatsThisCursor;    // IDC_HELP
-    default: return Qt::ArrowCursor;           // IDC_ARROW and unknown identifiers
+        case 32513: return Qt::IBeamCursor;         // IDC_IBEAM
+        case 32514: return Qt::WaitCursor;          // IDC_WAIT
+        case 32515: return Qt::CrossCursor;         // IDC_CROSS
+        case 32516: return Qt::UpArrowCursor;       // IDC_UPARROW
+        case 32642: return Qt::SizeFDiagCursor;     // IDC_SIZENWSE
+        case 32643: return Qt::SizeBDiagCursor;     // IDC_SIZENESW
+        case 32644: return Qt::SizeHorCursor;       // IDC_SIZEWE
+        case 32645: return Qt::SizeVerCursor;       // IDC_SIZENS
+        case 32646: return Qt::SizeAllCursor;       // IDC_SIZEALL
+        case 32648: return Qt::ForbiddenCursor;     // IDC_NO
+        case 32649: return Qt::PointingHandCursor;  // IDC_HAND
+        case 32650: return Qt::BusyCursor;          // IDC_APPSTARTING
+        case 32651: return Qt::WhatsThisCursor;     // IDC_HELP
+        default: return Qt::ArrowCursor;            // IDC_ARROW and unknown identifiers
     }
 }
 }  // namespace
 
 void PControl::SetCursor(int cursorId) {
-    if (cursorId == 0) impl_->widget->unsetCursor();
-    else impl_->widget->setCursor(QCursor(CursorShapeOf(cursorId)));
+    if (cursorId == 0)
+        impl_->widget->unsetCursor();
+    else
+        impl_->widget->setCursor(QCursor(CursorShapeOf(cursorId)));
 }
 
 // --- visibility, enabled state ---
@@ -395,8 +404,10 @@ void PControl::Show() {
     SetVisible(true);
     if (d->dead) return;
     Raise(d->widget);
-    if (d->TopLevel()) d->widget->activateWindow();
-    else if (d->tabStop && d->focusable && d->enabled) SetFocus();
+    if (d->TopLevel())
+        d->widget->activateWindow();
+    else if (d->tabStop && d->focusable && d->enabled)
+        SetFocus();
 }
 
 void PControl::Hide() { SetVisible(false); }

@@ -31,34 +31,36 @@ bool PControl::Impl::Dispatch(uint32_t id, uintptr_t w, intptr_t l) {
 
 intptr_t PControl::Impl::DefaultProcessing(TMessage& msg) {
     switch (msg.Id) {
-    case WM_CLOSE:
-        if (TopLevel()) {
-            closingByDefault = true;
-            widget->close();
-            closingByDefault = false;
-        }
-        return 0;
-    case WM_SYSCOMMAND:
-        if ((msg.WParam & 0xFFF0u) == 0xF010u) self->StartSystemMove();  // SC_MOVE, SC_DRAGMOVE
-        return 0;
-    case WM_ERASEBKGND:
-        if (msg.WParam) {
-            Erase(*reinterpret_cast<PCanvas*>(msg.WParam));
-            return 1;
-        }
-        return 0;
-    case WM_PRINTCLIENT:
-        if (msg.WParam) {
-            auto& canvas = *reinterpret_cast<PCanvas*>(msg.WParam);
-            Erase(canvas);
-            if (!dead) PaintContent(canvas);
-        }
-        return 0;
-    case WM_PAINT:
-        if (msg.WParam) PaintContent(*reinterpret_cast<PCanvas*>(msg.WParam));
-        else widget->update();
-        return 0;
-    default: return 0;
+        case WM_CLOSE:
+            if (TopLevel()) {
+                closingByDefault = true;
+                widget->close();
+                closingByDefault = false;
+            }
+            return 0;
+        case WM_SYSCOMMAND:
+            if ((msg.WParam & 0xFFF0u) == 0xF010u) self->StartSystemMove();  // SC_MOVE, SC_DRAGMOVE
+            return 0;
+        case WM_ERASEBKGND:
+            if (msg.WParam) {
+                Erase(*reinterpret_cast<PCanvas*>(msg.WParam));
+                return 1;
+            }
+            return 0;
+        case WM_PRINTCLIENT:
+            if (msg.WParam) {
+                auto& canvas = *reinterpret_cast<PCanvas*>(msg.WParam);
+                Erase(canvas);
+                if (!dead) PaintContent(canvas);
+            }
+            return 0;
+        case WM_PAINT:
+            if (msg.WParam)
+                PaintContent(*reinterpret_cast<PCanvas*>(msg.WParam));
+            else
+                widget->update();
+            return 0;
+        default: return 0;
     }
 }
 
@@ -187,22 +189,22 @@ bool MouseEvent(ControlLink& link, PControl::Impl* d, QMouseEvent* me) {
     uint32_t id = WM_MOUSEMOVE;
     TMouseNotify* notify = &c->OnMouseMove;
     switch (me->type()) {
-    case QEvent::MouseButtonPress:
-        id = WM_LBUTTONDOWN;
-        notify = &c->OnMouseDown;
-        break;
-    case QEvent::MouseButtonRelease:
-        id = WM_LBUTTONUP;
-        notify = &c->OnMouseUp;
-        break;
-    case QEvent::MouseButtonDblClick:
-        id = WM_LBUTTONDBLCLK;
-        notify = &c->OnMouseDblClk;
-        break;
-    default: button = 0; break;
+        case QEvent::MouseButtonPress:
+            id = WM_LBUTTONDOWN;
+            notify = &c->OnMouseDown;
+            break;
+        case QEvent::MouseButtonRelease:
+            id = WM_LBUTTONUP;
+            notify = &c->OnMouseUp;
+            break;
+        case QEvent::MouseButtonDblClick:
+            id = WM_LBUTTONDBLCLK;
+            notify = &c->OnMouseDblClk;
+            break;
+        default: button = 0; break;
     }
     if (id != WM_MOUSEMOVE) {
-        if (button == 0) return link.BaseEvent(me);  // a button the program has no message for
+        if (button == 0) return link.BaseEvent(me);    // a button the program has no message for
         id += 3u * static_cast<uint32_t>(button - 1);  // left, right, middle messages are 3 apart
     }
     TMessage m{id, flags, PackPoint(p.x(), p.y())};
@@ -227,7 +229,8 @@ bool WheelEvent(ControlLink& link, PControl::Impl* d, QWheelEvent* we) {
     const QPoint p = ClientPoint(d, we->position());
     const int delta = std::clamp(we->angleDelta().y(), -32768, 32767);
     const uint32_t flags = ShiftFromQt(we->buttons(), we->modifiers());
-    const uint32_t w = (static_cast<uint32_t>(static_cast<uint16_t>(static_cast<int16_t>(delta))) << 16) | (flags & 0xFFFFu);
+    const uint32_t w =
+        (static_cast<uint32_t>(static_cast<uint16_t>(static_cast<int16_t>(delta))) << 16) | (flags & 0xFFFFu);
     TMessage m{WM_MOUSEWHEEL, w, PackPoint(p.x(), p.y())};
     intptr_t result = 0;
     if (d->Dispatch(m, result) || d->dead) return true;
@@ -249,61 +252,62 @@ bool HandleEvent(QWidget* widget, ControlLink& link, QEvent* e) {
     PControl::Impl* d = c->impl();
     DispatchScope scope;
     switch (e->type()) {
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease: return KeyEvent(link, d, static_cast<QKeyEvent*>(e));
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::MouseMove: return MouseEvent(link, d, static_cast<QMouseEvent*>(e));
-    case QEvent::Wheel: return WheelEvent(link, d, static_cast<QWheelEvent*>(e));
-    case QEvent::Enter: {
-        const bool r = link.BaseEvent(e);
-        if (!d->dead && c->OnMouseEnter) c->OnMouseEnter(c);
-        return r;
-    }
-    case QEvent::Leave: {
-        const bool r = link.BaseEvent(e);
-        if (!d->dead && !d->Dispatch(WM_MOUSELEAVE) && !d->dead && c->OnMouseLeave) c->OnMouseLeave(c);
-        return r;
-    }
-    case QEvent::FocusIn:
-    case QEvent::FocusOut: {
-        const bool r = link.BaseEvent(e);
-        if (!d->dead) d->Dispatch(e->type() == QEvent::FocusIn ? WM_SETFOCUS : WM_KILLFOCUS);
-        return r;
-    }
-    case QEvent::Move:
-    case QEvent::Resize: {
-        const bool r = link.BaseEvent(e);
-        if (!d->dead && !d->settingBounds) d->ExternalGeometryChange();
-        return r;
-    }
-    case QEvent::Show:
-    case QEvent::Hide: {
-        const bool r = link.BaseEvent(e);
-        if (!d->dead) d->NotifyVisibility();
-        if (!d->dead && e->type() == QEvent::Show && d->TopLevel() && !d->settingBounds) d->ExternalGeometryChange();
-        return r;
-    }
-    case QEvent::Close: {
-        if (d->closingByDefault) return link.BaseEvent(e);
-        TMessage m{WM_CLOSE, 0, 0};
-        intptr_t result = 0;
-        if (d->Dispatch(m, result)) {
-            if (!d->dead) {
-                e->ignore();
-                return true;
-            }
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease: return KeyEvent(link, d, static_cast<QKeyEvent*>(e));
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove: return MouseEvent(link, d, static_cast<QMouseEvent*>(e));
+        case QEvent::Wheel: return WheelEvent(link, d, static_cast<QWheelEvent*>(e));
+        case QEvent::Enter: {
+            const bool r = link.BaseEvent(e);
+            if (!d->dead && c->OnMouseEnter) c->OnMouseEnter(c);
+            return r;
         }
-        return link.BaseEvent(e);
-    }
-    case QEvent::WindowActivate:
-    case QEvent::WindowDeactivate: {
-        const bool r = link.BaseEvent(e);
-        if (!d->dead && d->TopLevel()) d->Dispatch(WM_ACTIVATE, e->type() == QEvent::WindowActivate ? 1u : 0u, 0);
-        return r;
-    }
-    default: (void)widget; return link.BaseEvent(e);
+        case QEvent::Leave: {
+            const bool r = link.BaseEvent(e);
+            if (!d->dead && !d->Dispatch(WM_MOUSELEAVE) && !d->dead && c->OnMouseLeave) c->OnMouseLeave(c);
+            return r;
+        }
+        case QEvent::FocusIn:
+        case QEvent::FocusOut: {
+            const bool r = link.BaseEvent(e);
+            if (!d->dead) d->Dispatch(e->type() == QEvent::FocusIn ? WM_SETFOCUS : WM_KILLFOCUS);
+            return r;
+        }
+        case QEvent::Move:
+        case QEvent::Resize: {
+            const bool r = link.BaseEvent(e);
+            if (!d->dead && !d->settingBounds) d->ExternalGeometryChange();
+            return r;
+        }
+        case QEvent::Show:
+        case QEvent::Hide: {
+            const bool r = link.BaseEvent(e);
+            if (!d->dead) d->NotifyVisibility();
+            if (!d->dead && e->type() == QEvent::Show && d->TopLevel() && !d->settingBounds)
+                d->ExternalGeometryChange();
+            return r;
+        }
+        case QEvent::Close: {
+            if (d->closingByDefault) return link.BaseEvent(e);
+            TMessage m{WM_CLOSE, 0, 0};
+            intptr_t result = 0;
+            if (d->Dispatch(m, result)) {
+                if (!d->dead) {
+                    e->ignore();
+                    return true;
+                }
+            }
+            return link.BaseEvent(e);
+        }
+        case QEvent::WindowActivate:
+        case QEvent::WindowDeactivate: {
+            const bool r = link.BaseEvent(e);
+            if (!d->dead && d->TopLevel()) d->Dispatch(WM_ACTIVATE, e->type() == QEvent::WindowActivate ? 1u : 0u, 0);
+            return r;
+        }
+        default: (void)widget; return link.BaseEvent(e);
     }
 }
 

@@ -13,9 +13,12 @@ namespace plat {
 
 void PControl::Impl::ApplyFocusPolicy() {
     if (!widget) return;
-    if (!focusable) widget->setFocusPolicy(Qt::NoFocus);
-    else if (kind == TControlKind::Edit || kind == TControlKind::Button) widget->setFocusPolicy(Qt::ClickFocus);
-    else widget->setFocusPolicy(Qt::NoFocus);  // windows of their own take the focus only when asked
+    if (!focusable)
+        widget->setFocusPolicy(Qt::NoFocus);
+    else if (kind == TControlKind::Edit || kind == TControlKind::Button)
+        widget->setFocusPolicy(Qt::ClickFocus);
+    else
+        widget->setFocusPolicy(Qt::NoFocus);  // windows of their own take the focus only when asked
 }
 
 PControl* PControl::Impl::FormOf() {
@@ -53,8 +56,10 @@ bool PControl::Impl::MoveTabFocus(bool forward) {
     const auto it = std::find(stops.begin(), stops.end(), current);
     const int n = static_cast<int>(stops.size());
     int next;
-    if (it == stops.end()) next = forward ? 0 : n - 1;
-    else next = (static_cast<int>(it - stops.begin()) + (forward ? 1 : n - 1)) % n;
+    if (it == stops.end())
+        next = forward ? 0 : n - 1;
+    else
+        next = (static_cast<int>(it - stops.begin()) + (forward ? 1 : n - 1)) % n;
     stops[size_t(next)]->SetFocus();
     return true;
 }

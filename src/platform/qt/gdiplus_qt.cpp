@@ -107,7 +107,8 @@ public:
 
         const qreal fx = tx - std::floor(tx), fy = ty - std::floor(ty);
         const bool aa = p.testRenderHint(QPainter::Antialiasing);
-        key.reserve(key.size() + 2 * qsizetype(sizeof(qreal)) + 2 + path.elementCount() * qsizetype(3 * sizeof(double)));
+        key.reserve(key.size() + 2 * qsizetype(sizeof(qreal)) + 2 +
+                    path.elementCount() * qsizetype(3 * sizeof(double)));
         key.append(reinterpret_cast<const char*>(&fx), sizeof fx);
         key.append(reinterpret_cast<const char*>(&fy), sizeof fy);
         key.append(aa ? 'a' : 'n');
@@ -410,8 +411,14 @@ void TGPGraphics::DrawString(const std::string& text, const TGPFont& font, const
     QByteArray key;
     const qreal wx = std::floor(t.dx()), wy = std::floor(t.dy());
     if (cacheable) {
-        const double place[8] = {box.x(), box.y(), box.width(), box.height(), t.dx() - wx, t.dy() - wy,
-                                 double(format.Alignment()), double(format.LineAlignment())};
+        const double place[8] = {box.x(),
+                                 box.y(),
+                                 box.width(),
+                                 box.height(),
+                                 t.dx() - wx,
+                                 t.dy() - wy,
+                                 double(format.Alignment()),
+                                 double(format.LineAlignment())};
         const QRgb rgba = color.rgba();
         key.reserve(qsizetype(sizeof place + sizeof rgba) + fontKey.size() + qsizetype(text.size()));
         key.append(reinterpret_cast<const char*>(place), sizeof place);

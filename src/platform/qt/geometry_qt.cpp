@@ -21,9 +21,7 @@ QSize PControl::Impl::FrameExtra() const {
     return {std::max(0, f.width() - g.width()), std::max(0, f.height() - g.height())};
 }
 
-int PControl::Impl::ParentBorder() const {
-    return (parent && !TopLevel()) ? parent->impl()->border : 0;
-}
+int PControl::Impl::ParentBorder() const { return (parent && !TopLevel()) ? parent->impl()->border : 0; }
 
 TRect PControl::Impl::Bounds() const {
     if (!widget) return {};
@@ -127,8 +125,10 @@ void PControl::Impl::ExternalGeometryChange() {
         }
         if (wp.Width != size.width() || wp.Height != size.height()) {
             settingBounds = true;
-            if (TopLevel()) ResizeClient(QSize(wp.Width, wp.Height) - FrameExtra());
-            else widget->resize(std::max(0, wp.Width), std::max(0, wp.Height));
+            if (TopLevel())
+                ResizeClient(QSize(wp.Width, wp.Height) - FrameExtra());
+            else
+                widget->resize(std::max(0, wp.Width), std::max(0, wp.Height));
             settingBounds = false;
         }
     }

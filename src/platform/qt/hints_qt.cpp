@@ -32,8 +32,7 @@ void MakeHintWindow(PControl* window) {
     if (!window || !window->impl()->widget || !window->impl()->TopLevel()) return;
     QWidget* w = window->impl()->widget;
     const bool shown = w->isVisible();
-    w->setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
-                      Qt::WindowDoesNotAcceptFocus);
+    w->setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus);
     w->setAttribute(Qt::WA_ShowWithoutActivating, true);
     w->setFocusPolicy(Qt::NoFocus);
     if (shown) w->show();
@@ -42,8 +41,8 @@ void MakeHintWindow(PControl* window) {
 void AtLoopEnd(std::function<void()> action) {
     QCoreApplication* app = QCoreApplication::instance();
     if (!app || !action) return;
-    QObject::connect(app, &QCoreApplication::aboutToQuit, app, [a = std::move(action)] { a(); },
-                     Qt::SingleShotConnection);
+    QObject::connect(
+        app, &QCoreApplication::aboutToQuit, app, [a = std::move(action)] { a(); }, Qt::SingleShotConnection);
 }
 
 }  // namespace plat

@@ -22,7 +22,9 @@ void DrawEdge(QPainter& p, const QRect& r, int edge) {
     p.save();
     p.resetTransform();
     p.setClipping(false);
-    auto line = [&](int x, int y, int w, int h, int sys) { p.fillRect(QRect(x, y, w, h), qt::ToQColor(SysColor(sys))); };
+    auto line = [&](int x, int y, int w, int h, int sys) {
+        p.fillRect(QRect(x, y, w, h), qt::ToQColor(SysColor(sys)));
+    };
     const int x0 = r.left(), y0 = r.top(), x1 = r.right(), y1 = r.bottom();
     if (edge == 1) {
         line(x0, y0, r.width(), 1, 6);
@@ -30,9 +32,9 @@ void DrawEdge(QPainter& p, const QRect& r, int edge) {
         line(x0, y0, 1, r.height(), 6);
         line(x1, y0, 1, r.height(), 6);
     } else {
-        line(x0, y0, r.width() - 1, 1, 16);       // outer: shadow top and left
+        line(x0, y0, r.width() - 1, 1, 16);  // outer: shadow top and left
         line(x0, y0, 1, r.height() - 1, 16);
-        line(x0, y1, r.width(), 1, 20);           // outer: highlight bottom and right
+        line(x0, y1, r.width(), 1, 20);  // outer: highlight bottom and right
         line(x1, y0, 1, r.height(), 20);
         line(x0 + 1, y0 + 1, r.width() - 3, 1, 21);  // inner: dark shadow top and left
         line(x0 + 1, y0 + 1, 1, r.height() - 3, 21);

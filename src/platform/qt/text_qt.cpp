@@ -43,8 +43,10 @@ QFont ToQFont(const TFontRec& font, bool antialiased) {
     QFont f = QGuiApplication::font();
     if (!font.Name.empty()) f.setFamilies({ToQString(font.Name)});
     const int height = FontSizeToHeight(font.Size);
-    if (height < 0) f.setPixelSize(-height);
-    else if (height > 0) f.setPixelSize(height);
+    if (height < 0)
+        f.setPixelSize(-height);
+    else if (height > 0)
+        f.setPixelSize(height);
     f.setBold(font.Style & FontStyleBold);
     f.setItalic(font.Style & FontStyleItalic);
     f.setUnderline(font.Style & FontStyleUnderline);

@@ -42,8 +42,10 @@ PTimer::~PTimer() {
 void PTimer::SetInterval(int ms) { impl_->timer->setInterval(ms < 0 ? 0 : ms); }
 int PTimer::Interval() const { return impl_->timer->interval(); }
 void PTimer::SetEnabled(bool on) {
-    if (on) impl_->timer->start();
-    else impl_->timer->stop();
+    if (on)
+        impl_->timer->start();
+    else
+        impl_->timer->stop();
 }
 bool PTimer::Enabled() const { return impl_->timer->isActive(); }
 
