@@ -7,6 +7,6 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=$root/build-sanitize
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORMIC_WERROR=ON \
   -DORMIC_GUI=OFF -DORMIC_BENCH=OFF -DORMIC_SANITIZE=ON >/dev/null
-cmake --build "$build" --parallel "$(nproc)"
+cmake --build "$build" --parallel "${ORMIC_JOBS:-$(nproc)}"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-  ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)" --timeout 600
+  ctest --test-dir "$build" --output-on-failure --parallel "${ORMIC_JOBS:-$(nproc)}" --timeout 600

@@ -6,4 +6,4 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/setup.sh"
 bash "$root/scripts/build.sh"
 export QT_QPA_PLATFORM=offscreen
-ctest --test-dir "${ORMIC_BUILD_DIR:-$root/build}" --output-on-failure --parallel "$(nproc)" --timeout 600
+ctest --test-dir "${ORMIC_BUILD_DIR:-$root/build}" --output-on-failure --parallel "${ORMIC_JOBS:-$(nproc)}" --timeout 600
