@@ -117,6 +117,7 @@ TVexaEditEx* CreateEdit(plat::PControl* parent, int32_t left, int32_t top, const
     e->ReadOnly = false;
     e->MaxLength = 0;
     e->ClearOnEnter = true;
+    e->IconName = "Калькулятор"_cp1251;
     e->Init();
     return e;
 }
