@@ -124,8 +124,10 @@ TEST(KeyboardUnderX, KeysDecimalCommaPasteAndAShortWindow) {
     const geo::TBox below{field.Left, field.Top + field.Height, field.Width, 240 - (field.Top + field.Height)};
     EXPECT_EQ(Differing(step5, below, form), 0) << "the keypad dropped down under its field";
 
-    if (!testing::Test::HasFailure() && !std::getenv("ORMIC_KEEP")) std::filesystem::remove_all(run.Dir);
-    else std::printf("kept %s\n", run.Dir.c_str());
+    if (!testing::Test::HasFailure() && !std::getenv("ORMIC_KEEP"))
+        std::filesystem::remove_all(run.Dir);
+    else
+        std::printf("kept %s\n", run.Dir.c_str());
 }
 
 }  // namespace
