@@ -85,7 +85,8 @@ TEST_F(Keyboard, ClickOnTheIconGivesTheDisplayTheFocus) {
 
 TEST_F(Keyboard, EnterEvaluatesAndTheFocusComesBackWithTheCaretAtTheEnd) {
     Start();
-    for (Qt::KeyboardModifiers enter : {Qt::KeyboardModifiers(Qt::NoModifier), Qt::KeyboardModifiers(Qt::KeypadModifier)}) {
+    for (Qt::KeyboardModifiers enter :
+         {Qt::KeyboardModifiers(Qt::NoModifier), Qt::KeyboardModifiers(Qt::KeypadModifier)}) {
         SCOPED_TRACE(int(enter));
         FocusField(2);
         Key(fields[2]->EditControl, Qt::Key_Down, Qt::AltModifier);
