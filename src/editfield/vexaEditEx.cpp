@@ -212,11 +212,18 @@ void TVexaEditEx::GiveButtonImage() {
         }
         case 6: {
             if (IconBitmap) {
+                const uint32_t transparent = plat::ResolveSysColor(IconButton->Color());
                 plat::PImage icon(16, 16);
-                BitmapToIcon(&*IconBitmap, icon, plat::ResolveSysColor(IconButton->Color()));
-                IconButton->SetIcon(&icon);
+                BitmapToIcon(&*IconBitmap, icon, transparent);
+                std::vector<plat::PImage> larger;
+                for (const plat::PImage& bitmap : IconBitmapLarger) {
+                    larger.emplace_back(bitmap.Width, bitmap.Height);
+                    BitmapToIcon(&bitmap, larger.back(), transparent);
+                }
+                IconButton->SetIcon(&icon, larger);
             }
             IconBitmap.reset();
+            IconBitmapLarger.clear();
             break;
         }
         default: break;  // an empty button

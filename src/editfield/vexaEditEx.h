@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "frame/Share.h"
 #include "platform/canvas.h"
@@ -84,6 +85,9 @@ public:
     int32_t StatusImage = -1;
     // The picture for IconSource 6; released once the icon has been made.
     std::optional<plat::PImage> IconBitmap;
+    // The same picture drawn larger, for screens of more than one device
+    // pixel per pixel; made into icons and released with IconBitmap.
+    std::vector<plat::PImage> IconBitmapLarger;
     int32_t CaptionWidth = -1;  // -1: the label sizes itself to its text
     TControlManager* ControlManager = nullptr;
     // What a screen reader calls the icon button; empty: nothing of its own.

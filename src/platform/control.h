@@ -214,8 +214,10 @@ public:
 
     // --- button ---
     void SetIconOnly(bool on);
-    // The button keeps its own copy; nullptr removes the image.
-    void SetIcon(const PImage* icon);
+    // The button keeps its own copy; nullptr removes the image. `larger`:
+    // the same picture drawn at larger sizes, which a screen of more than
+    // one device pixel per pixel shows instead of an enlarged `icon`.
+    void SetIcon(const PImage* icon, const std::vector<PImage>& larger = {});
     bool HasIcon() const;
 
     // --- label ---

@@ -48,7 +48,8 @@ TEST_F(Accessibility, NamesAndRolesOfTheWholeWindow) {
     Start();
     // 18 keys per keypad, each named by its caption, "C" renamed.
     for (int k = 0; k < keypad::KeyCount; ++k) {
-        const QString caption = QString::fromLatin1(keypad::KeyCaption(k).data(), qsizetype(keypad::KeyCaption(k).size()));
+        const QString caption =
+            QString::fromLatin1(keypad::KeyCaption(k).data(), qsizetype(keypad::KeyCaption(k).size()));
         EXPECT_EQ(Named(QAccessible::Button, caption).size(), 3u) << k;
     }
     EXPECT_EQ(Named(QAccessible::Button, U("Очистить")).size(), 3u);

@@ -26,7 +26,11 @@ TEST_P(PastedNumberTable, NormalisedAndJudged) {
 
 const PastedCase Cases[] = {
     {"blank_groups_and_comma", "1 234,50", "1234.50", true},
-    {"no_break_space_groups", "1\xA0" "234\xA0" "567,5", "1234567.5", true},
+    {"no_break_space_groups",
+     "1\xA0"
+     "234\xA0"
+     "567,5",
+     "1234567.5", true},
     {"tab_and_leading_trailing_blanks", " 12\t345 ", "12345", true},
     {"plain_number_unchanged", "-1.5e3", "-1.5e3", true},
     {"comma_only", ",5", ".5", true},
