@@ -4,9 +4,14 @@
 // evaluates and Escape folds up, the focus comes back to the field; the
 // decimal comma typed and from the numeric pad; pasted amounts; a keypad
 // kept inside a short or narrow window.
+#include <QAction>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 
 #include "assembly_fixture.h"
 #include "assembly_geometry.h"
@@ -196,6 +201,36 @@ const PasteCase PasteCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Field, Pasting, testing::ValuesIn(PasteCases),
                          [](const testing::TestParamInfo<PasteCase>& info) { return info.param.Name; });
+
+TEST_F(Keyboard, DroppedAndMenuPastedAmountsAreNormalisedToo) {
+    Start();
+    QWidget* edit = W(fields[0]->EditControl);
+    // A drag comes in before it drops.
+    QMimeData data;
+    data.setText("1 234,50");
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(edit, &enter);
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(edit, &drop);
+    Settle();
+    EXPECT_EQ(Texts()[0], "1234.50");
+
+    QGuiApplication::clipboard()->setText("2 500,75");
+    QContextMenuEvent menuAsked(QContextMenuEvent::Mouse, QPoint(5, 5), edit->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(W(fields[1]->EditControl), &menuAsked);
+    Settle();
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    QAction* paste = nullptr;
+    for (QAction* a : menu->actions()) {
+        if (a->text().startsWith("&Paste")) paste = a;
+    }
+    ASSERT_NE(paste, nullptr);
+    paste->trigger();
+    menu->close();
+    Settle();
+    EXPECT_EQ(Texts()[1], "2500.75");
+}
 
 TEST_F(Keyboard, PasteIntoTheDisplayIsLeftAsItIs) {
     Start();

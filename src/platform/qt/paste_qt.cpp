@@ -48,6 +48,17 @@ void Insert(PControl::Impl* d, QLineEdit* e, QClipboard::Mode mode) {
     e->insert(ToQString(text));
 }
 
+// The menu's paste entry: by its name where the toolkit gives it one, else
+// by the paste shortcut written after its text.
+QAction* PasteAction(QMenu* menu) {
+    if (auto* named = menu->findChild<QAction*>(QStringLiteral("edit-paste"))) return named;
+    const QString accel = QLatin1Char('\t') + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+    for (QAction* a : menu->actions()) {
+        if (a->text().endsWith(accel)) return a;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 bool PasteByKey(PControl::Impl* d, QKeyEvent* k) {
@@ -73,7 +84,7 @@ bool PasteByMenu(PControl::Impl* d, QEvent* event) {
     if (!e || event->type() != QEvent::ContextMenu) return false;
     QMenu* menu = e->createStandardContextMenu();
     if (!menu) return false;
-    QAction* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"));
+    QAction* paste = PasteAction(menu);
     if (paste) {
         QObject::disconnect(paste, &QAction::triggered, nullptr, nullptr);
         QPointer<QLineEdit> guard(e);
