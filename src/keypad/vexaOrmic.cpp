@@ -133,12 +133,12 @@ void TVexaOrmic::KeyClick(PControl* key) {
             // The display may hold less than was written (its length limit):
             // what is reported is what it shows.
             FireStr(onResult, Display->Text());
-            if (AutoHide) Hide(typing);
+            if (AutoHide) HideAfterEquals(typing);
             return;
         case keypad::TKeyAction::Rejected:
             // The error box has been shown; the expression stays in the
             // display for correcting and the field keeps its amount.
-            if (AutoHide) Hide(typing);
+            if (AutoHide) HideAfterEquals(typing);
             return;
     }
 }
@@ -150,7 +150,7 @@ void TVexaOrmic::ReturnFocus() {
 // A mouse click on "=" has taken the focus to that key, and the focus goes
 // with the hidden keypad as it always did; typed into the display, the
 // expression's result comes back to the field together with the focus.
-void TVexaOrmic::Hide(bool returnFocus) {
+void TVexaOrmic::HideAfterEquals(bool returnFocus) {
     if (returnFocus)
         FoldUp();
     else

@@ -93,7 +93,7 @@ private:
     // Hides the keypad and gives the keyboard focus to the anchor control.
     void FoldUp();
     // After "=": FoldUp when the display had the focus, else only hides.
-    void Hide(bool returnFocus);
+    void HideAfterEquals(bool returnFocus);
     // The keyboard focus goes to the anchor control (the field the keypad
     // belongs to), if there is one.
     void ReturnFocus();
