@@ -18,13 +18,20 @@ calculator bitmaps:
   hint_icon_3.ico   error: a white X in a red circle
   hint_icon_4.ico   a white X on a red square
   bitmap0.bmp .. bitmap2.bmp   calculator
+  calculator_24.bmp, calculator_32.bmp
+                    the calculator drawn at 24 x 24 and 32 x 32, for screens
+                    of 1.5 and 2 device pixels per pixel
 
 Shapes are described in continuous coordinates (0..16, y down) and
-rasterised with 8 x 8 samples per pixel, so edges are antialiased into the
-alpha channel. The output is deterministic: running the script again gives
-the same bytes, which a test checks against the committed files.
+rasterised at any size with 8 x 8 samples per pixel, so edges are
+antialiased into the alpha channel. The output is deterministic: running the
+script again gives the same bytes, which a test checks against the committed
+files.
 
 Usage: python3 tools/make_icons.py [--out DIR] [--preview FILE.png]
+       python3 tools/make_icons.py --size N --out DIR
+The second form draws every picture at N x N pixels into DIR as 32-bit
+bitmaps (NAME_N.bmp), for looking at or for new resources.
 Python 3 standard library only.
 """
 
@@ -35,8 +42,9 @@ import struct
 import sys
 import zlib
 
-SIZE = 16
+SIZE = 16  # the size the shapes are described at, and of the icon files
 SS = 8  # samples per pixel along each axis
+HIDPI_SIZES = (24, 32)  # the calculator's larger renderings
 
 
 # ---------------------------------------------------------------- shapes
@@ -130,22 +138,27 @@ def vertical(top, bottom, y0, y1):
 
 
 class Picture:
-    def __init__(self):
+    """A picture of `size` x `size` pixels over the shapes' 0..16 coordinates."""
+
+    def __init__(self, size=SIZE):
+        self.size = size
+        self.scale = SIZE / size  # shape units per pixel
         # premultiplied red, green, blue, alpha in 0..1
-        self.px = [[(0.0, 0.0, 0.0, 0.0) for _ in range(SIZE)] for _ in range(SIZE)]
+        self.px = [[(0.0, 0.0, 0.0, 0.0) for _ in range(size)] for _ in range(size)]
 
     def fill(self, shape, colour, opacity=1.0):
         """Paints the shape over what is there (source-over)."""
         solid = None if callable(colour) else tuple(c / 255.0 for c in colour)
         n = SS * SS
-        for py in range(SIZE):
-            for px in range(SIZE):
+        k = self.scale
+        for py in range(self.size):
+            for px in range(self.size):
                 hits = 0
                 acc = [0.0, 0.0, 0.0]
                 for sy in range(SS):
-                    y = py + (sy + 0.5) / SS
+                    y = (py + (sy + 0.5) / SS) * k
                     for sx in range(SS):
-                        x = px + (sx + 0.5) / SS
+                        x = (px + (sx + 0.5) / SS) * k
                         if shape(x, y):
                             hits += 1
                             if solid is None:
@@ -171,9 +184,9 @@ class Picture:
     def rgba(self):
         """Rows top first of (r, g, b, a) bytes, not premultiplied."""
         rows = []
-        for py in range(SIZE):
+        for py in range(self.size):
             row = []
-            for px in range(SIZE):
+            for px in range(self.size):
                 r, g, b, a = self.px[py][px]
                 ia = int(round(a * 255))
                 if ia == 0:
@@ -186,8 +199,8 @@ class Picture:
 
 # ---------------------------------------------------------------- pictures
 
-def open_folder():
-    p = Picture()
+def open_folder(size=SIZE):
+    p = Picture(size)
     back = union(rrect(1.0, 3.0, 13.5, 14.0, 1.0), rrect(1.0, 1.8, 6.5, 4.5, 0.8))
     p.outlined(back, vertical((226, 170, 60), (196, 136, 34), 2, 14), (118, 78, 14), 0.8)
     page = rect(4.0, 1.5, 11.5, 10.5)
@@ -199,8 +212,8 @@ def open_folder():
     return p
 
 
-def document_with_floppy():
-    p = Picture()
+def document_with_floppy(size=SIZE):
+    p = Picture(size)
     page = polygon([(1.5, 0.5), (8.5, 0.5), (11.5, 3.5), (11.5, 13.5), (1.5, 13.5)])
     p.outlined(page, (250, 250, 248), (108, 108, 108), 0.8)
     p.fill(polygon([(8.5, 0.5), (8.5, 3.5), (11.5, 3.5)]), (196, 196, 196))
@@ -215,8 +228,8 @@ def document_with_floppy():
     return p
 
 
-def magnifier():
-    p = Picture()
+def magnifier(size=SIZE):
+    p = Picture(size)
     handle = segment(10.2, 10.2, 14.3, 14.3, 3.2)
     p.outlined(handle, (116, 72, 30), (30, 24, 20), 0.7)
     rim = circle(6.5, 6.5, 5.6)
@@ -236,8 +249,8 @@ def star_points(cx, cy, outer, inner):
     return pts
 
 
-def star():
-    p = Picture()
+def star(size=SIZE):
+    p = Picture(size)
     shape = polygon(star_points(8.0, 8.6, 7.4, 3.0))
     p.outlined(shape, vertical((255, 238, 120), (244, 168, 18), 1, 15), (160, 100, 0), 0.8)
     return p
@@ -251,22 +264,22 @@ def check_mark(p):
     p.outlined(shape, vertical((110, 210, 90), (34, 150, 34), 3, 13), (16, 84, 16), 0.8)
 
 
-def green_check():
-    p = Picture()
+def green_check(size=SIZE):
+    p = Picture(size)
     check_mark(p)
     return p
 
 
-def crossed_check():
-    p = Picture()
+def crossed_check(size=SIZE):
+    p = Picture(size)
     check_mark(p)
     cross = union(segment(4.2, 4.2, 11.8, 11.8, 1.9), segment(11.8, 4.2, 4.2, 11.8, 1.9))
     p.outlined(cross, (164, 18, 18), (92, 0, 0), 0.5)
     return p
 
 
-def information():
-    p = Picture()
+def information(size=SIZE):
+    p = Picture(size)
     bubble = union(ellipse(8.0, 7.0, 7.2, 5.9), polygon([(4.0, 10.0), (2.6, 15.6), (8.6, 12.2)]))
     p.outlined(bubble, vertical((255, 255, 255), (220, 232, 250), 1, 13), (36, 84, 168), 0.8)
     p.fill(circle(8.0, 3.9, 1.15), (28, 92, 206))
@@ -274,8 +287,8 @@ def information():
     return p
 
 
-def warning():
-    p = Picture()
+def warning(size=SIZE):
+    p = Picture(size)
     triangle = polygon([(8.0, 0.9), (15.4, 14.6), (0.6, 14.6)])
     p.outlined(triangle, vertical((255, 232, 72), (246, 190, 0), 1, 15), (40, 32, 0), 0.8)
     p.fill(rrect(7.0, 4.5, 9.0, 10.0, 0.3), (0, 0, 0))
@@ -299,8 +312,8 @@ def shield_outline():
     return polygon(pts)
 
 
-def shield():
-    p = Picture()
+def shield(size=SIZE):
+    p = Picture(size)
     outline = shield_outline()
     p.fill(grown(outline, 0.8), (36, 40, 64))
     blue = (40, 96, 210)
@@ -317,26 +330,26 @@ def white_x(p, inset, width):
     p.fill(union(segment(a, a, b, b, width), segment(b, a, a, b, width)), (255, 255, 255))
 
 
-def error():
-    p = Picture()
+def error(size=SIZE):
+    p = Picture(size)
     p.outlined(circle(8.0, 8.0, 7.0), vertical((236, 76, 64), (184, 20, 20), 1, 15), (116, 0, 0), 0.8)
     white_x(p, 5.3, 2.2)
     return p
 
 
-def x_on_red_square():
-    p = Picture()
+def x_on_red_square(size=SIZE):
+    p = Picture(size)
     p.outlined(rrect(0.9, 0.9, 15.1, 15.1, 2.0), vertical((228, 64, 48), (190, 24, 20), 1, 15),
                (126, 10, 10), 0.8)
     white_x(p, 4.6, 2.4)
     return p
 
 
-def calculator():
+def calculator(size=SIZE):
     # Laid out on whole pixels so that the keys stay crisp. No pixel may be
     # exactly white: the field makes pixels of its own colour (white)
     # transparent when it turns the bitmap into its button icon.
-    p = Picture()
+    p = Picture(size)
     p.fill(rrect(1.0, 0.0, 16.0, 16.0, 1.5), (38, 44, 54))
     p.fill(rrect(2.0, 1.0, 15.0, 15.0, 0.8), vertical((140, 150, 166), (88, 98, 114), 1, 15))
     p.fill(rect(3.0, 2.0, 14.0, 5.0), (192, 218, 186))
@@ -374,14 +387,15 @@ def ico_bytes(rows):
 
 
 def bmp_bytes(rows):
-    """A 16 x 16 bitmap file, 32 bits per pixel (blue, green, red, alpha), bottom row first."""
+    """A square bitmap file, 32 bits per pixel (blue, green, red, alpha), bottom row first."""
+    size = len(rows)
     pixels = bytearray()
     for row in reversed(rows):
         for r, g, b, a in row:
             pixels += bytes((b, g, r, a))
     offset = 14 + 40
     file_header = struct.pack('<2sIHHI', b'BM', offset + len(pixels), 0, 0, offset)
-    info = struct.pack('<IiiHHIIiiII', 40, SIZE, SIZE, 1, 32, 0, len(pixels), 2835, 2835, 0, 0)
+    info = struct.pack('<IiiHHIIiiII', 40, size, size, 1, 32, 0, len(pixels), 2835, 2835, 0, 0)
     return file_header + info + bytes(pixels)
 
 
@@ -435,13 +449,34 @@ ICONS = [
 BITMAPS = ['bitmap0.bmp', 'bitmap1.bmp', 'bitmap2.bmp']
 
 
+def draw_at(size, out):
+    """Every picture at size x size, as NAME_size.bmp."""
+    for name, draw in ICONS + [('calculator', calculator)]:
+        base = os.path.splitext(name)[0]
+        with open(os.path.join(out, '%s_%d.bmp' % (base, size)), 'wb') as f:
+            f.write(bmp_bytes(draw(size).rgba()))
+
+
+def calculator_rows(size):
+    rows = calculator(size).rgba()
+    # No pixel may be exactly white (see calculator).
+    assert all(px[:3] != (255, 255, 255) for row in rows for px in row)
+    return rows
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument('--out', default=os.path.join(here, '..', 'resources'))
     parser.add_argument('--preview', help='also write a PNG contact sheet of all pictures')
+    parser.add_argument('--size', type=int, help='draw every picture at SIZE x SIZE pixels instead')
     args = parser.parse_args()
     os.makedirs(args.out, exist_ok=True)
+    if args.size is not None:
+        if not 1 <= args.size <= 1024:
+            parser.error('--size takes 1 to 1024 pixels')
+        draw_at(args.size, args.out)
+        return 0
 
     drawn = []
     for name, draw in ICONS:
@@ -449,12 +484,14 @@ def main():
         drawn.append(rows)
         with open(os.path.join(args.out, name), 'wb') as f:
             f.write(ico_bytes(rows))
-    calc = calculator().rgba()
-    assert all(px[:3] != (255, 255, 255) for row in calc for px in row)
+    calc = calculator_rows(SIZE)
     drawn.append(calc)
     for name in BITMAPS:
         with open(os.path.join(args.out, name), 'wb') as f:
             f.write(bmp_bytes(calc))
+    for size in HIDPI_SIZES:
+        with open(os.path.join(args.out, 'calculator_%d.bmp' % size), 'wb') as f:
+            f.write(bmp_bytes(calculator_rows(size)))
     if args.preview:
         preview(drawn, args.preview)
     return 0

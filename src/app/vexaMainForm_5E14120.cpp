@@ -108,6 +108,9 @@ TVexaEditEx* CreateEdit(plat::PControl* parent, int32_t left, int32_t top, const
     e->IconSource = 6;  // the icon made from IconBitmap
     e->SystemIconIndex = -1;
     e->IconBitmap = LoadBitmapResource(bitmap);
+    for (const char* larger : {"CALCULATOR_24", "CALCULATOR_32"}) {
+        if (auto picture = LoadBitmapResource(larger)) e->IconBitmapLarger.push_back(std::move(*picture));
+    }
     e->StatusImage = -1;
     e->Text.clear();
     e->TextAlign = 0;
@@ -117,6 +120,7 @@ TVexaEditEx* CreateEdit(plat::PControl* parent, int32_t left, int32_t top, const
     e->ReadOnly = false;
     e->MaxLength = 0;
     e->ClearOnEnter = true;
+    e->IconName = "Калькулятор"_cp1251;
     e->Init();
     return e;
 }

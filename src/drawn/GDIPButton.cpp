@@ -39,6 +39,11 @@ void TVexaGDIPButton::Init() {
     Control->OnMouseEnter = [this](plat::PControl*) { HandleMouseEnter(); };
     Control->OnMouseLeave = [this](plat::PControl*) { HandleMouseLeave(); };
     Control->Invalidate();
+    // A screen reader announces a push button by its caption, and its press
+    // action clicks it as the mouse does, whatever handles that click.
+    Control->SetAccessibleName(Caption);
+    Control->SetAccessibleRole(plat::TAccessRole::PushButton);
+    Control->OnAccessPress = [](plat::PControl* sender) { sender->Click(); };
 
     ImageX = 0;
     ImageY = 0;

@@ -7,6 +7,8 @@
 #include "embedded/res_bitmap0.h"
 #include "embedded/res_bitmap1.h"
 #include "embedded/res_bitmap2.h"
+#include "embedded/res_calculator_24.h"
+#include "embedded/res_calculator_32.h"
 #include "embedded/res_field_icon_0.h"
 #include "embedded/res_field_icon_1.h"
 #include "embedded/res_field_icon_2.h"
@@ -48,10 +50,13 @@ struct TNamedFile {
     TFile File;
 };
 
-const std::array<TNamedFile, 3> Bitmaps = {{
+const std::array<TNamedFile, 5> Bitmaps = {{
     {"BITMAP0", {res_bitmap0, &res_bitmap0_size}},
     {"BITMAP1", {res_bitmap1, &res_bitmap1_size}},
     {"BITMAP2", {res_bitmap2, &res_bitmap2_size}},
+    // The calculator drawn larger, for screens of 1.5 and 2 device pixels per pixel.
+    {"CALCULATOR_24", {res_calculator_24, &res_calculator_24_size}},
+    {"CALCULATOR_32", {res_calculator_32, &res_calculator_32_size}},
 }};
 
 template <size_t N>

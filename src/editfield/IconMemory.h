@@ -68,5 +68,6 @@ std::string_view SystemIconName(std::string_view library, int index);
 std::optional<plat::PImage> SystemIcon(std::string_view library, int index, int size);
 
 // A bitmap resource of the program by name ("BITMAP0".."BITMAP2", the
-// calculator picture); nothing for a name the program does not carry.
+// calculator picture; "CALCULATOR_24" and "CALCULATOR_32", the same picture
+// drawn at 24 and 32 pixels); nothing for a name the program does not carry.
 std::optional<plat::PImage> LoadBitmapResource(std::string_view name);

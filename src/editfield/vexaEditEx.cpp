@@ -48,6 +48,8 @@ void TVexaEditEx::UnhookChildren() {
         if (c == nullptr) continue;
         c->OnChange = nullptr;
         c->OnKeyDown = nullptr;
+        c->OnChar = nullptr;
+        c->OnPaste = nullptr;
         c->OnClick = nullptr;
         c->OnPaint = nullptr;
         c->OnEraseBkgnd = nullptr;
@@ -75,7 +77,12 @@ void TVexaEditEx::Init() {
     EditControl->SetAlign(plat::TAlign::Fill);
     EditControl->SetMaxLength(MaxLength);
     EditControl->OnChange = [this](PControl*) { HandleChange(); };
-    EditControl->OnKeyDown = [this](PControl*, int& key, uint32_t shift) { KeyDown(key, shift); };
+    EditControl->OnKeyDown = [this](PControl*, int& key, uint32_t shift) {
+        DecimalKeyDown = key == plat::VK_DECIMAL;
+        KeyDown(key, shift);
+    };
+    EditControl->OnChar = [this](PControl*, char& ch, uint32_t) { HandleChar(ch); };
+    EditControl->OnPaste = [this](PControl*, std::string& text) { HandlePaste(text); };
     // The one change notification this causes only arms ChangeArmed.
     EditControl->SetText(Text);
 
@@ -92,8 +99,12 @@ void TVexaEditEx::Init() {
     SavedPasswordChar = static_cast<unsigned char>(EditControl->PasswordChar());
     if (!Password) EditControl->SetPasswordChar(0);
 
-    // 10: the caption label.
-    if (!Caption.empty()) BuildCaptionLabel();
+    // 10: the caption label, which also names the edit for screen readers.
+    if (!Caption.empty()) {
+        BuildCaptionLabel();
+        EditControl->SetAccessibleName(LabelControl->Text());
+        EditControl->SetLabelledBy(LabelControl);
+    }
 
     // 11-12: the margins before the button takes its share, then the button.
     SavedMargins = static_cast<int32_t>((static_cast<uint32_t>(EditControl->LeftMargin()) & 0xFFFFu) |
@@ -177,6 +188,7 @@ void TVexaEditEx::BuildIconButton() {
     }
 
     GiveButtonImage();
+    if (!IconName.empty()) IconButton->SetAccessibleName(IconName);
     IconButton->OnClick = [this](PControl*) { HandleIconClick(); };
     IconButton->Invalidate();
 }
@@ -200,11 +212,18 @@ void TVexaEditEx::GiveButtonImage() {
         }
         case 6: {
             if (IconBitmap) {
+                const uint32_t transparent = plat::ResolveSysColor(IconButton->Color());
                 plat::PImage icon(16, 16);
-                BitmapToIcon(&*IconBitmap, icon, plat::ResolveSysColor(IconButton->Color()));
-                IconButton->SetIcon(&icon);
+                BitmapToIcon(&*IconBitmap, icon, transparent);
+                std::vector<plat::PImage> larger;
+                for (const plat::PImage& bitmap : IconBitmapLarger) {
+                    larger.emplace_back(bitmap.Width, bitmap.Height);
+                    BitmapToIcon(&bitmap, larger.back(), transparent);
+                }
+                IconButton->SetIcon(&icon, larger);
             }
             IconBitmap.reset();
+            IconBitmapLarger.clear();
             break;
         }
         default: break;  // an empty button

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "frame/Share.h"
 #include "platform/canvas.h"
@@ -84,8 +85,13 @@ public:
     int32_t StatusImage = -1;
     // The picture for IconSource 6; released once the icon has been made.
     std::optional<plat::PImage> IconBitmap;
+    // The same picture drawn larger, for screens of more than one device
+    // pixel per pixel; made into icons and released with IconBitmap.
+    std::vector<plat::PImage> IconBitmapLarger;
     int32_t CaptionWidth = -1;  // -1: the label sizes itself to its text
     TControlManager* ControlManager = nullptr;
+    // What a screen reader calls the icon button; empty: nothing of its own.
+    std::string IconName;
 
     // --- points ---
     TEventPoint TextSource;   // data point: when linked, doText reads its text here
@@ -113,11 +119,23 @@ public:
     void HandOverControl();
 
     // --- slots ---
+    // Enter as the filter rules say; F4 and Alt+Down do what a click on the
+    // icon button does (its keypad drops down or folds up), as a combo box
+    // opens its list.
     void KeyDown(int& key, uint32_t shift) override;
     void Init() override;
+    // The panel passes the keyboard focus it is given on to the edit, with
+    // the caret at the end (a keypad folding up gives it back this way).
+    bool HandleMessage(TMessage& msg, intptr_t& result) override;
 
     // --- notifications of the field's controls ---
     void HandleChange();
+    // A character typed into the edit: "," (and whatever the numeric pad's
+    // decimal key types) is entered as "."; the filter then judges it.
+    void HandleChar(char& ch);
+    // A pasted or dropped text, normalised (NormalisePastedNumber) before
+    // the filter judges it, when the field has the number filter.
+    void HandlePaste(std::string& text);
     void HandleIconClick();
     void PaintStatus(plat::PCanvas& canvas);
     void PaintCaption(plat::PCanvas& canvas);
@@ -131,6 +149,8 @@ private:
     void BuildIconButton();
     void GiveButtonImage();
     bool RunFilter(TData& value);
+    bool HasNumberFilter() const;
     void SetEditText(const std::string& text);
     void UnhookChildren();
+    bool DecimalKeyDown = false;  // the key-down of the characters now arriving was the pad's decimal key
 };

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "editfield/AcceptNumber.h"
+#include "editfield/PastedNumber.h"
 #include "editfield/vexaEditEx.h"
 
 namespace {
@@ -62,6 +63,14 @@ bool TVexaEditEx::ValidateText(TTextAcceptor acceptor, TData& value) {
 void TVexaEditEx::SetEditText(const std::string& text) { EditControl->SetText(text); }
 
 void TVexaEditEx::KeyDown(int& key, uint32_t shift) {
+    const bool modified = (shift & (plat::MK_SHIFT | plat::MK_CONTROL | plat::MK_ALT)) != 0;
+    const bool dropDown =
+        (key == plat::VK_F1 + 3 && !modified) || (key == plat::VK_DOWN && (shift & plat::MK_ALT) != 0);
+    if (dropDown && IconButton != nullptr) {
+        key = 0;
+        FireInt(onIconClick, IconClickValue(IconButton->ScreenRect()));
+        return;
+    }
     if (key != plat::VK_RETURN) {
         TVexaWin::KeyDown(key, shift);
         return;
@@ -89,4 +98,30 @@ void TVexaEditEx::doText(TData& value, uint16_t) {
     // The change notification this causes is swallowed and re-arms the flag.
     SetEditText(text);
     EditControl->SetCaretPos(std::min<int>(caret, static_cast<int>(text.size())));
+}
+
+bool TVexaEditEx::HasNumberFilter() const {
+    const TFilterRef number = NumberFilterOf(const_cast<TVexaEditEx*>(this));
+    return Filter.Proc == number.Proc && Filter.Target == number.Target;
+}
+
+// A "." the filter would refuse is refused just the same, so the comma needs
+// no rule of its own about where it may stand.
+void TVexaEditEx::HandleChar(char& ch) {
+    const bool decimalKey = DecimalKeyDown;
+    DecimalKeyDown = false;
+    if (!HasNumberFilter()) return;
+    ch = decimalKey ? '.' : TypedNumberChar(ch);
+}
+
+void TVexaEditEx::HandlePaste(std::string& text) {
+    if (HasNumberFilter()) text = NormalisePastedNumber(text);
+}
+
+bool TVexaEditEx::HandleMessage(TMessage& msg, intptr_t& result) {
+    if (msg.Id == plat::WM_SETFOCUS && EditControl != nullptr && Control != nullptr && !ControlGone) {
+        EditControl->SetFocus();
+        EditControl->SetCaretPos(static_cast<int>(EditControl->Text().size()));
+    }
+    return TVexaWin::HandleMessage(msg, result);
 }

@@ -31,4 +31,49 @@ TKeyOutcome PressKey(const std::string& display, int index) {
     return {TKeyAction::Evaluate, result.Text};
 }
 
+namespace {
+
+bool IsDigitChar(char c) { return c >= '0' && c <= '9'; }
+bool IsNameChar(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || IsDigitChar(c); }
+bool IsBlankChar(char c) { return c == ' ' || c == '\t'; }
+
+// True when the innermost parenthesis still open in `text` belongs to a
+// function call: a name stands right before it (blanks between allowed).
+bool InArgumentList(std::string_view text) {
+    int depth = 0;
+    for (size_t i = text.size(); i-- > 0;) {
+        if (text[i] == ')') {
+            ++depth;
+        } else if (text[i] == '(') {
+            if (depth > 0) {
+                --depth;
+                continue;
+            }
+            size_t j = i;
+            while (j > 0 && IsBlankChar(text[j - 1])) --j;
+            return j > 0 && IsNameChar(text[j - 1]) && !IsDigitChar(text[j - 1]);
+        }
+    }
+    return false;
+}
+
+// True when a "." at the end of `text` would go on with a number or start one.
+bool PointFits(std::string_view text) {
+    size_t i = text.size();
+    while (i > 0 && IsDigitChar(text[i - 1])) --i;
+    if (i == 0) return true;
+    const char before = text[i - 1];
+    if (before == '.' || IsNameChar(before) || before == ')' || before == ']' || before == '%') return false;
+    return true;
+}
+
+}  // namespace
+
+char TypedDisplayChar(std::string_view before, char typed, bool decimalKey) {
+    if (decimalKey) return '.';
+    if (typed != ',') return typed;
+    if (InArgumentList(before) || !PointFits(before)) return typed;
+    return '.';
+}
+
 }  // namespace keypad

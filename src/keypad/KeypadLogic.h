@@ -45,4 +45,13 @@ struct TKeyOutcome {
 // An index outside 0..17 belongs to no key and does nothing.
 TKeyOutcome PressKey(const std::string& display, int index);
 
+// The character a key typed into the display enters, given the text left of
+// the caret. "," is the decimal comma: it enters "." wherever a "." would go
+// on with (or start) a number: "1," -> "1.", "2*," -> "2*.". Inside the
+// argument list of a function it separates arguments and stays ("max(1,"),
+// and where no "." fits ("1.5,", "(1),") it stays for the evaluator to
+// judge. The numeric pad's decimal key (`decimalKey`) enters "." under every
+// keyboard layout, whatever character the layout gives it.
+char TypedDisplayChar(std::string_view before, char typed, bool decimalKey);
+
 }  // namespace keypad

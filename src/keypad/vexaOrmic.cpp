@@ -2,6 +2,9 @@
 // TVexaOrmic: building the keypad's controls and handling its keys.
 #include "keypad/vexaOrmic.h"
 
+#include <algorithm>
+
+#include "frame/cp1251.h"
 #include "platform/control.h"
 
 using plat::PControl;
@@ -64,6 +67,11 @@ void TVexaOrmic::Init() {
     Display->SetAlign(plat::TAlign::Top);
     Display->SetColor(SysColorWindow);
     Display->Invalidate();
+    Display->OnKeyDown = [this](PControl*, int& key, uint32_t shift) { DisplayKeyDown(key, shift); };
+    Display->OnChar = [this](PControl*, char& ch, uint32_t) { DisplayChar(ch); };
+    Display->SetAccessibleName("Выражение"_cp1251);
+    Control->SetAccessibleName("Калькулятор"_cp1251);
+    Control->SetAccessibleRole(plat::TAccessRole::Grouping);
 
     // Division truncates toward zero; a keypad too small for its keys passes
     // a zero or negative size on to them unchanged.
@@ -74,6 +82,7 @@ void TVexaOrmic::Init() {
     SetUpKey(*ClearButton, "C");
     ClearButton->Align = static_cast<uint8_t>(plat::TAlign::Right);
     ClearButton->Init();
+    ClearButton->Control->SetAccessibleName("Очистить"_cp1251);
     ClearButton->Control->OnMouseUp = [this](PControl* sender, plat::TMouseData& mouse) {
         if (ReleasedOver(sender, mouse)) ClearClick(sender);
     };
@@ -113,6 +122,8 @@ void TVexaOrmic::ClearClick(PControl*) { Display->SetText(std::string()); }
 
 void TVexaOrmic::KeyClick(PControl* key) {
     const auto index = static_cast<int>(key->Tag());
+    // Asked before the evaluation, whose error box takes the focus for a while.
+    const bool typing = Display->Focused();
     keypad::TKeyOutcome outcome = keypad::PressKey(Display->Text(), index);
     switch (outcome.Action) {
         case keypad::TKeyAction::None: return;
@@ -122,12 +133,55 @@ void TVexaOrmic::KeyClick(PControl* key) {
             // The display may hold less than was written (its length limit):
             // what is reported is what it shows.
             FireStr(onResult, Display->Text());
-            if (AutoHide) Control->Hide();
+            if (AutoHide) HideAfterEquals(typing);
             return;
         case keypad::TKeyAction::Rejected:
             // The error box has been shown; the expression stays in the
             // display for correcting and the field keeps its amount.
-            if (AutoHide) Control->Hide();
+            if (AutoHide) HideAfterEquals(typing);
             return;
     }
+}
+
+void TVexaOrmic::ReturnFocus() {
+    if (auto* anchor = static_cast<PControl*>(ReadReference(PopupAnchor, std::string()))) anchor->SetFocus();
+}
+
+// A mouse click on "=" has taken the focus to that key, and the focus goes
+// with the hidden keypad as it always did; typed into the display, the
+// expression's result comes back to the field together with the focus.
+void TVexaOrmic::HideAfterEquals(bool returnFocus) {
+    if (returnFocus)
+        FoldUp();
+    else
+        Control->Hide();
+}
+
+void TVexaOrmic::FoldUp() {
+    // The focus leaves first, so that hiding does not pass it on to
+    // whatever control comes next.
+    ReturnFocus();
+    Control->Hide();
+}
+
+void TVexaOrmic::DisplayKeyDown(int& key, uint32_t shift) {
+    DecimalKeyDown = key == plat::VK_DECIMAL;
+    const bool modified = (shift & (plat::MK_SHIFT | plat::MK_CONTROL | plat::MK_ALT)) != 0;
+    if (key == plat::VK_RETURN && !modified) {
+        key = 0;
+        KeyClick(Keys[keypad::EqualsKey]->Control);
+    } else if ((key == plat::VK_ESCAPE || key == plat::VK_F1 + 3) && !modified) {
+        key = 0;
+        FoldUp();
+    } else if (key == plat::VK_DOWN && (shift & plat::MK_ALT) != 0) {
+        key = 0;
+        FoldUp();
+    }
+}
+
+void TVexaOrmic::DisplayChar(char& ch) {
+    const std::string text = Display->Text();
+    const auto caret = static_cast<size_t>(std::max(0, Display->CaretPos()));
+    ch = keypad::TypedDisplayChar(std::string_view(text).substr(0, std::min(caret, text.size())), ch, DecimalKeyDown);
+    DecimalKeyDown = false;
 }

@@ -81,8 +81,24 @@ public:
     void ClearClick(plat::PControl* button);
     // Paint handler of Control: parent background, then the rounded face.
     void PaintBackground(plat::PControl* sender, plat::PCanvas& canvas);
+    // Key-down in the display: Enter (either one) does what "=" does;
+    // Escape, F4 and Alt+Down fold the keypad up and give the focus back to
+    // the field. Other keys are the edit's own.
+    void DisplayKeyDown(int& key, uint32_t shift);
+    // A character typed into the display: the decimal comma and the numeric
+    // pad's decimal key enter "." (keypad::TypedDisplayChar).
+    void DisplayChar(char& ch);
 
 private:
+    // Hides the keypad and gives the keyboard focus to the anchor control.
+    void FoldUp();
+    // After "=": FoldUp when the display had the focus, else only hides.
+    void HideAfterEquals(bool returnFocus);
+    // The keyboard focus goes to the anchor control (the field the keypad
+    // belongs to), if there is one.
+    void ReturnFocus();
+    bool DecimalKeyDown = false;  // the key-down of the characters now arriving was the pad's decimal key
+
     void SetUpKey(TVexaGDIPButton& key, std::string_view caption) const;
     // Toggles the visibility and puts the top-left at the screen point (x, y).
     void ToggleAt(int x, int y);

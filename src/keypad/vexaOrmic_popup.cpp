@@ -15,8 +15,19 @@ void TVexaOrmic::Popup(TData&, uint16_t) {
     // The anchor's client origin on the screen: its position converted as a
     // client point, less the position itself.
     const plat::TPoint moved = anchor->ClientToScreen({anchor->Left(), anchor->Top()});
-    const int x = moved.X - anchor->Left();
-    const int y = moved.Y - anchor->Top() + anchor->Height();
+    int x = moved.X - anchor->Left();
+    int y = moved.Y - anchor->Top() + anchor->Height();
+
+    // Kept inside the parent's client area, so that every key can be reached.
+    if (const PControl* parent = Control->Parent()) {
+        const plat::TPoint origin = parent->ClientToScreen({0, 0});
+        const keypad::TScreenArea area{origin.X, origin.Y, origin.X + parent->ClientWidth(),
+                                       origin.Y + parent->ClientHeight()};
+        const keypad::TScreenPoint fitted =
+            keypad::FitPopup({x, y}, Control->Width(), Control->Height(), anchor->ScreenRect().Top, area);
+        x = fitted.X;
+        y = fitted.Y;
+    }
 
     if (keypad::FitsPacked(x, y)) {
         TData packed;
@@ -41,6 +52,9 @@ void TVexaOrmic::ToggleAt(int x, int y) {
     } else {
         Control->Show();
         Control->BringToTop();
+        // Typing goes straight into the expression.
+        Display->SetFocus();
+        Display->SetCaretPos(static_cast<int>(Display->Text().size()));
     }
 
     // The keypad's position taken as a screen point and brought into its own

@@ -29,6 +29,12 @@ using TMouseNotify = std::function<void(PControl* sender, TMouseData& mouse)>;
 using TKeyNotify = std::function<void(PControl* sender, int& key, uint32_t shift)>;
 using TCharNotify = std::function<void(PControl* sender, char& ch, uint32_t shift)>;
 using TPaintNotify = std::function<void(PControl* sender, PCanvas& canvas)>;
+// A text on its way into a control; the handler may rewrite it.
+using TTextNotify = std::function<void(PControl* sender, std::string& text)>;
+
+// What a control is to assistive technology (a screen reader), when its
+// kind alone does not say it.
+enum class TAccessRole : uint8_t { Default, PushButton, Grouping };
 
 class PControl {
 public:
@@ -172,6 +178,9 @@ public:
     void PaintParentInto(PCanvas& canvas);
 
     // --- mouse ---
+    // A left-button click at the control's centre, delivered as the mouse
+    // delivers one: press and release messages and notifications.
+    void Click();
     void CaptureMouse();
     static void ReleaseMouse();
 
@@ -189,10 +198,26 @@ public:
     // Grey hint text, hidden while the edit has the focus or holds text.
     void SetCueBanner(const std::string& text);
 
+    // --- accessibility: what a screen reader announces for the control ---
+    // Name and description in code page 1251; empty: the toolkit's own.
+    void SetAccessibleName(const std::string& name);
+    const std::string& AccessibleName() const;
+    void SetAccessibleDescription(const std::string& text);
+    // The control (a label) whose text names this one; null for none.
+    void SetLabelledBy(PControl* label);
+    PControl* LabelledBy() const;
+    void SetAccessibleRole(TAccessRole role);
+    TAccessRole AccessibleRole() const;
+    // What the screen reader's "press" action of the control runs; it
+    // should do what a mouse click on the control does. Unset: no action.
+    TNotify OnAccessPress;
+
     // --- button ---
     void SetIconOnly(bool on);
-    // The button keeps its own copy; nullptr removes the image.
-    void SetIcon(const PImage* icon);
+    // The button keeps its own copy; nullptr removes the image. `larger`:
+    // the same picture drawn at larger sizes, which a screen of more than
+    // one device pixel per pixel shows instead of an enlarged `icon`.
+    void SetIcon(const PImage* icon, const std::vector<PImage>& larger = {});
     bool HasIcon() const;
 
     // --- label ---
@@ -225,7 +250,11 @@ public:
     TPaintNotify OnEraseBkgnd;  // when unset the background is filled with Color()
     TNotify OnResize, OnShow, OnHide, OnDestroy, OnMouseEnter, OnMouseLeave;
     TNotify OnChange;  // edit: text changed
-    TNotify OnClick;   // button: clicked
+    // Edit: a text the user pastes (keyboard, context menu or the X
+    // selection) or drops, before it goes in at the caret. Spaces the code
+    // page lacks (narrow or thin spaces) arrive as no-break spaces.
+    TTextNotify OnPaste;
+    TNotify OnClick;  // button: clicked
     // Asked for every mouse message the control receives (the hint manager's hook).
     TNotify OnMouseOver;
 

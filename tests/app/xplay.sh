@@ -10,6 +10,9 @@
 #   shot NAME        saves the window as OUTDIR/NAME.png once it is still
 #   box TITLE NAME   waits for a window titled TITLE, prints "box <title>",
 #                    saves it as OUTDIR/NAME.png and answers it with Return
+#   clip TEXT        puts TEXT (the rest of the line, blanks kept) on the clipboard
+#   copy NAME        saves the clipboard's text as OUTDIR/NAME.txt
+#   size W H         makes the window W x H
 # Lines starting with # are skipped. Every step prints "step <line>" first.
 set -uo pipefail
 plan=$1
@@ -53,6 +56,9 @@ while IFS= read -r line || [ -n "$line" ]; do
       sleep 0.3
       if xdotool search --name "^$a\$" >/dev/null 2>&1; then echo "box-still-open $a"; else echo "box-closed $a"; fi
       ;;
+    clip) printf '%s' "${line#clip }" | xclip -selection clipboard -i; sleep 0.1 ;;
+    copy) sleep 0.1; xclip -selection clipboard -o >"$out/$a.txt" 2>/dev/null || true ;;
+    size) xdotool windowsize "$win" "$a" "$b"; sleep 0.4 ;;
     *) echo "unknown step: $line"; exit 2 ;;
   esac
 done <"$plan"

@@ -8,87 +8,29 @@
 // request ends the program with 0.
 // Everything is judged from screenshots of the window.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <QColor>
 #include <QImage>
 
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "assembly_geometry.h"
+#include "xplay_run.h"
 
 namespace {
 
-std::string Quote(const std::string& s) {
-    std::string q = "'";
-    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-}
-
-bool Have(const char* tool) {
-    return std::system((std::string("command -v ") + tool + " >/dev/null 2>&1").c_str()) == 0;
-}
-
-struct TRun {
-    std::string Output;
-    std::optional<int> ExitCode;
-    std::string Dir;
-    QImage Shot(const std::string& name) const {
-        QImage img(QString::fromStdString(Dir + "/" + name + ".png"));
-        return img.convertToFormat(QImage::Format_RGB32);
-    }
-};
-
-// Writes the plan, runs the program under xvfb-run through the driver with
-// xplay.sh playing the plan, and collects what the driver printed.
-TRun Play(const std::vector<std::string>& plan) {
-    TRun run;
-    char dir[] = "/tmp/ormic-xroundtrip-XXXXXX";
-    if (mkdtemp(dir) == nullptr) return run;
-    run.Dir = dir;
-    const std::string planFile = run.Dir + "/plan.txt";
-    {
-        std::ofstream out(planFile);
-        for (const std::string& step : plan) out << step << '\n';
-    }
-    const std::string command = "env -u QT_QPA_PLATFORM xvfb-run -a -n " + std::to_string(1000 + getpid() % 500) +
-                                " -s '-screen 0 1024x768x24 -nolisten tcp' " + Quote(ORMIC_XDRIVE_PATH) +
-                                " --timeout 60 --run " +
-                                Quote("bash " + Quote(XPLAY_PATH) + " " + Quote(planFile) + " " + Quote(run.Dir)) +
-                                " -- " + Quote(ORMIC_PATH) + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return run;
-    char buffer[1024];
-    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) {
-        std::string line(buffer);
-        run.Output += line;
-        if (line.rfind("exit ", 0) == 0) run.ExitCode = std::stoi(line.substr(5));
-    }
-    pclose(pipe);
-    return run;
-}
-
-std::string Click(geo::TPoint p) { return "click " + std::to_string(p.X) + " " + std::to_string(p.Y); }
-geo::TPoint Centre(const geo::TBox& b) { return {b.Left + b.Width / 2, b.Top + b.Height / 2}; }
+using xplay::Centre;
+using xplay::Click;
+using xplay::Crop;
+using xplay::Differing;
+using xplay::Have;
+using xplay::Play;
+using xplay::TRun;
 
 void ClickKeys(std::vector<std::string>& plan, int field, const std::string& keys) {
     for (char k : keys) plan.push_back(Click(geo::KeyCentre(field, k)));
-}
-
-QImage Crop(const QImage& img, const geo::TBox& b) { return img.copy(b.Left, b.Top, b.Width, b.Height); }
-
-// Pixels of `b` in `img` that differ from `rgb`.
-int Differing(const QImage& img, const geo::TBox& b, QRgb rgb) {
-    int n = 0;
-    for (int y = b.Top; y < b.Top + b.Height; ++y)
-        for (int x = b.Left; x < b.Left + b.Width; ++x) n += (img.pixel(x, y) & 0xFFFFFF) != (rgb & 0xFFFFFF);
-    return n;
 }
 
 int Dark(const QImage& img, const geo::TBox& b) {

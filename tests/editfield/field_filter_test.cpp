@@ -72,7 +72,10 @@ const TypingCase TypingCases[] = {
     // rejected texts are put back
     {"blank_after_exponent", "1e5", -1, " ", "1e5", 0, 0},
     {"leading_blank", "12", 0, " ", "12", 0, 0},
-    {"comma", "15", 1, ",", "15", 0, 0},
+    // regression: a typed "," is the decimal comma, not a key to refuse
+    // ("1,5" gave "15", a tenfold amount); a second separator is refused
+    {"comma_is_decimal_point", "15", 1, ",", "1.5", 1, 1.5},
+    {"comma_after_point", "1.5", -1, ",", "1.5", 0, 0},
     {"second_point", "1.23", 3, ".", "1.23", 0, 0},
     {"double_minus", "-1", 0, "-", "-1", 0, 0},
     // regression: beyond the double range the text is put back instead of

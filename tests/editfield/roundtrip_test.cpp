@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app/vexaMainForm_5E14120.h"
+#include "assembly_fixture.h"
 #include "assembly_geometry.h"
 #include "editfield/IconMemory.h"
 #include "frame/Share.h"
@@ -28,70 +29,10 @@
 
 namespace {
 
-QWidget* W(const plat::PControl* c) { return plat::qt::WidgetOf(c); }
+using asmt::Settle;
+using asmt::W;
 
-void Settle() {
-    for (int i = 0; i < 3; ++i) {
-        QApplication::processEvents();
-        QTest::qWait(5);
-    }
-}
-
-class RoundTrip : public testing::Test {
-protected:
-    void SetUp() override {
-        InitWinUnit();
-        SetMessageBoxHook([this](const TMessageBoxRequest& r) {
-            boxes.push_back(r);
-            return IDOK;
-        });
-        assembly = new TClassMainForm_5E14120();
-        fields = {assembly->Edit1, assembly->Edit2, assembly->Edit3};
-        keypads = {assembly->Keypad1, assembly->Keypad2, assembly->Keypad3};
-    }
-
-    void Start() {
-        assembly->MainForm->StartForm();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(W(assembly->MainForm->Control)));
-        Settle();
-    }
-
-    void TearDown() override {
-        DisableEvents();
-        assembly->Destroy();
-        SetMessageBoxHook(nullptr);
-        Settle();
-    }
-
-    static void Click(const plat::PControl* c) {
-        QTest::mouseClick(W(c), Qt::LeftButton);
-        Settle();
-    }
-
-    void ClickKeys(TVexaOrmic& keypad, const std::string& captions) {
-        for (char ch : captions) {
-            bool found = false;
-            for (int k = 0; k < keypad::KeyCount; ++k) {
-                if (keypad::KeyCaption(k) == std::string(1, ch)) {
-                    Click(keypad.Keys[size_t(k)]->Control);
-                    found = true;
-                }
-            }
-            ASSERT_TRUE(found) << "no key " << ch;
-        }
-    }
-
-    std::vector<std::string> Texts() const {
-        std::vector<std::string> t;
-        for (TVexaEditEx* f : fields) t.push_back(f->EditControl->Text());
-        return t;
-    }
-
-    TClassMainForm_5E14120* assembly = nullptr;
-    std::array<TVexaEditEx*, 3> fields{};
-    std::array<TVexaOrmic*, 3> keypads{};
-    std::vector<TMessageBoxRequest> boxes;
-};
+class RoundTrip : public asmt::AssemblyFixture {};
 
 TEST_F(RoundTrip, KeypadsAreHiddenAboveTheWindowUntilTheirFirstPopup) {
     // Before the start (dispatch off) and after it.

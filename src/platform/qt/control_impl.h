@@ -9,8 +9,10 @@
 #include <vector>
 
 #include <QEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPaintEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QWidget>
 
@@ -37,6 +39,16 @@ bool HandleEvent(QWidget* widget, ControlLink& link, QEvent* e);
 void HandlePaint(QWidget* widget, ControlLink& link, QPaintEvent* e);
 // control_qt.cpp: the widget is going away while its control still lives.
 void WidgetDestroyed(ControlLink& link);
+// access_qt.cpp: makes the toolkit's accessibility describe our controls by
+// their accessibility properties (once; later calls do nothing).
+void InstallAccessibility();
+// paste_qt.cpp: a paste or drop into an edit with an OnPaste handler, done
+// by the program so that the handler sees the text first. Each answers true
+// when it took the event.
+bool PasteByKey(PControl::Impl* d, QKeyEvent* k);
+bool PasteBySelection(PControl::Impl* d, QMouseEvent* me);
+bool PasteByMenu(PControl::Impl* d, QEvent* e);
+bool PasteByDrop(ControlLink& link, PControl::Impl* d, QEvent* e);
 
 template <class Base>
 class ControlWidget : public Base, public ControlLink {
@@ -55,6 +67,9 @@ protected:
 using PlainWidget = ControlWidget<QWidget>;
 using EditWidget = ControlWidget<QLineEdit>;
 using ButtonWidget = ControlWidget<QPushButton>;
+// A label is a QLabel so that the toolkit's accessibility finds the edit it
+// names (its buddy); the program paints it itself.
+using LabelWidget = ControlWidget<QLabel>;
 
 // Keeps deletions of controls and widgets away from code that is still
 // running for them: while any dispatch is on the stack, Destroy only marks
@@ -125,6 +140,11 @@ struct PControl::Impl {
     int leftMargin = 0, rightMargin = 0;
     std::string cueBanner;
     bool inSetText = false;
+
+    // accessibility
+    std::string accessName, accessDescription;
+    QPointer<QWidget> labelledBy;
+    TAccessRole accessRole = TAccessRole::Default;
 
     // button
     bool iconOnly = false;

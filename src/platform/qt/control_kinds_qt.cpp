@@ -93,7 +93,7 @@ void PControl::SetIconOnly(bool on) {
         static_cast<QPushButton*>(d->widget)->setText(on ? QString() : ToQString(d->text));
 }
 
-void PControl::SetIcon(const PImage* icon) {
+void PControl::SetIcon(const PImage* icon, const std::vector<PImage>& larger) {
     Impl* d = impl_.get();
     if (icon && !icon->Empty())
         d->icon = *icon;
@@ -102,7 +102,13 @@ void PControl::SetIcon(const PImage* icon) {
     if (d->kind != TControlKind::Button) return;
     auto* b = static_cast<QPushButton*>(d->widget);
     if (d->icon) {
-        b->setIcon(QIcon(QPixmap::fromImage(qt::ToQImage(*d->icon))));
+        // The toolkit picks the pixmap whose size suits the screen's pixel
+        // density: 16 pixels at 1, 24 at 1.5, 32 at 2.
+        QIcon pictures(QPixmap::fromImage(qt::ToQImage(*d->icon)));
+        for (const PImage& big : larger) {
+            if (!big.Empty()) pictures.addPixmap(QPixmap::fromImage(qt::ToQImage(big)));
+        }
+        b->setIcon(pictures);
         b->setIconSize(QSize(d->icon->Width, d->icon->Height));
     } else {
         b->setIcon(QIcon());

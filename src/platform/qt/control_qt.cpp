@@ -93,6 +93,7 @@ QSize DefaultSize(TControlKind kind) {
 
 PControl* PControl::Impl::Create(TControlKind kind, PControl* parent, const std::string& className) {
     PApplication::Initialize();
+    qt::InstallAccessibility();
     auto owned = std::make_unique<Impl>();
     Impl* d = owned.get();
     PControl* c = new PControl(std::move(owned));
@@ -125,6 +126,13 @@ PControl* PControl::Impl::Create(TControlKind kind, PControl* parent, const std:
                 qt::DispatchScope scope;
                 c->OnClick(c);
             });
+            break;
+        }
+        case TControlKind::Label: {
+            auto* l = new qt::LabelWidget(pw);
+            l->setTextFormat(Qt::PlainText);
+            d->widget = l;
+            d->link = l;
             break;
         }
         default: {
@@ -190,6 +198,7 @@ PControl* PControl::CreateEdit(PControl* parent, bool readOnly) {
 PControl* PControl::CreateLabel(PControl* parent, const std::string& text) {
     PControl* c = Impl::Create(TControlKind::Label, parent, "Label");
     c->impl()->text = text;
+    static_cast<QLabel*>(c->impl()->widget)->setText(ToQString(text));
     return c;
 }
 PControl* PControl::CreateButton(PControl* parent, const std::string& caption) {
@@ -327,6 +336,7 @@ void PControl::SetText(const std::string& text) {
             if (!d->iconOnly) static_cast<QPushButton*>(d->widget)->setText(ToQString(text));
             break;
         case TControlKind::Form: d->widget->setWindowTitle(ToQString(text)); break;
+        case TControlKind::Label: static_cast<QLabel*>(d->widget)->setText(ToQString(text)); break;
         default: break;
     }
     if (d->autoSize) d->AutoSizeNow();

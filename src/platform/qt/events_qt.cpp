@@ -160,7 +160,7 @@ bool KeyEvent(ControlLink& link, PControl::Impl* d, QKeyEvent* k) {
         QKeyEvent copy(k->type(), qtKey, mods, k->nativeScanCode(), k->nativeVirtualKey(), k->nativeModifiers(),
                        press ? text : QString(), k->isAutoRepeat(), k->count());
         link.BaseEvent(&copy);
-    } else {
+    } else if (!PasteByKey(d, k)) {
         link.BaseEvent(k);
     }
     k->accept();  // keys never travel on to the parent window
@@ -218,7 +218,7 @@ bool MouseEvent(ControlLink& link, PControl::Impl* d, QMouseEvent* me) {
         (*notify)(c, md);
         if (d->dead) return true;
     }
-    link.BaseEvent(me);
+    if (!PasteBySelection(d, me)) link.BaseEvent(me);
     me->accept();  // clicks never travel on to the parent window
     return true;
 }
@@ -307,6 +307,8 @@ bool HandleEvent(QWidget* widget, ControlLink& link, QEvent* e) {
             if (!d->dead && d->TopLevel()) d->Dispatch(WM_ACTIVATE, e->type() == QEvent::WindowActivate ? 1u : 0u, 0);
             return r;
         }
+        case QEvent::ContextMenu: return PasteByMenu(d, e) || link.BaseEvent(e);
+        case QEvent::Drop: return PasteByDrop(link, d, e) || link.BaseEvent(e);
         default: (void)widget; return link.BaseEvent(e);
     }
 }

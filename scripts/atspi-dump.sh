@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Runs the calculator in a virtual X server on a private D-Bus session with
+# the accessibility bus, and prints what a screen reader sees of it: the
+# AT-SPI tree (tools/atspi_tree.py). Installs what it needs besides the
+# project's own packages (the D-Bus session, at-spi2-core, pyatspi; the
+# tree is read with the system's Python, which pyatspi is installed for).
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+bash "$root/scripts/setup.sh"
+
+packages=(dbus-daemon dbus-bin at-spi2-core python3-pyatspi)
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$p")
+  fi
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing missing packages: ${missing[*]}"
+  sudo_cmd=()
+  if [ "$(id -u)" -ne 0 ]; then sudo_cmd=(sudo); fi
+  "${sudo_cmd[@]}" apt-get -o DPkg::Lock::Timeout=900 update -q
+  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get -o DPkg::Lock::Timeout=900 install -y -q \
+    --no-install-recommends "${missing[@]}"
+fi
+
+bash "$root/scripts/build.sh"
+build=${ORMIC_BUILD_DIR:-$root/build}
+
+# Inside the session: the accessibility bus, the program with Qt's bridge
+# switched on, a moment for it to register, the tree, and the program closed.
+inner='
+  /usr/libexec/at-spi-bus-launcher --launch-immediately &
+  launcher=$!
+  sleep 1
+  QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$1" &
+  app=$!
+  for _ in $(seq 40); do
+    sleep 0.25
+    /usr/bin/python3 "$2" ormic >/dev/null 2>&1 && break
+  done
+  /usr/bin/python3 "$2" ormic
+  status=$?
+  kill "$app" "$launcher" 2>/dev/null
+  wait "$app" 2>/dev/null
+  exit $status
+'
+env -u QT_QPA_PLATFORM xvfb-run -a -s '-screen 0 1024x768x24 -nolisten tcp' \
+  dbus-run-session -- bash -c "$inner" atspi "$build/src/app/ormic" "$root/tools/atspi_tree.py"

@@ -1,0 +1,123 @@
+// SPDX-License-Identifier: MIT
+// Accessibility: the controls' names, descriptions, labels, roles and press
+// actions as the toolkit's accessibility interfaces (and through them the
+// desktop's screen-reader bridge), and the click a press action performs.
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QApplication>
+#include <QMouseEvent>
+
+#include "platform/qt/access.h"
+#include "platform/qt/control_impl.h"
+#include "platform/qt/text_qt.h"
+
+namespace plat {
+
+void PControl::SetAccessibleName(const std::string& name) {
+    impl_->accessName = name;
+    if (impl_->widget) impl_->widget->setAccessibleName(qt::ToQString(name));
+}
+const std::string& PControl::AccessibleName() const { return impl_->accessName; }
+
+void PControl::SetAccessibleDescription(const std::string& text) {
+    impl_->accessDescription = text;
+    if (impl_->widget) impl_->widget->setAccessibleDescription(qt::ToQString(text));
+}
+
+void PControl::SetLabelledBy(PControl* label) {
+    Impl* d = impl_.get();
+    if (d->labelledBy)
+        if (auto* old = qobject_cast<QLabel*>(d->labelledBy.data())) old->setBuddy(nullptr);
+    d->labelledBy = label ? label->impl()->widget : nullptr;
+    // The toolkit relates a label to the widget it names through the
+    // label's buddy; our labels are labels of the toolkit for that.
+    if (auto* l = qobject_cast<QLabel*>(d->labelledBy.data())) l->setBuddy(d->widget);
+}
+PControl* PControl::LabelledBy() const { return qt::ControlOf(impl_->labelledBy.data()); }
+
+void PControl::SetAccessibleRole(TAccessRole role) { impl_->accessRole = role; }
+TAccessRole PControl::AccessibleRole() const { return impl_->accessRole; }
+
+void PControl::Click() {
+    Impl* d = impl_.get();
+    if (d->dead || !d->widget) return;
+    qt::DispatchScope scope;
+    QPointer<QWidget> w = d->widget;
+    const QPointF local(w->width() / 2, w->height() / 2);
+    const QPointF global = w->mapToGlobal(local);
+    QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+    if (!w || d->dead) return;
+    QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &release);
+}
+
+}  // namespace plat
+
+namespace plat::qt {
+namespace {
+
+// The interface of a control that the toolkit has no class of its own for
+// (panels, forms, paint boxes, drawn buttons): its role follows the
+// control's role setting and its press action runs OnAccessPress. Edits,
+// labels and push buttons keep the toolkit's own interfaces, which read the
+// name and description set on the widget.
+class ControlAccessible : public QAccessibleWidget {
+public:
+    explicit ControlAccessible(QWidget* w) : QAccessibleWidget(w) {}
+
+    QAccessible::Role role() const override {
+        const PControl* c = ControlOf(widget());
+        switch (c ? c->AccessibleRole() : TAccessRole::Default) {
+            case TAccessRole::PushButton: return QAccessible::Button;
+            case TAccessRole::Grouping: return QAccessible::Grouping;
+            case TAccessRole::Default: break;
+        }
+        return widget()->isWindow() ? QAccessible::Window : QAccessible::Client;
+    }
+
+    QStringList actionNames() const override {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (Pressable()) names.prepend(pressAction());
+        return names;
+    }
+
+    void doAction(const QString& name) override {
+        if (name == pressAction() && Pressable()) {
+            PControl* c = ControlOf(widget());
+            DispatchScope scope;
+            c->OnAccessPress(c);
+            return;
+        }
+        QAccessibleWidget::doAction(name);
+    }
+
+private:
+    bool Pressable() const {
+        const PControl* c = ControlOf(widget());
+        return c && c->impl()->Alive() && c->OnAccessPress && c->Enabled();
+    }
+};
+
+QAccessibleInterface* ControlFactory(const QString&, QObject* object) {
+    auto* w = qobject_cast<QWidget*>(object);
+    PControl* c = w ? ControlOf(w) : nullptr;
+    if (!c) return nullptr;
+    switch (c->Kind()) {
+        case TControlKind::Edit:
+        case TControlKind::Label:
+        case TControlKind::Button: return nullptr;  // the toolkit's own
+        default: return new ControlAccessible(w);
+    }
+}
+
+}  // namespace
+
+void InstallAccessibility() {
+    static bool installed = false;
+    if (installed) return;
+    installed = true;
+    QAccessible::installFactory(&ControlFactory);
+}
+
+}  // namespace plat::qt
