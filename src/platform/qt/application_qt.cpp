@@ -70,9 +70,14 @@ void RunIdle() {
 // waits for it, so that nothing it uses is torn down under it.
 struct FontWarmUp {
     std::thread Worker{[] { FcInit(); }};
-    ~FontWarmUp() {
+    // Waits until the configuration is loaded. A font configuration that is
+    // not loaded yet when Qt first asks for it is loaded a second time by
+    // Qt's own call, racing this one; so it is waited for before anything
+    // can draw or measure text.
+    void Finish() {
         if (Worker.joinable()) Worker.join();
     }
+    ~FontWarmUp() { Finish(); }
 };
 
 }  // namespace
@@ -98,6 +103,7 @@ void PApplication::Initialize(int argc, char** argv) {
         // building of the first windows instead of before the first text.
         static FontWarmUp warmUp;
         s.app = new QApplication(s.argc, s.argv.data());
+        warmUp.Finish();
     }
     QGuiApplication::setQuitOnLastWindowClosed(false);
     SetMessageBoxHook(ShowQtMessageBox);
