@@ -15,7 +15,9 @@
 // the rounds and ormic's ratios against both peers: the ratio of the
 // medians, and the median of the ratios within a round.
 //
-//   startup_bench [--runs N] [Google Benchmark flags]
+//   startup_bench [--runs N] [--also PATH]... [Google Benchmark flags]
+//
+// --also adds another build of the program (an older one, say) to the rounds.
 //
 // Starts its own Xvfb (falls back to $DISPLAY when Xvfb is not installed).
 #include <benchmark/benchmark.h>
@@ -198,10 +200,13 @@ pid_t StartXvfb() {
 
 int main(int argc, char** argv) {
     int runs = 15;
+    std::vector<std::string> others;  // --also PATH: another build of ormic, in the same rounds
     std::vector<char*> args;
     for (int i = 0; i < argc; ++i) {
         if (std::strcmp(argv[i], "--runs") == 0 && i + 1 < argc) {
             runs = std::max(1, std::atoi(argv[++i]));
+        } else if (std::strcmp(argv[i], "--also") == 0 && i + 1 < argc) {
+            others.emplace_back(argv[++i]);
         } else {
             args.push_back(argv[i]);
         }
@@ -229,6 +234,12 @@ int main(int argc, char** argv) {
     Program labelled{"labelled_window", {STARTUP_LABEL_PATH, hex}, colour, {}};
     Program form{"main_form_alone", {STARTUP_FORM_PATH}, colour, {}};
     std::vector<Program*> programs{&ormic, &empty, &labelled, &form};
+    std::vector<Program> alsoPrograms;
+    alsoPrograms.reserve(others.size());
+    for (size_t i = 0; i < others.size(); ++i) {
+        alsoPrograms.push_back(Program{"also_" + std::to_string(i + 1), {others[i]}, colour, {}});
+        programs.push_back(&alsoPrograms.back());
+    }
     // Warm the caches for all of them before anything is timed.
     for (Program* p : programs) Launch(*p, colour);
     const bool measured = RunRounds(programs, runs);
@@ -252,6 +263,10 @@ int main(int argc, char** argv) {
         PrintRatios("ormic / labelled window:", ormic, labelled, "  (targets: time <= 1.08, memory <= 1.03)");
         PrintRatios("labelled / empty window:", labelled, empty, "");
         PrintRatios("main form / labelled:", form, labelled, "");
+        for (size_t i = 0; i < alsoPrograms.size(); ++i) {
+            std::printf("%s is %s\n", alsoPrograms[i].Name.c_str(), others[i].c_str());
+            PrintRatios((alsoPrograms[i].Name + " / labelled:").c_str(), alsoPrograms[i], labelled, "");
+        }
         std::printf("calculator fields: %+.1f ms, %+.2f MiB over the main form alone\n",
                     MedianOf(ormic, &Sample::Ms) - MedianOf(form, &Sample::Ms),
                     MedianOf(ormic, &Sample::RssMiB) - MedianOf(form, &Sample::RssMiB));
