@@ -377,6 +377,7 @@ void PrintSummary(const MedianReporter& r) {
         const double bc = static_cast<double>(b.TimedBytes);
         if (nc == 0) continue;
         const double ours = get("ormic/common/" + n);
+        if (ours <= 0) continue;  // left out by --benchmark_filter
         const double keypad = get("ormic_keypad/common/" + n);
         const double fresh = get("muparser_fresh/common/" + n);
         const double reused = get("muparser_reused/common/" + n);
@@ -402,7 +403,7 @@ void PrintSummary(const MedianReporter& r) {
         std::printf("%-10s %-9s %8.0f /%7.2f %8.0f /%7.2f\n", b.Name, "extended", ext / ne, ext / be, extKeypad / ne,
                     extKeypad / be);
     }
-    std::printf("ormic one-shot on arith16KiB: %.2f ns per byte (target <= 4)\n", nsPerByte16K);
+    if (nsPerByte16K > 0) std::printf("ormic one-shot on arith16KiB: %.2f ns per byte (target <= 4)\n", nsPerByte16K);
     std::printf("targets (>= 30x muparser fresh, >= 10x muparser reused, corpus buckets): %s\n",
                 muTargets ? "met" : "NOT met");
     if (HaveTinyexpr) {
