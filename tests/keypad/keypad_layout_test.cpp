@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// The keypad's controls as Init builds them and the platform's docking
-// places them: display, "C", three rows of six keys, and their settings.
+// The keypad's controls as Init builds them (or the first show, for a keypad
+// created hidden) and the platform's docking places them: display, "C",
+// three rows of six keys, and their settings.
 #include "keypad_fixture.h"
 
 namespace {
