@@ -53,7 +53,6 @@ struct TProgram {
         Window = plat::qt::WidgetOf(Assembly->MainForm->Control);
         if (!QTest::qWaitForWindowExposed(Window)) std::fprintf(stderr, "the main window was not exposed\n");
         IconButton = plat::qt::WidgetOf(Assembly->Edit1->IconButton);
-        EqualsKey = plat::qt::WidgetOf(Assembly->Keypad1->Keys[keypad::EqualsKey]->Control);
         plat::qt::WidgetOf(Assembly->Edit1->EditControl)->installEventFilter(&FieldPaints);
         QApplication::processEvents();
     }
@@ -62,6 +61,8 @@ struct TProgram {
     // painted; not timed.
     void Prepare() {
         if (!Assembly->Keypad1->Control->Visible()) QTest::mouseClick(IconButton, Qt::LeftButton);
+        // The keys exist from the keypad's first pop-up on.
+        if (EqualsKey == nullptr) EqualsKey = plat::qt::WidgetOf(Assembly->Keypad1->Keys[keypad::EqualsKey]->Control);
         Assembly->Keypad1->Display->SetText(++Round % 2 ? "12+3" : "12+4");
         QApplication::processEvents();
     }

@@ -1,10 +1,20 @@
 // SPDX-License-Identifier: MIT
 // evaluator_bench: one-shot evaluation throughput of TVexaMathParse against
-// muparser on the committed corpus, per length bucket. One-shot means what
-// the keypad's "=" does: a fresh evaluator per text, set the text, evaluate,
-// read the result. muparser runs the common tier both with a fresh parser per
-// text and with one parser reused for all texts; before timing, the two
-// evaluators must agree on every common-tier value.
+// its peers, per length bucket. One-shot means what the keypad's "=" does: a
+// fresh evaluator per text, set the text, evaluate, read the result. The
+// peers run the same texts in the same run: tinyexpr's te_interp (when the
+// build was configured with ORMIC_TINYEXPR_DIR), and muparser both with a
+// fresh parser per text and with one parser reused for all texts.
+//
+// The buckets are the committed corpus (bench/corpus/evaluator.txt) by length,
+// <= 16, 17-64 and 65-256 characters, and two synthetic buckets of long pure
+// arithmetic of about 1 KiB and 16 KiB per text, generated from a fixed seed.
+// Timed are the common-tier texts that every evaluator of the run computes
+// and on which all of them agree within 1e-12 relative; a text one of them
+// cannot do (tinyexpr has no min and max) is dropped from every column alike.
+//
+// Before timing, every common-tier text must agree with muparser within 1e-9
+// and every extended-tier text must evaluate here (--check-only stops there).
 //
 //   evaluator_bench [--check-only] [--corpus=FILE] [Google Benchmark flags]
 #include <benchmark/benchmark.h>
@@ -12,6 +22,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -22,21 +33,40 @@
 #include "evaluator/vexaMathParse.h"
 #include "frame/hooks.h"
 
+#ifdef ORMIC_HAVE_TINYEXPR
+#include "tinyexpr.h"
+constexpr bool HaveTinyexpr = true;
+#else
+constexpr bool HaveTinyexpr = false;
+#endif
+
 namespace {
 
 struct Entry {
     std::string Text;    // this evaluator's text
-    std::string MuText;  // muparser's text (common tier only)
+    std::string MuText;  // the peers' text (common tier only): "tan" for "tg"
 };
 
 struct Bucket {
+    Bucket(const char* name, size_t lo, size_t hi, bool synthetic = false)
+        : Name(name), Lo(lo), Hi(hi), Synthetic(synthetic) {}
+
     const char* Name;
-    size_t Lo, Hi;
+    size_t Lo, Hi;  // text lengths of a corpus bucket
     std::vector<Entry> Common, Extended;
     size_t CommonBytes = 0, ExtendedBytes = 0;
+    // The common texts every evaluator agrees on, which are the ones timed.
+    std::vector<Entry> Timed;
+    size_t TimedBytes = 0;
+    size_t DroppedUnsupported = 0, DroppedDisagreeing = 0;
+    bool Synthetic = false;
 };
 
-Bucket gBuckets[] = {{"len<=16", 1, 16, {}, {}}, {"len17-64", 17, 64, {}, {}}, {"len65-256", 65, 256, {}, {}}};
+Bucket gBuckets[] = {
+    {"len<=16", 1, 16},        {"len17-64", 17, 64},       {"len65-256", 65, 256},
+    {"arith1KiB", 0, 0, true}, {"arith16KiB", 0, 0, true},
+};
+constexpr size_t kCorpusBuckets = 3;
 
 bool LoadCorpus(const std::string& path) {
     std::ifstream in(path);
@@ -54,7 +84,8 @@ bool LoadCorpus(const std::string& path) {
         Entry e;
         e.Text = line.substr(tab1 + 1, tab2 == std::string::npos ? std::string::npos : tab2 - tab1 - 1);
         if (tab2 != std::string::npos) e.MuText = line.substr(tab2 + 1);
-        for (Bucket& b : gBuckets) {
+        for (size_t i = 0; i < kCorpusBuckets; ++i) {
+            Bucket& b = gBuckets[i];
             if (e.Text.size() < b.Lo || e.Text.size() > b.Hi) continue;
             if (tier == "common") {
                 b.CommonBytes += e.Text.size();
@@ -69,6 +100,83 @@ bool LoadCorpus(const std::string& path) {
     }
     std::printf("corpus: %zu expressions from %s\n", count, path.c_str());
     return count > 0;
+}
+
+// Long pure arithmetic: sums of products and quotients of decimal numbers,
+// with some parenthesised sums, no blanks. A fixed xorshift generator makes
+// the same texts on every machine and compiler. Three of four terms are
+// added and the numbers are at least 1, so the sum stays far from zero and
+// evaluators that round differently still agree to 1e-12.
+class ArithmeticWriter {
+public:
+    explicit ArithmeticWriter(uint64_t seed) : state_(seed) {}
+
+    std::string Text(size_t length) {
+        std::string s;
+        Term(s);
+        while (s.size() < length) {
+            s += Below(4) == 0 ? '-' : '+';
+            Term(s);
+        }
+        return s;
+    }
+
+private:
+    uint64_t Next() {
+        state_ ^= state_ << 13;
+        state_ ^= state_ >> 7;
+        state_ ^= state_ << 17;
+        return state_;
+    }
+    unsigned Below(unsigned n) { return static_cast<unsigned>(Next() % n); }
+
+    void Number(std::string& s) {
+        s += std::to_string(1 + Below(999));
+        if (Below(2) == 0) {
+            s += '.';
+            s += std::to_string(Below(10));
+            s += std::to_string(Below(10));
+        }
+    }
+    void Factor(std::string& s) {
+        if (Below(8) == 0) {
+            s += '(';
+            Number(s);
+            s += '+';
+            Number(s);
+            s += ')';
+        } else {
+            Number(s);
+        }
+    }
+    void Term(std::string& s) {
+        Factor(s);
+        for (unsigned n = Below(3); n > 0; --n) {
+            s += Below(3) == 0 ? '/' : '*';
+            Factor(s);
+        }
+    }
+
+    uint64_t state_;
+};
+
+void MakeSynthetic() {
+    struct Plan {
+        Bucket& B;
+        size_t Length, Count;
+        uint64_t Seed;
+    };
+    const Plan plans[] = {{gBuckets[3], 1024, 64, 0x5EED0001u}, {gBuckets[4], 16384, 8, 0x5EED0016u}};
+    for (const Plan& p : plans) {
+        ArithmeticWriter writer(p.Seed);
+        for (size_t i = 0; i < p.Count; ++i) {
+            Entry e;
+            e.Text = writer.Text(p.Length);
+            e.MuText = e.Text;
+            p.B.CommonBytes += e.Text.size();
+            p.B.Common.push_back(std::move(e));
+        }
+    }
 }
 
 // The keypad's sequence, minus the text conversion of the result.
@@ -96,20 +204,32 @@ inline bool MuOnce(mu::Parser& parser, const std::string& text, double& value) {
     }
 }
 
-bool Agree(double a, double b) { return std::fabs(a - b) <= 1e-9 * std::max({1.0, std::fabs(a), std::fabs(b)}); }
+#ifdef ORMIC_HAVE_TINYEXPR
+inline bool TinyOnce(const std::string& text, double& value) {
+    int error = 0;
+    value = te_interp(text.c_str(), &error);
+    return error == 0 && !std::isnan(value);
+}
+#endif
+
+bool Agree(double a, double b, double relative) {
+    return std::fabs(a - b) <= relative * std::max({1.0, std::fabs(a), std::fabs(b)});
+}
+bool AgreeClosely(double a, double b) { return std::fabs(a - b) <= 1e-12 * std::max(std::fabs(a), std::fabs(b)); }
 
 // Every common-tier text must give the same value in both evaluators, and
 // every extended-tier text must evaluate here.
 bool CheckCorpus() {
     size_t common = 0, disagree = 0, extended = 0, failed = 0;
     for (const Bucket& b : gBuckets) {
+        if (b.Synthetic) continue;
         for (const Entry& e : b.Common) {
             ++common;
             double ours = 0, theirs = 0;
             mu::Parser mu;
             const bool okOurs = OrmicOnce(e.Text, ours);
             const bool okTheirs = MuOnce(mu, e.MuText, theirs);
-            if (!okOurs || !okTheirs || !Agree(ours, theirs)) {
+            if (!okOurs || !okTheirs || !Agree(ours, theirs, 1e-9)) {
                 if (++disagree <= 10) {
                     std::printf("DISAGREE: %s -> %.17g (%s) | muparser %.17g (%s)\n", e.Text.c_str(), ours,
                                 okOurs ? "ok" : "error", theirs, okTheirs ? "ok" : "error");
@@ -128,6 +248,42 @@ bool CheckCorpus() {
     return disagree == 0 && failed == 0;
 }
 
+// Keeps the texts that every evaluator of this run computes, with values
+// that agree within 1e-12 relative; all columns time the same texts.
+void SelectTimed() {
+    std::printf("timed: the common-tier texts all evaluators%s agree on within 1e-12\n",
+                HaveTinyexpr ? " (tinyexpr included)" : " (no tinyexpr in this build)");
+    for (Bucket& b : gBuckets) {
+        for (const Entry& e : b.Common) {
+            double ours = 0, mu = 0;
+            mu::Parser parser;
+            bool supported = OrmicOnce(e.Text, ours) && MuOnce(parser, e.MuText, mu);
+            bool agree = supported && AgreeClosely(ours, mu);
+#ifdef ORMIC_HAVE_TINYEXPR
+            double tiny = 0;
+            const bool tinyOk = TinyOnce(e.MuText, tiny);
+            agree = agree && tinyOk && AgreeClosely(ours, tiny) && AgreeClosely(mu, tiny);
+            supported = supported && tinyOk;
+#endif
+            if (!supported) {
+                ++b.DroppedUnsupported;
+            } else if (!agree) {
+                ++b.DroppedDisagreeing;
+            } else {
+                b.TimedBytes += e.Text.size();
+                b.Timed.push_back(e);
+            }
+        }
+        std::printf("  %-10s %4zu of %4zu texts (%zu bytes); dropped %zu not computed by all, %zu disagreeing\n",
+                    b.Name, b.Timed.size(), b.Common.size(), b.TimedBytes, b.DroppedUnsupported, b.DroppedDisagreeing);
+    }
+}
+
+void Count(benchmark::State& state, const std::vector<Entry>* list, size_t bytes) {
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * list->size()));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
+}
+
 void BmOrmic(benchmark::State& state, const std::vector<Entry>* list, size_t bytes) {
     for (auto _ : state) {
         for (const Entry& e : *list) {
@@ -136,8 +292,7 @@ void BmOrmic(benchmark::State& state, const std::vector<Entry>* list, size_t byt
             benchmark::DoNotOptimize(v);
         }
     }
-    state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * list->size()));
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
+    Count(state, list, bytes);
 }
 
 void BmOrmicKeypad(benchmark::State& state, const std::vector<Entry>* list, size_t bytes) {
@@ -147,9 +302,21 @@ void BmOrmicKeypad(benchmark::State& state, const std::vector<Entry>* list, size
             benchmark::DoNotOptimize(o);
         }
     }
-    state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * list->size()));
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
+    Count(state, list, bytes);
 }
+
+#ifdef ORMIC_HAVE_TINYEXPR
+void BmTinyexpr(benchmark::State& state, const std::vector<Entry>* list, size_t bytes) {
+    for (auto _ : state) {
+        for (const Entry& e : *list) {
+            double v = 0;
+            TinyOnce(e.MuText, v);
+            benchmark::DoNotOptimize(v);
+        }
+    }
+    Count(state, list, bytes);
+}
+#endif
 
 void BmMuFresh(benchmark::State& state, const std::vector<Entry>* list, size_t bytes) {
     for (auto _ : state) {
@@ -160,8 +327,7 @@ void BmMuFresh(benchmark::State& state, const std::vector<Entry>* list, size_t b
             benchmark::DoNotOptimize(v);
         }
     }
-    state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * list->size()));
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
+    Count(state, list, bytes);
 }
 
 void BmMuReused(benchmark::State& state, const std::vector<Entry>* list, size_t bytes) {
@@ -173,8 +339,7 @@ void BmMuReused(benchmark::State& state, const std::vector<Entry>* list, size_t 
             benchmark::DoNotOptimize(v);
         }
     }
-    state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * list->size()));
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
+    Count(state, list, bytes);
 }
 
 // Keeps the median of each benchmark's repetitions for the summary.
@@ -200,33 +365,51 @@ void PrintSummary(const MedianReporter& r) {
         auto it = r.MedianNsPerIteration.find(name);
         return it == r.MedianNsPerIteration.end() ? 0.0 : it->second;
     };
-    std::printf("\nMedians (one-shot evaluation, ns per expression / ns per byte):\n");
-    std::printf("%-10s %-9s %18s %18s %18s %18s %9s %9s\n", "bucket", "tier", "ormic", "ormic+text", "muparser fresh",
-                "muparser reused", "x fresh", "x reused");
-    bool targets = true;
+    std::printf("\nMedians (one-shot evaluation, ns per expression / ns per byte; xN = peer time / ormic time):\n");
+    std::printf("%-10s %-9s %17s %17s", "bucket", "tier", "ormic", "ormic+text");
+    if (HaveTinyexpr) std::printf(" %17s %7s", "tinyexpr", "x tiny");
+    std::printf(" %17s %7s %17s %8s\n", "muparser fresh", "x fresh", "muparser reused", "x reused");
+    bool muTargets = true, tinyTargets = true;
+    double nsPerByte16K = 0;
     for (const Bucket& b : gBuckets) {
         const std::string n = b.Name;
-        const double nc = static_cast<double>(b.Common.size());
-        const double bc = static_cast<double>(b.CommonBytes);
+        const double nc = static_cast<double>(b.Timed.size());
+        const double bc = static_cast<double>(b.TimedBytes);
+        if (nc == 0) continue;
         const double ours = get("ormic/common/" + n);
+        if (ours <= 0) continue;  // left out by --benchmark_filter
         const double keypad = get("ormic_keypad/common/" + n);
         const double fresh = get("muparser_fresh/common/" + n);
         const double reused = get("muparser_reused/common/" + n);
         const double xFresh = fresh / ours;
         const double xReused = reused / ours;
-        targets = targets && xFresh >= 30 && xReused >= 10;
-        std::printf("%-10s %-9s %9.0f /%7.2f %9.0f /%7.2f %9.0f /%7.2f %9.0f /%7.2f %8.1fx %8.1fx\n", b.Name, "common",
-                    ours / nc, ours / bc, keypad / nc, keypad / bc, fresh / nc, fresh / bc, reused / nc, reused / bc,
-                    xFresh, xReused);
+        if (!b.Synthetic) muTargets = muTargets && xFresh >= 30 && xReused >= 10;
+        if (n == "arith16KiB") nsPerByte16K = ours / bc;
+        std::printf("%-10s %-9s %8.0f /%7.2f %8.0f /%7.2f", b.Name, "common", ours / nc, ours / bc, keypad / nc,
+                    keypad / bc);
+        if (HaveTinyexpr) {
+            const double tiny = get("tinyexpr/common/" + n);
+            const double xTiny = tiny / ours;
+            tinyTargets = tinyTargets && xTiny >= (n == "len<=16" ? 2.0 : 3.0);
+            std::printf(" %8.0f /%7.2f %6.2fx", tiny / nc, tiny / bc, xTiny);
+        }
+        std::printf(" %8.0f /%7.2f %6.1fx %8.0f /%7.2f %7.1fx\n", fresh / nc, fresh / bc, xFresh, reused / nc,
+                    reused / bc, xReused);
+        if (b.Extended.empty()) continue;
         const double ne = static_cast<double>(b.Extended.size());
         const double be = static_cast<double>(b.ExtendedBytes);
         const double ext = get("ormic/extended/" + n);
         const double extKeypad = get("ormic_keypad/extended/" + n);
-        std::printf("%-10s %-9s %9.0f /%7.2f %9.0f /%7.2f %18s %18s\n", b.Name, "extended", ext / ne, ext / be,
-                    extKeypad / ne, extKeypad / be, "-", "-");
+        std::printf("%-10s %-9s %8.0f /%7.2f %8.0f /%7.2f\n", b.Name, "extended", ext / ne, ext / be, extKeypad / ne,
+                    extKeypad / be);
     }
-    std::printf("targets (>= 30x muparser fresh, >= 10x muparser reused, every bucket): %s\n",
-                targets ? "met" : "NOT met");
+    if (nsPerByte16K > 0) std::printf("ormic one-shot on arith16KiB: %.2f ns per byte (target <= 4)\n", nsPerByte16K);
+    std::printf("targets (>= 30x muparser fresh, >= 10x muparser reused, corpus buckets): %s\n",
+                muTargets ? "met" : "NOT met");
+    if (HaveTinyexpr) {
+        std::printf("targets (>= 2x tinyexpr in len<=16, >= 3x in every other bucket): %s\n",
+                    tinyTargets ? "met" : "NOT met");
+    }
 }
 
 }  // namespace
@@ -249,25 +432,31 @@ int main(int argc, char** argv) {
     }
     if (!LoadCorpus(corpus)) return 1;
     if (!CheckCorpus()) return 1;
+    MakeSynthetic();
+    SelectTimed();
     if (checkOnly) return 0;
 
     for (Bucket& b : gBuckets) {
         const std::string n = b.Name;
         auto add = [&](const std::string& name, auto fn, const std::vector<Entry>* list, size_t bytes) {
+            if (list->empty()) return;
             benchmark::RegisterBenchmark(name.c_str(), fn, list, bytes)
                 ->Repetitions(11)
                 ->ReportAggregatesOnly(true)
                 ->Unit(benchmark::kMicrosecond);
         };
-        add("ormic/common/" + n, BmOrmic, &b.Common, b.CommonBytes);
-        add("ormic_keypad/common/" + n, BmOrmicKeypad, &b.Common, b.CommonBytes);
-        add("muparser_fresh/common/" + n, BmMuFresh, &b.Common, b.CommonBytes);
-        add("muparser_reused/common/" + n, BmMuReused, &b.Common, b.CommonBytes);
+        add("ormic/common/" + n, BmOrmic, &b.Timed, b.TimedBytes);
+        add("ormic_keypad/common/" + n, BmOrmicKeypad, &b.Timed, b.TimedBytes);
+#ifdef ORMIC_HAVE_TINYEXPR
+        add("tinyexpr/common/" + n, BmTinyexpr, &b.Timed, b.TimedBytes);
+#endif
+        add("muparser_fresh/common/" + n, BmMuFresh, &b.Timed, b.TimedBytes);
+        add("muparser_reused/common/" + n, BmMuReused, &b.Timed, b.TimedBytes);
         add("ormic/extended/" + n, BmOrmic, &b.Extended, b.ExtendedBytes);
         add("ormic_keypad/extended/" + n, BmOrmicKeypad, &b.Extended, b.ExtendedBytes);
     }
     // Repetitions of all benchmarks are interleaved in random order, so that a
-    // slow spell of a shared machine hits both evaluators alike; the summary
+    // slow spell of a shared machine hits every evaluator alike; the summary
     // takes the median of each.
     std::string interleave = "--benchmark_enable_random_interleaving=true";
     std::string minTime = "--benchmark_min_time=0.1";

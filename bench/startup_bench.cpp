@@ -1,13 +1,23 @@
 // SPDX-License-Identifier: MIT
-// Start-up of ormic against a minimal Qt Widgets program that shows one
-// empty window of the same size, both launched in the same run on the same
-// virtual X server: the time from starting the process to the first painted
-// window (the first moment the window's bottom-right corner shows the
-// window's colour) and the resident memory at that moment, with the ratios.
-// A third program, the main form alone (startup_form), splits ormic's
-// figures into the share of the frame and that of the calculator fields.
+// Start-up of ormic against minimal Qt Widgets programs of the same window
+// size, all launched in one run on the same virtual X server: the time from
+// starting the process to the first painted window (the first moment the
+// window's bottom-right corner shows the window's colour) and the resident
+// memory at that moment. The peers are an empty window (startup_minimal)
+// and the same window with one text label (startup_label): drawing any text
+// costs a font configuration, a font database, a font file and a shaper,
+// so the labelled window is the floor for a window with captions. A fourth
+// program, the main form alone (startup_form), splits ormic's figures into
+// the share of the frame and that of the calculator fields.
 //
-//   startup_bench [--runs N] [Google Benchmark flags]
+// The programs run in rounds, one launch of each per round, so that a change
+// of the machine's load hits all of them alike. Reported are the medians of
+// the rounds and ormic's ratios against both peers: the ratio of the
+// medians, and the median of the ratios within a round.
+//
+//   startup_bench [--runs N] [--also PATH]... [Google Benchmark flags]
+//
+// --also adds another build of the program (an older one, say) to the rounds.
 //
 // Starts its own Xvfb (falls back to $DISPLAY when Xvfb is not installed).
 #include <benchmark/benchmark.h>
@@ -119,17 +129,48 @@ double MedianOf(const Program& p, double Sample::*field) {
     return Median(v);
 }
 
-void BM_Startup(benchmark::State& state, Program* p) {
-    for (auto _ : state) {
-        const std::optional<Sample> s = Launch(*p, p->Colour);
-        if (!s) {
-            state.SkipWithError("the window was never painted");
-            break;
+// The median over the rounds of ours / peer's figure within one round, which
+// a slow spell spanning several rounds does not tilt.
+double MedianRoundRatio(const Program& ours, const Program& peer, double Sample::*field) {
+    std::vector<double> v;
+    for (size_t i = 0; i < ours.Samples.size() && i < peer.Samples.size(); ++i)
+        if ((peer.Samples[i].*field) > 0) v.push_back((ours.Samples[i].*field) / (peer.Samples[i].*field));
+    return Median(v);
+}
+
+// Round r starts every program once, beginning with program r mod n, so that
+// each program takes each place in a round equally often and a change of
+// load hits all of them alike. A failed launch ends the measurement.
+bool RunRounds(std::vector<Program*>& programs, int rounds) {
+    const size_t n = programs.size();
+    for (int r = 0; r < rounds; ++r) {
+        for (size_t i = 0; i < n; ++i) {
+            Program& p = *programs[(static_cast<size_t>(r) + i) % n];
+            const std::optional<Sample> s = Launch(p, p.Colour);
+            if (!s) {
+                std::fprintf(stderr, "startup_bench: %s never painted its window\n", p.Name.c_str());
+                return false;
+            }
+            p.Samples.push_back(*s);
         }
-        state.SetIterationTime(s->Ms / 1000.0);
-        p->Samples.push_back(*s);
     }
+    return true;
+}
+
+// Hands the measured launches of one program to Google Benchmark, one
+// iteration per launch, for its usual report and output formats.
+void BM_Startup(benchmark::State& state, const Program* p) {
+    size_t i = 0;
+    for (auto _ : state) state.SetIterationTime(p->Samples[i++ % p->Samples.size()].Ms / 1000.0);
+    state.counters["median_ms"] = MedianOf(*p, &Sample::Ms);
     state.counters["rss_MiB"] = MedianOf(*p, &Sample::RssMiB);
+}
+
+void PrintRatios(const char* label, const Program& ours, const Program& peer, const char* targets) {
+    const double t = MedianOf(ours, &Sample::Ms) / MedianOf(peer, &Sample::Ms);
+    const double m = MedianOf(ours, &Sample::RssMiB) / MedianOf(peer, &Sample::RssMiB);
+    std::printf("%-26s time %.3f (per round %.3f), memory %.3f (per round %.3f)%s\n", label, t,
+                MedianRoundRatio(ours, peer, &Sample::Ms), m, MedianRoundRatio(ours, peer, &Sample::RssMiB), targets);
 }
 
 // Starts Xvfb on a free display and points DISPLAY at it.
@@ -159,10 +200,13 @@ pid_t StartXvfb() {
 
 int main(int argc, char** argv) {
     int runs = 15;
+    std::vector<std::string> others;  // --also PATH: another build of ormic, in the same rounds
     std::vector<char*> args;
     for (int i = 0; i < argc; ++i) {
         if (std::strcmp(argv[i], "--runs") == 0 && i + 1 < argc) {
             runs = std::max(1, std::atoi(argv[++i]));
+        } else if (std::strcmp(argv[i], "--also") == 0 && i + 1 < argc) {
+            others.emplace_back(argv[++i]);
         } else {
             args.push_back(argv[i]);
         }
@@ -186,42 +230,48 @@ int main(int argc, char** argv) {
     char hex[24];
     std::snprintf(hex, sizeof hex, "#%06lx", colour);
     ormic.Colour = colour;
-    Program minimal{"minimal_qt_window", {STARTUP_MINIMAL_PATH, hex}, colour, {}};
+    Program empty{"empty_window", {STARTUP_MINIMAL_PATH, hex}, colour, {}};
+    Program labelled{"labelled_window", {STARTUP_LABEL_PATH, hex}, colour, {}};
     Program form{"main_form_alone", {STARTUP_FORM_PATH}, colour, {}};
-    // Warm the caches for all three before anything is timed.
-    Launch(minimal, colour);
-    Launch(form, colour);
-    Launch(ormic, colour);
+    std::vector<Program*> programs{&ormic, &empty, &labelled, &form};
+    std::vector<Program> alsoPrograms;
+    alsoPrograms.reserve(others.size());
+    for (size_t i = 0; i < others.size(); ++i) {
+        alsoPrograms.push_back(Program{"also_" + std::to_string(i + 1), {others[i]}, colour, {}});
+        programs.push_back(&alsoPrograms.back());
+    }
+    // Warm the caches for all of them before anything is timed.
+    for (Program* p : programs) Launch(*p, colour);
+    const bool measured = RunRounds(programs, runs);
 
-    benchmark::RegisterBenchmark("startup_to_first_paint/ormic", BM_Startup, &ormic)
-        ->Iterations(runs)
-        ->UseManualTime()
-        ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("startup_to_first_paint/minimal_qt_window", BM_Startup, &minimal)
-        ->Iterations(runs)
-        ->UseManualTime()
-        ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("startup_to_first_paint/main_form_alone", BM_Startup, &form)
-        ->Iterations(runs)
-        ->UseManualTime()
-        ->Unit(benchmark::kMillisecond);
-    benchmark::RunSpecifiedBenchmarks();
-
-    const double tOrmic = MedianOf(ormic, &Sample::Ms), tMinimal = MedianOf(minimal, &Sample::Ms);
-    const double mOrmic = MedianOf(ormic, &Sample::RssMiB), mMinimal = MedianOf(minimal, &Sample::RssMiB);
-    if (tMinimal > 0 && mMinimal > 0) {
-        std::printf("\nmedians of %d runs each, window colour %s\n", runs, hex);
-        std::printf("time to first paint:   ormic %.1f ms, minimal %.1f ms, ratio %.3f (target <= 1.25)\n", tOrmic,
-                    tMinimal, tOrmic / tMinimal);
-        std::printf("memory at first paint: ormic %.1f MiB, minimal %.1f MiB, ratio %.3f (target <= 1.2)\n", mOrmic,
-                    mMinimal, mOrmic / mMinimal);
-        const double tForm = MedianOf(form, &Sample::Ms), mForm = MedianOf(form, &Sample::RssMiB);
-        if (tForm > 0 && mForm > 0) {
-            std::printf("main form alone:       %.1f ms (%.3f x minimal), %.1f MiB (%.3f x minimal)\n", tForm,
-                        tForm / tMinimal, mForm, mForm / mMinimal);
-            std::printf("calculator fields:     +%.1f ms, +%.1f MiB over the main form alone\n", tOrmic - tForm,
-                        mOrmic - mForm);
+    int status = 0;
+    if (measured) {
+        for (const Program* p : programs) {
+            benchmark::RegisterBenchmark(("startup_to_first_paint/" + p->Name).c_str(), BM_Startup, p)
+                ->Iterations(runs)
+                ->UseManualTime()
+                ->Unit(benchmark::kMillisecond);
         }
+        benchmark::RunSpecifiedBenchmarks();
+
+        std::printf("\nmedians of %d rounds, one launch of each program per round, window colour %s\n", runs, hex);
+        for (const Program* p : programs) {
+            std::printf("  %-16s %7.1f ms to first paint, %6.2f MiB resident\n", p->Name.c_str(),
+                        MedianOf(*p, &Sample::Ms), MedianOf(*p, &Sample::RssMiB));
+        }
+        PrintRatios("ormic / empty window:", ormic, empty, "");
+        PrintRatios("ormic / labelled window:", ormic, labelled, "  (targets: time <= 1.08, memory <= 1.03)");
+        PrintRatios("labelled / empty window:", labelled, empty, "");
+        PrintRatios("main form / labelled:", form, labelled, "");
+        for (size_t i = 0; i < alsoPrograms.size(); ++i) {
+            std::printf("%s is %s\n", alsoPrograms[i].Name.c_str(), others[i].c_str());
+            PrintRatios((alsoPrograms[i].Name + " / labelled:").c_str(), alsoPrograms[i], labelled, "");
+        }
+        std::printf("calculator fields: %+.1f ms, %+.2f MiB over the main form alone\n",
+                    MedianOf(ormic, &Sample::Ms) - MedianOf(form, &Sample::Ms),
+                    MedianOf(ormic, &Sample::RssMiB) - MedianOf(form, &Sample::RssMiB));
+    } else {
+        status = 1;
     }
     benchmark::Shutdown();
     XCloseDisplay(TheDisplay);
@@ -229,5 +279,5 @@ int main(int argc, char** argv) {
         kill(xvfb, SIGTERM);
         waitpid(xvfb, nullptr, 0);
     }
-    return 0;
+    return status;
 }

@@ -5,6 +5,7 @@
 #include <dlfcn.h>
 #include <pthread.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <ucontext.h>
 #include <unistd.h>
 
@@ -225,7 +226,29 @@ void OnFaultSignal(int signo, siginfo_t* info, void* context) {
     std::abort();
 }
 
+#if defined(__GLIBC__)
+extern "C" void* __libc_stack_end;  // the stack pointer the process started with
+#endif
+
 void RecordStackLow() {
+#if defined(__GLIBC__)
+    // The main thread's stack may grow down to the top of its mapping less
+    // the stack size limit. pthread_getattr_np finds that top in
+    // /proc/self/maps, which costs about a millisecond at start; the page
+    // above the start-up stack pointer is lower only by the arguments and
+    // the environment, a few kilobytes, far inside the reach the handler
+    // allows around the limit.
+    rlimit limit{};
+    if (getpid() == gettid() && getrlimit(RLIMIT_STACK, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY) {
+        const auto page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+        const uintptr_t top = (reinterpret_cast<uintptr_t>(__libc_stack_end) & ~(page - 1)) + page;
+        const uintptr_t size = static_cast<uintptr_t>(limit.rlim_cur) & ~(page - 1);
+        if (size < top) {
+            g_stackLow = top - size;
+            return;
+        }
+    }
+#endif
     pthread_attr_t attr;
     if (pthread_getattr_np(pthread_self(), &attr) != 0) return;
     void* addr = nullptr;

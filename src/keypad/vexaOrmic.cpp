@@ -33,22 +33,22 @@ TVexaOrmic::~TVexaOrmic() {
 }
 
 void TVexaOrmic::SetUpKey(TVexaGDIPButton& key, std::string_view caption) const {
-    key.Font = Font;
+    key.Font = Setup.Font;
     key.Width = KeyWidth;
     key.TabOrder = -1;
-    key.TopColor = KeyTopColor;
-    key.BottomColor = KeyBottomColor;
-    key.HotColor = KeyHotColor;
-    key.AccentTopColor = KeyAccentTopColor;
-    key.ShadedText = KeyShadedText;
+    key.TopColor = Setup.KeyTopColor;
+    key.BottomColor = Setup.KeyBottomColor;
+    key.HotColor = Setup.KeyHotColor;
+    key.AccentTopColor = Setup.KeyAccentTopColor;
+    key.ShadedText = Setup.KeyShadedText;
     key.TopAlpha = 255;
     key.BottomAlpha = 255;
-    key.CornerSize = KeyCornerSize;
-    key.RoundTopLeft = KeyRoundTopLeft;
-    key.RoundTopRight = KeyRoundTopRight;
-    key.RoundBottomRight = KeyRoundBottomRight;
-    key.RoundBottomLeft = KeyRoundBottomLeft;
-    key.Border = Border;
+    key.CornerSize = Setup.KeyCornerSize;
+    key.RoundTopLeft = Setup.KeyRoundTopLeft;
+    key.RoundTopRight = Setup.KeyRoundTopRight;
+    key.RoundBottomRight = Setup.KeyRoundBottomRight;
+    key.RoundBottomLeft = Setup.KeyRoundBottomLeft;
+    key.Border = Setup.Border;
     key.ButtonKind = bkPush;
     key.Caption = std::string(caption);
 }
@@ -60,6 +60,45 @@ void TVexaOrmic::Init() {
     CornerSizes = MakeCornerSizes(CornerSize, RoundTopLeft, RoundTopRight, RoundBottomRight, RoundBottomLeft);
     Control->OnPaint = [this](PControl* sender, plat::PCanvas& canvas) { PaintBackground(sender, canvas); };
     TVexaWin::Init();
+    // A screen reader sees the keypad as one named group even before its
+    // keys are made.
+    Control->SetAccessibleName("Калькулятор"_cp1251);
+    Control->SetAccessibleRole(plat::TAccessRole::Grouping);
+
+    Setup.Font = Font;
+    Setup.Spacing = Spacing;
+    Setup.Width = Control->Width();
+    Setup.Height = Control->Height();
+    Setup.TopColor = TopColor;
+    Setup.BottomColor = BottomColor;
+    Setup.KeyTopColor = KeyTopColor;
+    Setup.KeyBottomColor = KeyBottomColor;
+    Setup.KeyHotColor = KeyHotColor;
+    Setup.KeyAccentTopColor = KeyAccentTopColor;
+    Setup.KeyCornerSize = KeyCornerSize;
+    Setup.Border = Border;
+    Setup.KeyShadedText = KeyShadedText;
+    Setup.KeyRoundTopLeft = KeyRoundTopLeft;
+    Setup.KeyRoundTopRight = KeyRoundTopRight;
+    Setup.KeyRoundBottomRight = KeyRoundBottomRight;
+    Setup.KeyRoundBottomLeft = KeyRoundBottomLeft;
+
+    // A hidden keypad (the assembly's three, until their first pop-up) costs
+    // nothing of its display, keys and font before it is shown: they are
+    // made in the show notification, before the keypad's first paint and
+    // before its own onShow.
+    if (Visible) {
+        BuildContents();
+    } else {
+        Control->OnShow = [this, base = Control->OnShow](PControl* sender) {
+            BuildContents();
+            if (base) base(sender);
+        };
+    }
+}
+
+void TVexaOrmic::BuildContents() {
+    if (Display != nullptr) return;
 
     // The display keeps the edit's own height and the full width between
     // the spacings; the user may also type into it.
@@ -70,13 +109,11 @@ void TVexaOrmic::Init() {
     Display->OnKeyDown = [this](PControl*, int& key, uint32_t shift) { DisplayKeyDown(key, shift); };
     Display->OnChar = [this](PControl*, char& ch, uint32_t) { DisplayChar(ch); };
     Display->SetAccessibleName("Выражение"_cp1251);
-    Control->SetAccessibleName("Калькулятор"_cp1251);
-    Control->SetAccessibleRole(plat::TAccessRole::Grouping);
 
     // Division truncates toward zero; a keypad too small for its keys passes
     // a zero or negative size on to them unchanged.
-    RowHeight = (Control->Height() - Display->Height() - 5 * Spacing) / 3;
-    KeyWidth = (Control->Width() - 8 * Spacing) / 6;
+    RowHeight = (Setup.Height - Display->Height() - 5 * Setup.Spacing) / 3;
+    KeyWidth = (Setup.Width - 8 * Setup.Spacing) / 6;
 
     ClearButton = std::make_unique<TVexaGDIPButton>(Display);
     SetUpKey(*ClearButton, "C");
@@ -92,11 +129,11 @@ void TVexaOrmic::Init() {
     for (int r = 0; r < keypad::RowCount; ++r) {
         auto& row = Rows[static_cast<size_t>(r)];
         row = std::make_unique<TVexaGDIPPanel>(Control);
-        row->TopColor = TopColor;
-        row->BottomColor = BottomColor;
+        row->TopColor = Setup.TopColor;
+        row->BottomColor = Setup.BottomColor;
         row->TopAlpha = 0;  // the keypad's background shows through the rows
         row->BottomAlpha = 0;
-        row->Spacing = Spacing;
+        row->Spacing = Setup.Spacing;
         row->Height = RowHeight;
         row->Align = static_cast<uint8_t>(plat::TAlign::Bottom);
         row->Init();

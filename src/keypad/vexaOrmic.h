@@ -5,7 +5,8 @@
 // display, "C" empties it and "=" evaluates it (the key logic), reports the
 // result on onResult and hides the keypad. Popup drops it down under the
 // control that PopupAnchor answers; the background is a rounded face painted
-// over the parent's background.
+// over the parent's background. A keypad created hidden builds its display
+// and keys, and so loads its font, only when it is first shown.
 #pragma once
 
 #include <array>
@@ -32,6 +33,10 @@ public:
 
     // --- built by Init ---
     TCornerSizes CornerSizes;  // from CornerSize and the four rounding flags
+    // The display, the "C" button, the rows and the keys with their sizes
+    // are built by Init when the keypad is created visible, otherwise just
+    // before its first show, from the properties as they stood at Init; until
+    // then they are null and 0.
     std::unique_ptr<TVexaGDIPButton> ClearButton;
     // Rows[0] is the lowest row, Rows[2] lies directly under the display.
     std::array<std::unique_ptr<TVexaGDIPPanel>, keypad::RowCount> Rows;
@@ -99,7 +104,23 @@ private:
     void ReturnFocus();
     bool DecimalKeyDown = false;  // the key-down of the characters now arriving was the pad's decimal key
 
+    // The properties the display, the rows and the keys are made from, as
+    // they stood at Init, and the keypad's size then.
+    struct TContentsSetup {
+        TFontRec Font;
+        int32_t Spacing = 0, Width = 0, Height = 0;
+        uint32_t TopColor = 0, BottomColor = 0;
+        uint32_t KeyTopColor = 0, KeyBottomColor = 0, KeyHotColor = 0, KeyAccentTopColor = 0;
+        int32_t KeyCornerSize = 0;
+        bool Border = false, KeyShadedText = false;
+        bool KeyRoundTopLeft = false, KeyRoundTopRight = false, KeyRoundBottomRight = false, KeyRoundBottomLeft = false;
+    };
+
+    // Creates the display, the "C" button, the rows and the keys (once).
+    void BuildContents();
     void SetUpKey(TVexaGDIPButton& key, std::string_view caption) const;
     // Toggles the visibility and puts the top-left at the screen point (x, y).
     void ToggleAt(int x, int y);
+
+    TContentsSetup Setup;
 };

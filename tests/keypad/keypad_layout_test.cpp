@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// The keypad's controls as Init builds them and the platform's docking
-// places them: display, "C", three rows of six keys, and their settings.
+// The keypad's controls as Init builds them (or the first show, for a keypad
+// created hidden) and the platform's docking places them: display, "C",
+// three rows of six keys, and their settings.
 #include "keypad_fixture.h"
 
 namespace {
@@ -151,6 +152,97 @@ TEST_F(KeypadFixture, AssemblysKeypadStartsHiddenAboveTheWindow) {
     EXPECT_EQ(k.Control->Left(), 235);
     EXPECT_EQ(k.Control->Top(), -500);
     EXPECT_TRUE(k.Control->TransparentChildren());
+}
+
+// A keypad created hidden makes its display and keys on its first show, and
+// then is the keypad that one created visible would have been.
+class HiddenKeypad : public KeypadFixture {
+public:
+    // Linked to the keypad's onShow: what the handler found built.
+    void Shown(TData&) { shownWithKeys.push_back(keypad->Display != nullptr && keypad->Keys[17] != nullptr); }
+
+protected:
+    TVexaOrmic& BuildHidden() {
+        TVexaOrmic& k = MakeKeypad(140, 90, false);
+        k.Init();
+        k.onShow = Link<&HiddenKeypad::Shown>(this);
+        k.onResult = Link<&KeypadFixture::TakeResult>(this);
+        return k;
+    }
+
+    std::vector<bool> shownWithKeys;
+};
+
+TEST_F(HiddenKeypad, MakesItsKeysOnTheFirstShowOnly) {
+    TVexaOrmic& k = BuildHidden();
+    EXPECT_EQ(k.Display, nullptr);
+    EXPECT_EQ(k.ClearButton, nullptr);
+    EXPECT_EQ(k.Keys[0], nullptr);
+    EXPECT_EQ(k.Control->ChildCount(), 0);
+
+    k.Control->Show();
+    ASSERT_NE(k.Display, nullptr);
+    EXPECT_EQ(k.Control->Child(0), k.Display);
+    EXPECT_EQ(k.RowHeight, 19);
+    EXPECT_EQ(k.KeyWidth, 20);
+    for (int i = 0; i < keypad::KeyCount; ++i) EXPECT_EQ(k.Keys[size_t(i)]->Control->Tag(), i);
+    const plat::PControl* display = k.Display;
+    const TVexaGDIPButton* equals = k.Keys[keypad::EqualsKey].get();
+
+    k.Control->Hide();
+    k.Control->Show();
+    EXPECT_EQ(k.Display, display);
+    EXPECT_EQ(k.Keys[keypad::EqualsKey].get(), equals);
+    EXPECT_EQ(k.Control->ChildCount(), 1 + keypad::RowCount);
+    // onShow fired on both shows, each time with the keys in place.
+    EXPECT_EQ(shownWithKeys, (std::vector<bool>{true, true}));
+
+    ClickKeys("7*6=");
+    EXPECT_EQ(results, (std::vector<std::string>{"42"}));
+}
+
+TEST_F(HiddenKeypad, KeysTakeThePropertiesAsTheyStoodAtInit) {
+    TVexaOrmic& k = BuildHidden();
+    k.KeyTopColor = 0x0000FF;
+    k.KeyCornerSize = 4;
+    k.Border = false;
+    k.Spacing = 5;
+    k.BottomColor = 0x00FF00;
+    MakeFontRec("Courier", 12, 0, 0, 1, k.Font);
+    k.Control->SetWidth(200);
+
+    k.Control->Show();
+    ASSERT_NE(k.Display, nullptr);
+    EXPECT_EQ(k.KeyWidth, (140 - 8 * 2) / 6);
+    EXPECT_EQ(k.RowHeight, 19);
+    for (const auto& key : k.Keys) {
+        EXPECT_EQ(key->TopColor, 0xFFFFFFu);
+        EXPECT_EQ(key->Corners, (TCornerSizes{7, 7, 7, 7}));
+        EXPECT_TRUE(key->Border);
+        EXPECT_EQ(key->Font.Name, "Helvetica");
+        EXPECT_EQ(key->Width, 20);
+    }
+    for (const auto& row : k.Rows) {
+        EXPECT_EQ(row->Spacing, 2);
+        EXPECT_EQ(row->BottomColor, 0xF0CAA6u);
+    }
+}
+
+TEST_F(HiddenKeypad, FirstShownLooksLikeOneCreatedVisible) {
+    // The reference: the same keypad created visible, at another place of
+    // the plain form.
+    TVexaOrmic& shown = BuildKeypad();
+    shown.Control->SetLeft(230);
+    TVexaOrmic* reference = keypad;
+    TVexaOrmic& hidden = BuildHidden();
+    hidden.Control->Show();
+    QCoreApplication::processEvents();
+
+    const QImage expected = plat::qt::WidgetOf(reference->Control)->grab().toImage();
+    const QImage actual = plat::qt::WidgetOf(hidden.Control)->grab().toImage();
+    ASSERT_EQ(actual.size(), QSize(140, 90));
+    EXPECT_TRUE(actual == expected);
+    reference->Destroy();
 }
 
 }  // namespace

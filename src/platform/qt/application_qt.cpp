@@ -12,6 +12,9 @@
 #include <QScreen>
 
 #include <fontconfig/fontconfig.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "frame/hooks.h"
 #include "platform/application.h"
@@ -70,9 +73,14 @@ void RunIdle() {
 // waits for it, so that nothing it uses is torn down under it.
 struct FontWarmUp {
     std::thread Worker{[] { FcInit(); }};
-    ~FontWarmUp() {
+    // Waits until the configuration is loaded. A font configuration that is
+    // not loaded yet when Qt first asks for it is loaded a second time by
+    // Qt's own call, racing this one; so it is waited for before anything
+    // can draw or measure text.
+    void Finish() {
         if (Worker.joinable()) Worker.join();
     }
+    ~FontWarmUp() { Finish(); }
 };
 
 }  // namespace
@@ -94,10 +102,21 @@ void PApplication::Initialize(int argc, char** argv) {
         // running their destroy notifications while the program's own
         // objects are already gone.
         // Loading the font configuration is the longest step of a start;
-        // it runs beside the connection to the window system and the
-        // building of the first windows instead of before the first text.
+        // it runs beside the connection to the window system, which takes
+        // longer still, instead of before the first text.
+#if defined(__GLIBC__)
+        // One heap for every thread: the font configuration the warm-up
+        // loads then lies in the heap the rest of the program allocates
+        // from rather than in an arena of its own, and what loading it
+        // freed is given back once it is done.
+        mallopt(M_ARENA_MAX, 1);
+#endif
         static FontWarmUp warmUp;
         s.app = new QApplication(s.argc, s.argv.data());
+        warmUp.Finish();
+#if defined(__GLIBC__)
+        malloc_trim(0);
+#endif
     }
     QGuiApplication::setQuitOnLastWindowClosed(false);
     SetMessageBoxHook(ShowQtMessageBox);
