@@ -46,6 +46,12 @@ protected:
 
 TEST_F(Accessibility, NamesAndRolesOfTheWholeWindow) {
     Start();
+    // A keypad makes its keys when it is first shown: drop each down once.
+    for (int f = 0; f < 3; ++f) {
+        Click(fields[size_t(f)]->IconButton);
+        Click(fields[size_t(f)]->IconButton);
+        ASSERT_FALSE(keypads[size_t(f)]->Control->Visible()) << f;
+    }
     // 18 keys per keypad, each named by its caption, "C" renamed.
     for (int k = 0; k < keypad::KeyCount; ++k) {
         const QString caption =
