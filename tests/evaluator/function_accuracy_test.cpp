@@ -5,12 +5,16 @@
 // true value lies in the double range the result is within 2 units in the
 // last place of it; where it does not, or where the function is undefined,
 // the evaluation fails.
+//
+// ORMIC_ORACLE_DIVISOR (default 1) divides the count of random arguments,
+// for slow builds such as the sanitizer one.
 #include <gtest/gtest.h>
 
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <random>
 #include <string>
@@ -103,19 +107,25 @@ long double Ulp(long double reference) {
     return std::ldexp(1.0L, std::ilogb(a) - 52);
 }
 
+int Samples(int count) {
+    const char* divisor = std::getenv("ORMIC_ORACLE_DIVISOR");
+    const int d = divisor != nullptr ? std::atoi(divisor) : 1;
+    return d > 1 ? count / d : count;
+}
+
 // Random doubles of every exponent and sign, and the places where a formula
 // cancels or overflows.
 std::vector<double> Arguments() {
     std::vector<double> v;
     std::mt19937_64 rng(314159);
-    for (int i = 0; i < 12000; ++i) {
+    for (int i = 0; i < Samples(12000); ++i) {
         uint64_t bits = rng();
         double x;
         std::memcpy(&x, &bits, sizeof x);
         if (std::isfinite(x)) v.push_back(x);
     }
     std::uniform_real_distribution<double> unit(-2.0, 2.0), wide(-800.0, 800.0), top(700.0, 712.0);
-    for (int i = 0; i < 3000; ++i) {
+    for (int i = 0; i < Samples(3000); ++i) {
         v.push_back(unit(rng));
         v.push_back(wide(rng));
         v.push_back(top(rng));
