@@ -166,15 +166,15 @@ double Convert(std::string_view token) {
 }  // namespace per_digit
 
 // Number texts as the evaluator's scanner hands them over: amounts with
-// cents, integers, short decimal fractions, results typed back with fifteen
-// digits, and exponent forms.
+// cents, small and large integers, short decimal fractions, results typed
+// back with fifteen digits, and exponent forms.
 const std::vector<std::string>& NumberTexts() {
     static const std::vector<std::string> texts = [] {
         std::vector<std::string> t;
         t.reserve(1000000);
         std::mt19937_64 rng(2024);
         std::uniform_int_distribution<int64_t> cents(0, 100000000);
-        std::uniform_int_distribution<int> kind(0, 4), small(0, 999), exponent(-20, 20);
+        std::uniform_int_distribution<int> kind(0, 5), small(0, 999), exponent(-20, 20);
         std::uniform_real_distribution<double> unit(0.0, 1.0);
         char text[64];
         while (t.size() < 1000000) {
@@ -183,6 +183,7 @@ const std::vector<std::string>& NumberTexts() {
                 case 1: std::snprintf(text, sizeof text, "%lld", static_cast<long long>(cents(rng))); break;
                 case 2: std::snprintf(text, sizeof text, "0.%03d", small(rng)); break;
                 case 3: std::snprintf(text, sizeof text, "%s", RealToStr(unit(rng) * 1000).c_str()); break;
+                case 4: std::snprintf(text, sizeof text, "%d", small(rng)); break;
                 default: std::snprintf(text, sizeof text, "%d.%de%d", small(rng), small(rng), exponent(rng)); break;
             }
             t.emplace_back(text);

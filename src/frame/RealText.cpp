@@ -41,6 +41,46 @@ constexpr size_t kKeptDigits = 800;
 // the double range for every text that fits in memory.
 constexpr int64_t kExponentCap = int64_t{1} << 40;
 
+// The number whose significant digits (a "." among them is skipped) are
+// `digits`, the first of them worth 10^lead, rounded by std::from_chars.
+// Kept apart from ReadDecimal so that the common short numbers take no part
+// in its large buffer.
+[[gnu::noinline]] void ReadRounded(std::string_view digits, int64_t lead, TDecimalRead& out) {
+    // From 10^309 on every number overflows; below 10^-324 every one is
+    // nearer to 0 than to the smallest subnormal (4.9e-324).
+    if (lead > 308) {
+        out.Overflow = true;
+        return;
+    }
+    if (lead < -324) return;
+
+    char buffer[kKeptDigits + 16];
+    size_t length = 0;
+    size_t kept = 0;
+    for (const char c : digits) {
+        if (c == '.') continue;
+        if (kept == kKeptDigits) {
+            if (c != '0') {
+                buffer[length++] = '1';
+                break;
+            }
+            continue;
+        }
+        buffer[length++] = c;
+        if (++kept == 1) buffer[length++] = '.';
+    }
+    buffer[length++] = 'e';
+    length = static_cast<size_t>(std::to_chars(buffer + length, buffer + sizeof buffer, lead).ptr - buffer);
+
+    double v = 0.0;
+    if (std::from_chars(buffer, buffer + length, v).ec == std::errc::result_out_of_range) {
+        // Beyond the largest double, or nearer to 0 than to the smallest one.
+        if (lead > 0) out.Overflow = true;
+        return;
+    }
+    out.Value = v;
+}
+
 }  // namespace
 
 TDecimalRead ReadDecimal(std::string_view text, bool exponentBlanks) {
@@ -60,30 +100,38 @@ TDecimalRead ReadDecimal(std::string_view text, bool exponentBlanks) {
     int accumulated = 0;
     int64_t scale = 0;
     bool dropped = false;
-    bool anyDigit = false;
-    bool fraction = false;
-    size_t firstSignificant = 0;
-    for (; i < n; ++i) {
-        const char c = text[i];
-        if (IsDigit(c)) {
-            anyDigit = true;
-            const unsigned digit = static_cast<unsigned>(c - '0');
+    const size_t mantissaStart = i;
+    while (i < n && text[i] == '0') ++i;  // leading zeros
+    size_t firstSignificant = i;
+    for (; i < n && IsDigit(text[i]); ++i) {
+        const unsigned digit = static_cast<unsigned>(text[i] - '0');
+        if (accumulated < kAccumulated) {
+            w = w * 10 + digit;
+            ++accumulated;
+        } else {
+            dropped = dropped || digit != 0;
+            ++scale;
+        }
+    }
+    bool anyDigit = i > mantissaStart;
+    if (i < n && text[i] == '.') {
+        const size_t fractionStart = ++i;
+        if (accumulated == 0) {
+            while (i < n && text[i] == '0') ++i;  // zeros after the point and before the first digit
+            scale -= static_cast<int64_t>(i - fractionStart);
+            firstSignificant = i;
+        }
+        for (; i < n && IsDigit(text[i]); ++i) {
+            const unsigned digit = static_cast<unsigned>(text[i] - '0');
             if (accumulated < kAccumulated) {
-                if (accumulated > 0 || digit != 0) {
-                    if (accumulated == 0) firstSignificant = i;
-                    w = w * 10 + digit;
-                    ++accumulated;
-                }
-                if (fraction) --scale;
+                w = w * 10 + digit;
+                ++accumulated;
+                --scale;
             } else {
                 dropped = dropped || digit != 0;
-                if (!fraction) ++scale;
             }
-        } else if (c == '.' && !fraction) {
-            fraction = true;
-        } else {
-            break;
         }
+        anyDigit = anyDigit || i > fractionStart;
     }
     if (!anyDigit) return out;
     const size_t mantissaEnd = i;
@@ -122,48 +170,8 @@ TDecimalRead ReadDecimal(std::string_view text, bool exponentBlanks) {
     }
 #endif
 
-    // The decimal exponent of the first significant digit decides the range:
-    // from 10^309 on every number overflows, below 10^-324 every one is
-    // nearer to 0 than to the smallest subnormal (4.9e-324).
-    const int64_t lead = scale + accumulated - 1;
-    if (lead > 308) {
-        out.Overflow = true;
-        return out;
-    }
-    if (lead < -324) {
-        out.Value = negative ? -0.0 : 0.0;
-        return out;
-    }
-
-    char buffer[kKeptDigits + 16];
-    size_t length = 0;
-    size_t kept = 0;
-    for (size_t p = firstSignificant; p < mantissaEnd; ++p) {
-        const char c = text[p];
-        if (c == '.') continue;
-        if (kept == kKeptDigits) {
-            if (c != '0') {
-                buffer[length++] = '1';
-                break;
-            }
-            continue;
-        }
-        buffer[length++] = c;
-        if (++kept == 1) buffer[length++] = '.';
-    }
-    buffer[length++] = 'e';
-    length = static_cast<size_t>(std::to_chars(buffer + length, buffer + sizeof buffer, lead).ptr - buffer);
-
-    double v = 0.0;
-    const auto result = std::from_chars(buffer, buffer + length, v);
-    if (result.ec == std::errc::result_out_of_range) {
-        // Beyond the largest double, or nearer to 0 than to the smallest one.
-        if (lead > 0) {
-            out.Overflow = true;
-            return out;
-        }
-        v = 0.0;
-    }
-    out.Value = negative ? -v : v;
+    // The decimal exponent of the first significant digit is scale + accumulated - 1.
+    ReadRounded(text.substr(firstSignificant, mantissaEnd - firstSignificant), scale + accumulated - 1, out);
+    if (negative && !out.Overflow) out.Value = -out.Value;
     return out;
 }
