@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cfenv>
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <random>
@@ -12,6 +14,7 @@
 
 #include "evaluator/vexaMathParse.h"
 #include "evaluator/vexaMathParse_arith.h"
+#include "frame/Share.h"
 #include "frame/err.h"
 
 namespace {
@@ -56,6 +59,29 @@ TEST(NumberTokens, AreTheNearestDouble) {
         const double a = mathparse::NumberValue(t);
         const double b = std::strtod(t.c_str(), nullptr);
         ASSERT_EQ(std::memcmp(&a, &b, sizeof a), 0) << t;
+    }
+}
+
+// Every result text the keypad shows evaluates to a value shown as the same
+// text. Regression: the largest doubles were shown as a text beyond the
+// double range, which evaluated to an overflow.
+TEST(NumberTokens, ResultTextsReadBackToThemselves) {
+    std::vector<double> values = {1.7976931348623157e308,  -1.7976931348623157e308, 1.797693134862315e308,
+                                  4.9406564584124654e-324, 2.2250738585072014e-308, 0.1 + 0.2};
+    std::mt19937_64 rng(8);
+    for (int i = 0; i < 20000; ++i) {
+        const uint64_t bits = rng();
+        double v;
+        std::memcpy(&v, &bits, sizeof v);
+        if (std::isfinite(v)) values.push_back(v);
+    }
+    for (const double v : values) {
+        const std::string text = RealToStr(v);
+        TVexaMathParse p;
+        p.SetExpression(text);
+        double back = 0.0;
+        ASSERT_NO_THROW(back = p.Compute()) << text;
+        ASSERT_EQ(RealToStr(back), text);
     }
 }
 
