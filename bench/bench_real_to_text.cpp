@@ -1,18 +1,24 @@
 // SPDX-License-Identifier: MIT
-// Real to text against snprintf("%.15g") on the same million values in one
-// run; prints the ratio of their median times.
+// The frame's real conversions, each against a peer in the same run: real
+// to text against snprintf("%.15g") on the same million values, and text to
+// real against the per-digit conversion it replaced on the same number
+// texts; prints the ratio of their median times.
 #include <benchmark/benchmark.h>
 
 #include "ratio_reporter.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "frame/RealText.h"
 #include "frame/Share.h"
+#include "frame/checked.h"
 
 namespace {
 
@@ -71,7 +77,144 @@ void BM_Snprintf15g(benchmark::State& state) {
 BENCHMARK(BM_RealToStr)->Unit(benchmark::kMillisecond)->Repetitions(7);
 BENCHMARK(BM_Snprintf15g)->Unit(benchmark::kMillisecond)->Repetitions(7);
 
-// Keeps the ordinary console output and remembers the median of each.
+// The per-digit conversion that the evaluator and the amount field used
+// before: r = r * 10 + digit, fraction digits added at scale 0.1^k (in long
+// double, rounded to double after every step), an exponent applied as a
+// power of ten by repeated squaring inside a window of the float flags.
+// Integer parts of up to fifteen digits were summed as an integer first.
+namespace per_digit {
+
+long double PowerOfTen(int32_t e) {
+    long double base = e < 0 ? 0.1L : 10.0L;
+    uint32_t k = e < 0 ? 0u - static_cast<uint32_t>(e) : static_cast<uint32_t>(e);
+    long double result = 1.0L;
+    while (k != 0) {
+        if (k & 1u) result *= base;
+        k >>= 1;
+        if (k != 0) base *= base;
+    }
+    return result;
+}
+
+int32_t ExponentOf(std::string_view text) {
+    constexpr int32_t Beyond = 1 << 20;
+    size_t i = 0;
+    const bool negative = !text.empty() && text[0] == '-';
+    if (!text.empty() && (text[0] == '-' || text[0] == '+')) i = 1;
+    int32_t e = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+        if (e < Beyond) e = e * 10 + (text[i] - '0');
+    }
+    if (e > Beyond) e = Beyond;
+    return negative ? -e : e;
+}
+
+double WithExponent(std::string_view text) {
+    const int saved = checked_detail::ClearFloatFlags();
+    double r = 0.0;
+    long double scale = 1.0L;
+    bool fraction = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c >= '0' && c <= '9') {
+            const int digit = c - '0';
+            if (!fraction) {
+                r = static_cast<double>(r * 10.0L + digit);
+            } else {
+                scale *= 0.1L;
+                r = static_cast<double>(r + digit * scale);
+            }
+        } else if (c == '.' && !fraction) {
+            fraction = true;
+        } else if (c == 'E' || c == 'e') {
+            r = static_cast<double>(r * PowerOfTen(ExponentOf(text.substr(i + 1))));
+            break;
+        } else {
+            break;
+        }
+    }
+    checked_detail::Launder(r);
+    checked_detail::RaiseFloatFlags(saved);
+    return r;
+}
+
+double Convert(std::string_view token) {
+    for (char c : token) {
+        if (c == 'e' || c == 'E') return WithExponent(token);
+    }
+    size_t i = 0;
+    uint64_t whole = 0;
+    for (; i < token.size() && i < 15 && token[i] != '.'; ++i) whole = whole * 10 + unsigned(token[i] - '0');
+    double r = static_cast<double>(whole);
+    for (; i < token.size() && token[i] != '.'; ++i) r = static_cast<double>(r * 10.0L + (token[i] - '0'));
+    constexpr int kScales = 64;
+    static constexpr auto scales = [] {
+        std::array<long double, kScales> t{};
+        long double scale = 1.0L;
+        for (auto& s : t) s = scale *= 0.1L;
+        return t;
+    }();
+    long double scale = scales[kScales - 1];
+    for (size_t k = 0, j = i + 1; j < token.size(); ++j, ++k) {
+        if (k >= kScales) scale *= 0.1L;
+        r = static_cast<double>(r + (token[j] - '0') * (k < kScales ? scales[k] : scale));
+    }
+    checked_detail::Launder(r);
+    return r;
+}
+
+}  // namespace per_digit
+
+// Number texts as the evaluator's scanner hands them over: amounts with
+// cents, small and large integers, short decimal fractions, results typed
+// back with fifteen digits, and exponent forms.
+const std::vector<std::string>& NumberTexts() {
+    static const std::vector<std::string> texts = [] {
+        std::vector<std::string> t;
+        t.reserve(1000000);
+        std::mt19937_64 rng(2024);
+        std::uniform_int_distribution<int64_t> cents(0, 100000000);
+        std::uniform_int_distribution<int> kind(0, 5), small(0, 999), exponent(-20, 20);
+        std::uniform_real_distribution<double> unit(0.0, 1.0);
+        char text[64];
+        while (t.size() < 1000000) {
+            switch (kind(rng)) {
+                case 0: std::snprintf(text, sizeof text, "%.2f", static_cast<double>(cents(rng)) / 100.0); break;
+                case 1: std::snprintf(text, sizeof text, "%lld", static_cast<long long>(cents(rng))); break;
+                case 2: std::snprintf(text, sizeof text, "0.%03d", small(rng)); break;
+                case 3: std::snprintf(text, sizeof text, "%s", RealToStr(unit(rng) * 1000).c_str()); break;
+                case 4: std::snprintf(text, sizeof text, "%d", small(rng)); break;
+                default: std::snprintf(text, sizeof text, "%d.%de%d", small(rng), small(rng), exponent(rng)); break;
+            }
+            t.emplace_back(text);
+        }
+        return t;
+    }();
+    return texts;
+}
+
+void BM_TextToReal(benchmark::State& state) {
+    const auto& texts = NumberTexts();
+    double sum = 0;
+    for (auto _ : state) {
+        for (const std::string& t : texts) sum += ReadDecimal(t).Value;
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * texts.size()));
+}
+
+void BM_TextToRealPerDigit(benchmark::State& state) {
+    const auto& texts = NumberTexts();
+    double sum = 0;
+    for (auto _ : state) {
+        for (const std::string& t : texts) sum += per_digit::Convert(t);
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * texts.size()));
+}
+
+BENCHMARK(BM_TextToReal)->Unit(benchmark::kMillisecond)->Repetitions(7);
+BENCHMARK(BM_TextToRealPerDigit)->Unit(benchmark::kMillisecond)->Repetitions(7);
 
 }  // namespace
 
@@ -79,8 +222,11 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     Values();  // built before timing
+    NumberTexts();
     RatioReporter reporter("BM_RealToStr", "BM_Snprintf15g",
                            "RealToStr / snprintf(\"%.15g\") median time ratio (target <= 2)");
+    reporter.AddRatio("BM_TextToReal", "BM_TextToRealPerDigit",
+                      "ReadDecimal / per-digit conversion median time ratio (target <= 1)");
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;

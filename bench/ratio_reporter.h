@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // RatioReporter: the ordinary console output of a benchmark run, followed by
-// one line with the ratio of two benchmarks' medians (ours / the peer's).
+// one line per pair of benchmarks with the ratio of their medians (ours / the
+// peer's).
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -18,9 +19,12 @@ public:
     RatioReporter(std::string ours, std::string peer, std::string label)
         // Colour only on a terminal, so logs stay readable.
         : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular),
-          ours_(std::move(ours)),
-          peer_(std::move(peer)),
-          label_(std::move(label)) {}
+          pairs_{{std::move(ours), std::move(peer), std::move(label)}} {}
+
+    // One more ratio line, printed after the first.
+    void AddRatio(std::string ours, std::string peer, std::string label) {
+        pairs_.push_back({std::move(ours), std::move(peer), std::move(label)});
+    }
 
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
@@ -30,13 +34,18 @@ public:
     }
     void Finalize() override {
         ConsoleReporter::Finalize();
-        const auto ours = medians_.find(ours_);
-        const auto peer = medians_.find(peer_);
-        if (ours != medians_.end() && peer != medians_.end() && peer->second > 0)
-            std::printf("%s: %.3f\n", label_.c_str(), ours->second / peer->second);
+        for (const Pair& p : pairs_) {
+            const auto ours = medians_.find(p.Ours);
+            const auto peer = medians_.find(p.Peer);
+            if (ours != medians_.end() && peer != medians_.end() && peer->second > 0)
+                std::printf("%s: %.3f\n", p.Label.c_str(), ours->second / peer->second);
+        }
     }
 
 private:
-    std::string ours_, peer_, label_;
+    struct Pair {
+        std::string Ours, Peer, Label;
+    };
+    std::vector<Pair> pairs_;
     std::map<std::string, double> medians_;
 };

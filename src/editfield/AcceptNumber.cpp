@@ -4,7 +4,7 @@
 
 #include <cstddef>
 
-#include "frame/err.h"
+#include "frame/RealText.h"
 
 namespace {
 
@@ -46,13 +46,10 @@ bool IsNumberText(std::string_view text) {
 
 bool AcceptNumber(std::string_view text, TData& value) {
     if (!IsNumberText(text)) return false;
-    double v = 0.0;
-    try {
-        v = StrToReal(text);
-    } catch (const Exception&) {
-        // Leaves the range of a double: not a number the field can hold.
-        return false;
-    }
-    MakeReal(value, v);
+    // The evaluator reads the same text to the same value: blanks around the
+    // exponent belong to the number.
+    const TDecimalRead number = ReadDecimal(text, true);
+    if (number.Overflow) return false;  // not a number the field can hold
+    MakeReal(value, number.Value);
     return true;
 }

@@ -14,12 +14,11 @@
 // none after its last digit. The text is expected in lower case. Leading
 // blanks are rejected.
 //
-// On acceptance `value` becomes KindReal with the value read from the text:
-// sign, digits, the first "." starting the fraction, "e" scaling by ten to
-// the integer written right after it; the first other character (a blank
-// too) ends the reading. "12 " -> 12, "1e3" -> 1000, "-.5" -> -0.5,
-// "2 e - 3" -> 2. A number outside the range of a double ("1e400", or
-// hundreds of digits) is rejected, and `value` is left alone on rejection.
+// On acceptance `value` becomes KindReal with the nearest double to the
+// number, blanks around the exponent skipped as the evaluator skips them:
+// "12 " -> 12, "1e3" -> 1000, "-.5" -> -0.5, "2 e - 3" -> 0.002. A number
+// beyond the range of a double ("1e400", or hundreds of digits) is
+// rejected; one below it is 0. `value` is left alone on rejection.
 bool AcceptNumber(std::string_view text, TData& value);
 
 // Only the grammar, without computing the value.

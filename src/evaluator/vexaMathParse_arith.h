@@ -80,15 +80,14 @@ int64_t TruncToInt64(double v);
 int32_t RoundToInt32(double v);
 
 // The decimal number token (digits, an optional point and fraction, an
-// optional exponent) by the frame's text-to-real rule. Texts without an
-// exponent are converted here with the very same steps as StrToReal, inside
-// the evaluation's window (they cannot fault except by overflow, which the
-// check after them reports); texts with an exponent go to StrToReal itself,
-// except that an exponent beyond the 32-bit range overflows (or, negative,
-// gives 0) instead of being read modulo 2^32.
+// optional exponent) as the nearest double, by the frame's one decimal
+// conversion; beyond the double range raises code 13, below it gives 0.
 double NumberValue(std::string_view token);
 
 [[noreturn]] void RaiseSyntax();
 [[noreturn]] void RaiseData();
+// Code 11, for an argument outside a function's domain that no step of its
+// formula would fault on by itself.
+[[noreturn]] void RaiseInvalidOp();
 
 }  // namespace mathparse

@@ -61,8 +61,7 @@ constexpr std::string_view Names[NameCount] = {
 };
 
 // Each step of a formula is one checked operation, so a fault is reported
-// by the step that made it (e^x overflowing inside "ch", 1/E dividing by a
-// zero E, and so on).
+// by the step that made it (e^x overflowing, a logarithm of 0, and so on).
 double Exp(double x) {
     return Step([](double v) { return std::exp(v); }, x);
 }
@@ -74,6 +73,98 @@ double Sqrt(double x) {
 }
 double Atan2(double y, double x) {
     return Step([](double a, double b) { return std::atan2(a, b); }, y, x);
+}
+
+// The hyperbolic functions, their inverses and the logarithms to other bases
+// run in long double and are rounded to double once, at the end, where a
+// result beyond the double range overflows; the few bits of extra precision
+// keep the result within an ulp of the true value. Their forms avoid the
+// cancellations and overflows of the textbook formulas: expm1 and log1p near
+// 0, ln(2x) for large arguments, odd symmetry for the odd functions.
+
+// The final rounding, checked as a step.
+double Rounded(long double r) {
+    return Step([](long double v) { return static_cast<double>(v); }, r);
+}
+
+// A long double step whose result must be finite.
+long double CheckedL(long double r) {
+    checked_detail::Launder(r);
+    if (!std::isfinite(r)) RaiseFault(static_cast<double>(r));
+    return r;
+}
+
+constexpr long double kLn2 = 0.693147180559945309417232121458176568L;
+// From here on x^2 + 1 and x^2 - 1 are x^2 in long double.
+constexpr long double kHuge = 0x1p32L;
+
+long double SinhOfMagnitude(long double a) {
+    if (a < 1) {
+        const long double t = std::expm1(a);  // sh a = (t + t / (t + 1)) / 2 with t = e^a - 1
+        return (t + t / (t + 1)) / 2;
+    }
+    const long double e = std::exp(a);  // infinite (overflow) beyond the long double range
+    return (e - 1 / e) / 2;
+}
+
+double Ch(double x) {
+    const long double e = std::exp(std::fabs(static_cast<long double>(x)));
+    return Rounded((e + 1 / e) / 2);
+}
+
+double Sh(double x) {
+    const long double r = SinhOfMagnitude(std::fabs(static_cast<long double>(x)));
+    return Rounded(x < 0 ? -r : r);
+}
+
+// th a = -t / (t + 2) with t = e^(-2a) - 1, which tends to -1 without
+// overflow; cth is its reciprocal (at 0 a division by zero).
+double Th(double x) {
+    const long double t = std::expm1(-2 * std::fabs(static_cast<long double>(x)));
+    const long double r = -t / (t + 2);
+    return Rounded(x < 0 ? -r : r);
+}
+
+double Cth(double x) {
+    const long double t = std::expm1(-2 * std::fabs(static_cast<long double>(x)));
+    const long double r = -(t + 2) / t;
+    return Rounded(x < 0 ? -r : r);
+}
+
+double Arcsh(double x) {
+    const long double a = std::fabs(static_cast<long double>(x));
+    long double r;
+    if (a > kHuge)
+        r = std::log(a) + kLn2;
+    else if (a >= 2)
+        r = std::log(2 * a + 1 / (std::sqrt(a * a + 1) + a));
+    else
+        r = std::log1p(a + a * a / (1 + std::sqrt(1 + a * a)));  // a + sqrt(a^2 + 1) - 1
+    return Rounded(x < 0 ? -r : r);
+}
+
+double Arcch(double x) {
+    if (!(x >= 1.0)) RaiseInvalidOp();  // the root of x^2 - 1 or the logarithm is not real
+    const long double a = x;
+    if (a > kHuge) return Rounded(std::log(a) + kLn2);
+    if (a > 2) return Rounded(std::log(2 * a - 1 / (a + std::sqrt(a * a - 1))));
+    const long double t = a - 1;  // exact
+    return Rounded(std::log1p(t + std::sqrt(2 * t + t * t)));
+}
+
+// arcth a = log1p(2a / (1 - a)) / 2 and arccth a = log1p(2 / (a - 1)) / 2:
+// at a = 1 a division by zero, outside their domains the logarithm of a
+// negative number.
+double Arcth(double x) {
+    const long double a = std::fabs(static_cast<long double>(x));
+    const long double r = std::log1p(CheckedL(2 * a / (1 - a))) / 2;
+    return Rounded(x < 0 ? -r : r);
+}
+
+double Arccth(double x) {
+    const long double a = std::fabs(static_cast<long double>(x));
+    const long double r = std::log1p(CheckedL(2 / (a - 1))) / 2;
+    return Rounded(x < 0 ? -r : r);
 }
 
 }  // namespace
@@ -135,9 +226,9 @@ double TVexaMathParse::CallFunction(int function) {
         case NCos: r = Step([](double v, double k) { return std::cos(v * k); }, x, f); break;
         case NSin: r = Step([](double v, double k) { return std::sin(v * k); }, x, f); break;
         case NTg: r = Step([](double v, double k) { return std::tan(v * k); }, x, f); break;
-        case NCtg: r = Div(1.0, Step([](double v, double k) { return std::tan(v * k); }, x, f)); break;
-        case NArccos: r = Div(Atan2(Sqrt(Sub(1.0, Mul(x, x))), x), f); break;
-        case NArcsin: r = Div(Atan2(x, Sqrt(Sub(1.0, Mul(x, x)))), f); break;
+        case NCtg: r = Rounded(1 / std::tan(static_cast<long double>(Mul(x, f)))); break;
+        case NArccos: r = Div(Step([](double v) { return std::acos(v); }, x), f); break;
+        case NArcsin: r = Div(Step([](double v) { return std::asin(v); }, x), f); break;
         case NArctg: r = Div(Atan2(x, 1.0), f); break;
         case NArcctg: r = Div(Atan2(1.0, x), f); break;
         case NAtan: {
@@ -145,38 +236,24 @@ double TVexaMathParse::CallFunction(int function) {
             r = Div(Atan2(x, y), f);
             break;
         }
-        case NCh: {
-            const double e = Exp(x);
-            r = Div(Add(e, Div(1.0, e)), 2.0);
-            break;
-        }
-        case NSh: {
-            const double e = Exp(x);
-            r = Div(Sub(e, Div(1.0, e)), 2.0);
-            break;
-        }
-        case NTh: {
-            const double e = Exp(Mul(2.0, x));
-            r = Div(Sub(e, 1.0), Add(e, 1.0));
-            break;
-        }
-        case NCth: {
-            const double e = Exp(Mul(2.0, x));
-            r = Div(Add(e, 1.0), Sub(e, 1.0));
-            break;
-        }
-        case NArcch: r = Ln(Add(x, Sqrt(Sub(Mul(x, x), 1.0)))); break;
-        case NArcsh: r = Ln(Add(x, Sqrt(Add(Mul(x, x), 1.0)))); break;
-        case NArcth: r = Div(Ln(Div(Add(1.0, x), Sub(1.0, x))), 2.0); break;
-        case NArccth: r = Div(Ln(Div(Add(x, 1.0), Sub(x, 1.0))), 2.0); break;
+        case NCh: r = Ch(x); break;
+        case NSh: r = Sh(x); break;
+        case NTh: r = Th(x); break;
+        case NCth: r = Cth(x); break;
+        case NArcch: r = Arcch(x); break;
+        case NArcsh: r = Arcsh(x); break;
+        case NArcth: r = Arcth(x); break;
+        case NArccth: r = Arccth(x); break;
         case NLog: {
             // log(b, x): the logarithm of x to the base b, as a ratio of base-2
             // logarithms, so that log(2, 8) is exactly 3.
             const double v = second();
-            r = Div(Step([](double a) { return std::log2(a); }, v), Step([](double a) { return std::log2(a); }, x));
+            const long double lx = CheckedL(std::log2(static_cast<long double>(v)));
+            const long double lb = CheckedL(std::log2(static_cast<long double>(x)));
+            r = Rounded(lx / lb);
             break;
         }
-        case NLg: r = Step([](double v) { return std::log10(v); }, x); break;
+        case NLg: r = Rounded(std::log10(static_cast<long double>(x))); break;
         case NLn: r = Ln(x); break;
         case NExp: r = Exp(x); break;
         case NSqr: r = Mul(x, x); break;

@@ -145,16 +145,21 @@ double ToReal(const TData& data);
 
 // Decimal, "-" for negatives, "0" for zero.
 std::string IntToStr(int32_t value);
-// At most 15 significant digits, "." separator, never an exponent; trailing
-// fraction zeros removed; -0.0 gives "0". Infinity gives "INF"/"-INF" and NaN
-// gives "NAN" (the checked arithmetic never lets them reach here).
+// The value correctly rounded to 15 significant digits (halves to even), "."
+// separator, never an exponent; trailing fraction zeros removed; -0.0 gives
+// "0". Every text reads back as a number: the few doubles next to the largest
+// one, whose rounding would exceed it, are rounded toward zero instead.
+// Infinity gives "INF"/"-INF" and NaN gives "NAN" (the checked arithmetic
+// never lets them reach here).
 std::string RealToStr(double value);
 // Leading sign, then decimal digits up to the first non-digit, wrapping
 // modulo 2^32. No blanks skipped: " 1" gives 0, "12abc" gives 12.
 int32_t StrToInt(std::string_view text);
-// Sign, digits, one ".", fraction, "E"/"e" with an integer exponent; the first
-// other character ends the scan ("2,5" gives 2). Leaving the double range
-// raises Exception code 13; underflow quietly gives 0.
+// The nearest double to the number the text starts with: sign, digits, one
+// ".", fraction, "E"/"e" with a signed integer exponent; the first other
+// character ends the scan ("2,5" gives 2, "1e" gives 1). Leaving the double
+// range raises Exception code 13; underflow quietly gives 0, and so does a
+// zero mantissa whatever its exponent. See ReadDecimal (frame/RealText.h).
 double StrToReal(std::string_view text);
 
 // ---- dispatch switch and start-up handlers. Dispatch is off at start.

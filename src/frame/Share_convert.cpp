@@ -1,42 +1,24 @@
 // SPDX-License-Identifier: MIT
 // Share: integer and real values to text and back, and the TData
 // conversions built on them.
+#include <charconv>
 #include <cmath>
 #include <cstring>
 
+#include "frame/RealText.h"
 #include "frame/Share.h"
 #include "frame/checked.h"
 #include "frame/err.h"
 
 namespace {
 
-constexpr char kDigitPairs[] =
-    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-    "8081828384858687888990919293949596979899";
-
-// Writes `value` as exactly `width` decimal digits ending at `end`.
-void WriteDigits(char* end, uint64_t value, int width) {
-    while (width >= 2) {
-        const unsigned pair = static_cast<unsigned>(value % 100);
-        value /= 100;
-        end -= 2;
-        std::memcpy(end, kDigitPairs + 2 * pair, 2);
-        width -= 2;
-    }
-    if (width == 1) *--end = static_cast<char>('0' + value % 10);
-}
-
-// Rounds 0 <= x < 2^63 to the nearest integer, halves to even, whatever
-// the current rounding mode. The fraction is exact in long double.
-uint64_t RoundHalfEven(long double x) {
-    uint64_t whole = static_cast<uint64_t>(x);
-    const long double fraction = x - static_cast<long double>(whole);
-    if (fraction > 0.5L || (fraction == 0.5L && (whole & 1) != 0)) ++whole;
-    return whole;
-}
-
-constexpr uint64_t kFifteenDigits = 100000000000000ULL;  // smallest 15-digit number
+// The largest double rounds, to 15 digits, to 1.79769313486232e308, which is
+// beyond the double range; so do all the doubles from 1.797693134862315e308
+// up to it. Their text ends at the digits rounded toward zero instead, so
+// that every text this program shows reads back as a number.
+constexpr char kTopDigits[] = "179769313486232";
+constexpr char kTopDigitsTowardZero[] = "179769313486231";
+constexpr int kTopExponent = 309;
 
 }  // namespace
 
@@ -54,38 +36,26 @@ std::string IntToStr(int32_t value) {
     return std::string(p, end);
 }
 
-// The value is brought into 15 significant digits by scaling with 10 in
-// long double, one step at a time, so that every value formats the same way
-// on every run: X = |value| * 10^(15-n) ends as a 15-digit integer D and the
-// value is 0.D * 10^n.
+// The 15 significant digits come from std::to_chars in scientific form,
+// which rounds the exact binary value once, to nearest with halves to even;
+// the placement is the program's own: the value is 0.d1...d15 * 10^n.
 std::string RealToStr(double value) {
     if (value == 0.0) return "0";
     if (std::isnan(value)) return "NAN";
     if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
 
     const bool negative = std::signbit(value);
-    long double x = std::fabs(static_cast<long double>(value));
-    int n = 15;
-    if (x < 5e12L) {
-        do {
-            x *= 10.0L;
-            --n;
-        } while (x < 5e12L);
-    } else {
-        while (x >= 1e13L) {
-            x /= 10.0L;
-            ++n;
-        }
-    }
-    uint64_t digits = RoundHalfEven(x);
-    while (digits < kFifteenDigits) {
-        x *= 10.0L;
-        --n;
-        digits = RoundHalfEven(x);
-    }
-
+    char scientific[32];  // "d.dddddddddddddde+ddd"
+    const char* end =
+        std::to_chars(scientific, scientific + sizeof scientific, std::fabs(value), std::chars_format::scientific, 14)
+            .ptr;
     char fifteen[15];
-    WriteDigits(fifteen + 15, digits, 15);
+    fifteen[0] = scientific[0];
+    std::memcpy(fifteen + 1, scientific + 2, 14);
+    int exponent = 0;
+    for (const char* p = scientific + 18; p < end; ++p) exponent = exponent * 10 + (*p - '0');
+    const int n = (scientific[17] == '-' ? -exponent : exponent) + 1;
+    if (n == kTopExponent && std::memcmp(fifteen, kTopDigits, 15) == 0) std::memcpy(fifteen, kTopDigitsTowardZero, 15);
 
     std::string out;
     if (n >= 15) {
@@ -96,7 +66,7 @@ std::string RealToStr(double value) {
         return out;
     }
     int significant = 15;
-    while (fifteen[significant - 1] == '0') --significant;  // digits >= 10^14, so one is not 0
+    while (fifteen[significant - 1] == '0') --significant;  // the first digit is not 0
     if (n > 0) {
         out.reserve(17);
         if (negative) out.push_back('-');
@@ -130,69 +100,10 @@ int32_t StrToInt(std::string_view text) {
     return static_cast<int32_t>(value);
 }
 
-namespace {
-// 10^e by repeated squaring in long double; a negative e starts from 1/10.
-long double PowerOfTen(int32_t e) {
-    long double base = e < 0 ? 0.1L : 10.0L;
-    uint32_t k = e < 0 ? 0u - static_cast<uint32_t>(e) : static_cast<uint32_t>(e);
-    long double result = 1.0L;
-    while (k != 0) {
-        if (k & 1u) result *= base;
-        k >>= 1;
-        if (k != 0) base *= base;
-    }
-    return result;
-}
-
-// The exponent after an "E": one sign, then decimal digits up to the first
-// other character, as text to integer reads it, except that a value beyond
-// any double's reach stays there instead of wrapping modulo 2^32 (which made
-// "1e4294967296" worth 1).
-int32_t ExponentOf(std::string_view text) {
-    constexpr int32_t Beyond = 1 << 20;  // 10^Beyond overflows, 10^-Beyond underflows
-    size_t i = 0;
-    const bool negative = !text.empty() && text[0] == '-';
-    if (!text.empty() && (text[0] == '-' || text[0] == '+')) i = 1;
-    int32_t e = 0;
-    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-        if (e < Beyond) e = e * 10 + (text[i] - '0');
-    }
-    if (e > Beyond) e = Beyond;
-    return negative ? -e : e;
-}
-}  // namespace
-
 double StrToReal(std::string_view text) {
-    if (text.empty()) return 0.0;
-    const bool negative = text[0] == '-';
-    size_t i = (text[0] == '-' || text[0] == '+') ? 1 : 0;
-
-    const int saved = checked_detail::ClearFloatFlags();
-    double r = 0.0;
-    long double scale = 1.0L;
-    bool fraction = false;
-    for (; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c >= '0' && c <= '9') {
-            const int digit = c - '0';
-            if (!fraction) {
-                r = static_cast<double>(r * 10.0L + digit);
-            } else {
-                scale *= 0.1L;
-                r = static_cast<double>(r + digit * scale);
-            }
-        } else if (c == '.' && !fraction) {
-            fraction = true;
-        } else if (c == 'E' || c == 'e') {
-            r = static_cast<double>(r * PowerOfTen(ExponentOf(text.substr(i + 1))));
-            break;
-        } else {
-            break;
-        }
-    }
-    checked_detail::Launder(r);
-    checked_detail::RaiseFloatFlags(saved);
-    return negative ? -r : r;
+    const TDecimalRead number = ReadDecimal(text);
+    if (number.Overflow) throw Exception::Create(ErrCode::Overflow, "Floating point overflow");
+    return number.Value;
 }
 
 std::string ToString(const TData& data) {

@@ -23,10 +23,10 @@ TEST_P(AcceptNumberTable, GrammarAndValue) {
     TData value;
     MakeInt(value, 77);
     EXPECT_EQ(AcceptNumber(c.Text, value), c.Accepted) << '"' << c.Text << '"';
-    EXPECT_EQ(IsNumberText(c.Text), c.Accepted || c.Name == std::string("out_of_range"));
+    EXPECT_EQ(IsNumberText(c.Text), c.Accepted || std::string(c.Name).rfind("out_of_range", 0) == 0);
     if (c.Accepted) {
         EXPECT_EQ(value.Kind, KindReal);
-        EXPECT_DOUBLE_EQ(value.RealValue, c.Value) << '"' << c.Text << '"';
+        EXPECT_EQ(value.RealValue, c.Value) << '"' << c.Text << '"';  // exactly the nearest double
     } else {
         EXPECT_EQ(value.Kind, KindInt) << "a rejected text leaves the value alone";
         EXPECT_EQ(value.IntValue, 77);
@@ -43,14 +43,23 @@ const NumberCase Cases[] = {
     {"trailing_tab", "12\t", true, 12},
     {"exponent", "1e5", true, 1e5},
     {"upper_exponent_lowered", "1e3", true, 1000},
-    {"blanks_around_exponent_sign", "2 e - 3", true, 2},
+    // Regression: the value stopped at the first blank, so this was worth 2
+    // in the field while the evaluator reads the same text as 0.002.
+    {"blanks_around_exponent_sign", "2 e - 3", true, 0.002},
     {"exponent_sign_no_blank", "2e-3", true, 0.002},
     {"negative_fraction", "-.5", true, -0.5},
     {"zero", "0", true, 0},
     {"fraction", "3.25", true, 3.25},
     {"exponent_plus", "1e+2", true, 100},
-    {"blank_then_exponent", "4 e2", true, 4},
+    {"blank_then_exponent", "4 e2", true, 400},
     {"tiny_is_zero", "1e-400", true, 0},
+    // Regression: the digit-by-digit sums missed the nearest double.
+    {"point_nine_five", "0.95", true, 0.95},
+    {"exponent_form", "6.59705e7", true, 65970500},
+    // Regression: the power of ten overflowed before the multiplication by 0.
+    {"zero_huge_exponent", "0e5000", true, 0},
+    // The largest text the display shows.
+    {"largest_display_text", "179769313486231" + std::string(294, '0'), true, 1.79769313486231e308},
     // unfinished numbers: rejected as they stand, accepted once a digit follows
     {"lone_minus", "-", false, 0},
     {"lone_point", ".", false, 0},
@@ -74,6 +83,8 @@ const NumberCase Cases[] = {
     // regression: a number beyond the double range used to escape as an
     // overflow error out of the change notification
     {"out_of_range", "1e400", false, 0},
+    {"out_of_range_blanks_in_exponent", "1 e 400", false, 0},
+    {"out_of_range_just_above_largest", "1.7976931348623159e308", false, 0},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, AcceptNumberTable, ::testing::ValuesIn(Cases),

@@ -48,6 +48,23 @@ TEST_F(FieldFixture, DoTextShowsTextWithoutChangeAndKeepsLastValidText) {
     EXPECT_EQ(Changes().size(), before);
 }
 
+// Regression: the largest doubles were shown as a text beyond the double
+// range, which the field's own filter refused, so the first key typed into
+// the keypad's result threw it away for the text from before the keypad.
+TEST_F(FieldFixture, KeypadResultNearTheLargestDoubleStaysEditable) {
+    MakeField();
+    EnableEvents();
+    const std::string result = RealToStr(1.7976931348623157e308);  // as the keypad sends it
+    TEventPoint toField = Link<&TVexaEditEx::doText>(field);
+    FireStr(toField, result);
+    ASSERT_EQ(EditText(), result);
+    field->EditControl->SetCaretPos(0);
+    Type("-");
+    EXPECT_EQ(EditText(), "-" + result);
+    ASSERT_EQ(Changes().size(), 1u);
+    EXPECT_EQ(Changes()[0].Real, -1.79769313486231e308);
+}
+
 struct TTextSourceAnswer {
     std::string Text;
     int Calls = 0;

@@ -34,7 +34,7 @@ TEST_P(NumberFilterTyping, TextAndEvents) {
     ASSERT_EQ(int(changes.size() - before), c.Events);
     if (c.Events > 0) {
         EXPECT_EQ(changes.back().Kind, KindReal);
-        EXPECT_DOUBLE_EQ(changes.back().Real, c.Value);
+        EXPECT_EQ(changes.back().Real, c.Value);
         EXPECT_EQ(field->LastValidText, c.Text);
     }
     if (c.Text == c.Before && c.Keys.size() == 1) {
@@ -57,8 +57,8 @@ const TypingCase TypingCases[] = {
     {"open_exponent_minus", "1e", -1, "-", "1e-", 0, 0},
     {"exponent_minus_completed", "1e-", -1, "3", "1e-3", 1, 1e-3},
     {"open_exponent_blank_plus", "1e", -1, " +", "1e +", 0, 0},
-    // The value stops at the first blank: "1e +2" is worth 1, as "2 e - 3" is worth 2.
-    {"exponent_blank_plus_completed", "1e +", -1, "2", "1e +2", 1, 1},
+    // Blanks around the exponent are part of the number, as in the evaluator.
+    {"exponent_blank_plus_completed", "1e +", -1, "2", "1e +2", 1, 100},
     // accepted texts, typed key by key from the empty field
     {"trailing_point", "", -1, "1.", "1.", 2, 1},
     {"point_fraction", "", -1, ".5", ".5", 1, 0.5},
@@ -66,7 +66,7 @@ const TypingCase TypingCases[] = {
     {"trailing_blank", "", -1, "12 ", "12 ", 3, 12},
     {"exponent", "", -1, "1e5", "1e5", 2, 1e5},
     {"upper_case_exponent", "", -1, "1E5", "1E5", 2, 1e5},
-    {"blanks_in_exponent", "", -1, "2 e - 3", "2 e - 3", 3, 2},
+    {"blanks_in_exponent", "", -1, "2 e - 3", "2 e - 3", 3, 0.002},
     {"value_upper_1E3", "", -1, "1E3", "1E3", 2, 1000},
     {"value_minus_point_5", "", -1, "-.5", "-.5", 1, -0.5},
     // rejected texts are put back

@@ -97,6 +97,24 @@ const OutcomeCase kNumbers[] = {
     {"ExponentBeyond32BitsOverflows", "1e4294967297", "compute@12:1"},
     {"NegativeExponentBeyond32BitsUnderflows", "1e-4294967295", "0"},
     {"ProductOverflow", "1e308*10", "compute@8:1"},
+    // Regression: the digit-by-digit conversion missed the nearest double, so
+    // a number and the same number written another way compared unequal.
+    {"FractionEqualsQuotient", "0.95=95/100", "1"},
+    {"ExponentFormEqualsInteger", "65970500=6.59705e7", "1"},
+    {"FractionEqualsScaledInteger", "0.3=3e-1", "1"},
+    // Regression: the power of ten overflowed before the multiplication by 0.
+    {"ZeroMantissaHugeExponent", "0e5000", "0"},
+    {"ZeroFractionHugeExponent", "0.000e+99999999999999999999", "0"},
+    {"LargestDoubleReadsBack",
+     "1.7976931348623157e308="
+     "17976931348623157081452742373170435679807056752584499659891747680315726078002853876058955863276687817154045895351"
+     "43824642343213268894641827684675467035375169860499105765512820762454900903893289440758685084551339423045832369032"
+     "22948165808559332123348274797826204144723168738177180919299881250404026184124858368",
+     "1"},
+    {"RoundsToLargestDouble", "1.7976931348623158e308=1.7976931348623157e308", "1"},
+    {"BeyondLargestDoubleOverflows", "1.7976931348623159e308", "compute@22:1"},
+    {"SmallestSubnormal", "4.9406564584124654e-324*1e300>0", "1"},
+    {"BelowHalfTheSmallestSubnormalIsZero", "2.4703282292062327e-324=0", "1"},
 };
 
 const OutcomeCase kErrors[] = {

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
-// The evaluator's own conversion of number tokens against the frame's
-// StrToReal, whose rule it repeats for speed, and the fault codes that reach
-// the evaluator from the frame.
+// The evaluator's conversion of number tokens, and the fault codes that
+// reach the evaluator from the frame.
 #include <gtest/gtest.h>
 
 #include <cfenv>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <random>
 #include <string>
@@ -12,12 +14,13 @@
 
 #include "evaluator/vexaMathParse.h"
 #include "evaluator/vexaMathParse_arith.h"
+#include "frame/Share.h"
 #include "frame/err.h"
 
 namespace {
 
-// Bit-for-bit equal to StrToReal, including the rounding of every step.
-TEST(NumberTokens, ConvertExactlyAsStrToReal) {
+// Each token is the nearest double: bit for bit what strtod makes of it.
+TEST(NumberTokens, AreTheNearestDouble) {
     const char* fixed[] = {"0",
                            "7",
                            "123456789012345",
@@ -26,21 +29,20 @@ TEST(NumberTokens, ConvertExactlyAsStrToReal) {
                            "0.1",
                            ".5",
                            "5.",
+                           "0.95",
+                           "6.59705e7",
                            "3.14159265358979323846",
                            "0.000000000000000000001",
                            "123456.789012345678",
                            "1e5",
                            "1.5e-3",
                            "2.5E+10",
-                           "1e-400"};
+                           "1e-400",
+                           "9007199254740993",
+                           "2.2250738585072011e-308"};
     std::vector<std::string> texts(std::begin(fixed), std::end(fixed));
-    texts.push_back("0." + std::string(80, '7'));  // beyond the table of fraction scales
+    texts.push_back("0." + std::string(80, '7'));
     texts.push_back("3." + std::string(70, '0') + "1");
-    for (const std::string& t : texts) {
-        const double a = mathparse::NumberValue(t);
-        const double b = StrToReal(t);
-        EXPECT_EQ(std::memcmp(&a, &b, sizeof a), 0) << t;
-    }
     std::mt19937 rng(12345);
     for (int n = 0; n < 20000; ++n) {
         std::string t;
@@ -50,9 +52,36 @@ TEST(NumberTokens, ConvertExactlyAsStrToReal) {
         if (fraction > 0 || whole == 0) t += '.';
         for (int i = 0; i < fraction; ++i) t += static_cast<char>('0' + rng() % 10);
         if (t == ".") continue;
+        if (rng() % 2) t += "e" + std::to_string(static_cast<int>(rng() % 580) - 300);
+        texts.push_back(t);
+    }
+    for (const std::string& t : texts) {
         const double a = mathparse::NumberValue(t);
-        const double b = StrToReal(t);
+        const double b = std::strtod(t.c_str(), nullptr);
         ASSERT_EQ(std::memcmp(&a, &b, sizeof a), 0) << t;
+    }
+}
+
+// Every result text the keypad shows evaluates to a value shown as the same
+// text. Regression: the largest doubles were shown as a text beyond the
+// double range, which evaluated to an overflow.
+TEST(NumberTokens, ResultTextsReadBackToThemselves) {
+    std::vector<double> values = {1.7976931348623157e308,  -1.7976931348623157e308, 1.797693134862315e308,
+                                  4.9406564584124654e-324, 2.2250738585072014e-308, 0.1 + 0.2};
+    std::mt19937_64 rng(8);
+    for (int i = 0; i < 20000; ++i) {
+        const uint64_t bits = rng();
+        double v;
+        std::memcpy(&v, &bits, sizeof v);
+        if (std::isfinite(v)) values.push_back(v);
+    }
+    for (const double v : values) {
+        const std::string text = RealToStr(v);
+        TVexaMathParse p;
+        p.SetExpression(text);
+        double back = 0.0;
+        ASSERT_NO_THROW(back = p.Compute()) << text;
+        ASSERT_EQ(RealToStr(back), text);
     }
 }
 

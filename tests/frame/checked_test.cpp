@@ -46,7 +46,9 @@ TEST(CheckedFloat, RaisesTheCodeOfTheFlag) {
 
 TEST(CheckedFloat, MessagesAndLambdaCaptures) {
     try {
-        const double zero = 0.0;
+        // A volatile divisor is read inside the window, where the lambda runs,
+        // so no compiler can fold the division and skip the flag it sets.
+        volatile double zero = 0.0;
         CheckedFloat([&] { return 5.0 / zero; });
         ADD_FAILURE();
     } catch (const Exception& e) {

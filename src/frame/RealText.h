@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: MIT
+// RealText: decimal number texts read as the nearest double, halves to even.
+// The one conversion behind the frame's text to real, the evaluator's number
+// tokens and the amount field's filter, so that all three give one text the
+// same value.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+struct TDecimalRead {
+    // The nearest double to the number, with its sign. A magnitude below half
+    // the smallest subnormal is 0 (underflow is quiet); a mantissa of zeros is
+    // 0 whatever its exponent ("0e5000" is 0).
+    double Value = 0.0;
+    // The characters that form the number; 0 when the text does not start
+    // with one (then Value is 0).
+    size_t Length = 0;
+    // The magnitude is beyond the largest double (Value is then 0). A value
+    // that rounds to the largest double is not an overflow.
+    bool Overflow = false;
+};
+
+// Reads the decimal number at the start of `text`: an optional "+" or "-",
+// digits with at most one "." and at least one digit ("5.", ".5"; not "."),
+// then optionally an exponent: "e" or "E", an optional sign and digits. An
+// "e" without the digits of an exponent is not part of the number: "1e" and
+// "1e+" read as 1, with Length 1. The first character that does not fit ends
+// the number ("1.2.3" reads as 1.2, "2,5" as 2).
+//
+// With `exponentBlanks`, spaces and tabs may stand before the "e", after it
+// and after the exponent's sign, as the evaluator's scanner and the amount
+// field accept them: "2 e - 3" is 0.002. Without it a blank ends the number.
+//
+// Any number of digits is read exactly; an exponent beyond any reach
+// ("1e99999999999999999999") overflows or underflows instead of wrapping.
+TDecimalRead ReadDecimal(std::string_view text, bool exponentBlanks = false);
