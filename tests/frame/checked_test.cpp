@@ -46,7 +46,9 @@ TEST(CheckedFloat, RaisesTheCodeOfTheFlag) {
 
 TEST(CheckedFloat, MessagesAndLambdaCaptures) {
     try {
-        const double zero = 0.0;
+        // A capture the compiler cannot fold (clang 14 at -O3 folds 5.0 / a
+        // constant zero into an infinity without the flag, as checked.h warns).
+        volatile double zero = 0.0;
         CheckedFloat([&] { return 5.0 / zero; });
         ADD_FAILURE();
     } catch (const Exception& e) {
