@@ -31,12 +31,11 @@ line and column of the error.
 
 The package also holds ormic-eval, which evaluates expressions on the
 command line exactly as the keypad does.")
-# dpkg-shlibdeps finds the libraries the programs link with; the Qt platform
-# plugins (xcb, wayland, offscreen) are loaded at run time, so it cannot see
-# them, and a font is needed to draw any text.
+# dpkg-shlibdeps finds the libraries the programs link with (libqt6gui6
+# brings the X11 platform plugin). What is loaded at run time it cannot see:
+# the Wayland platform plugin, and a font to draw the text with.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, fonts-dejavu-core")
 # What dh_compress and dh_installdocs do for a Debian package: compressed
 # manual pages, the copyright file in Debian's format, the Debian changelog.
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_SOURCE_DIR}/cmake/DebianDocs.cmake)
