@@ -1,8 +1,9 @@
 # SPDX-License-Identifier: MIT
 # Run by CPack on the staged files before it builds a package. For the .deb
-# it does what debhelper would: compresses the manual pages, and replaces the
-# plain LICENSE by /usr/share/doc/ormic/copyright in Debian's machine-readable
-# format and the Debian changelog (both compressed the reproducible way, gzip -n).
+# it does what debhelper would: strips the programs' notes, compresses the
+# manual pages (the reproducible way, gzip -n), and replaces the plain
+# LICENSE by /usr/share/doc/ormic/copyright in Debian's machine-readable
+# format and the compressed Debian changelog.
 if(NOT CPACK_GENERATOR STREQUAL "DEB")
   return()
 endif()
@@ -12,6 +13,15 @@ if(NOT IS_DIRECTORY "${root}/bin")
 endif()
 set(doc "${root}/share/doc/ormic")
 set(source "${CPACK_ORMIC_SOURCE_DIR}")
+
+# CPack has stripped the programs; dh_strip also drops the compiler's notes.
+file(GLOB programs "${root}/bin/*")
+foreach(program IN LISTS programs)
+  execute_process(COMMAND strip --remove-section=.comment --remove-section=.note "${program}" RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "strip ${program} failed")
+  endif()
+endforeach()
 
 file(GLOB pages "${root}/share/man/man*/*.[0-9]")
 foreach(page IN LISTS pages)
