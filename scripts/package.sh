@@ -49,7 +49,7 @@ echo "== packages"
 (cd "$build" && cpack -G DEB >/dev/null && cpack -G TGZ >/dev/null)
 deb=$(ls "$build"/ormic_*.deb)
 tgz=$(ls "$build"/ormic-*.tar.gz)
-dpkg-deb --info "$deb" | sed -n '/Package:/,$p'
+dpkg-deb --field "$deb"
 echo "== lintian $(basename "$deb")"
 lintian --info --fail-on error "$deb"
 echo "lintian: no errors"
