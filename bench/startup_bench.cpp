@@ -192,7 +192,9 @@ pid_t StartXvfb() {
     ssize_t n = read(fds[0], buffer, sizeof buffer - 1);
     close(fds[0]);
     if (pid < 0 || n <= 0) return -1;
-    setenv("DISPLAY", (":" + std::string(buffer, static_cast<size_t>(std::strcspn(buffer, "\n")))).c_str(), 1);
+    std::string display(1, ':');
+    display.append(buffer, std::strcspn(buffer, "\n"));
+    setenv("DISPLAY", display.c_str(), 1);
     return pid;
 }
 

@@ -10,5 +10,5 @@ tinyexpr=${ORMIC_TINYEXPR_DIR:-$root/../shared/third_party/tinyexpr}
 if [ -f "$tinyexpr/tinyexpr.c" ]; then
   set -- "-DORMIC_TINYEXPR_DIR=$(cd "$tinyexpr" && pwd)" "$@"
 fi
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORMIC_WERROR=ON "$@" >/dev/null
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORMIC_WERROR=ON -DORMIC_BENCH=ON "$@" >/dev/null
 cmake --build "$build" --parallel "${ORMIC_JOBS:-$(nproc)}"

@@ -1,8 +1,20 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: MIT
-"""Draws the program's small pictures and writes them into resources/.
+"""Draws the program's pictures: the small ones in resources/, and the
+application icon for the window and for the desktop's icon theme.
 
-Eleven icon files of 1150 bytes each (one 16 x 16 image, 32 bits per pixel
+The application icon is one picture, a calculator with a display and a
+3 x 3 block of keys. It is described once, as rounded rectangles on a
+32 x 32 grid, and drawn at any size or written as SVG:
+
+  vexa.ico          the window icon: one 32 x 32 image, 32 bits per pixel
+  --theme DIR       DIR/NxN/apps/org.ormic.Ormic.png for N = 16, 32, 48, 64,
+                    128 and 256, and DIR/scalable/apps/org.ormic.Ormic.svg
+                    (DIR is the hicolor folder of an icon theme)
+  --app-png N FILE  the application icon at N x N pixels
+  --app-svg FILE    the application icon as SVG
+
+The small pictures are eleven icon files of 1150 bytes each (one 16 x 16 image, 32 bits per pixel
 with alpha, plus the 1-bit mask) and three identical 16 x 16, 32-bit
 calculator bitmaps:
 
@@ -28,10 +40,16 @@ antialiased into the alpha channel. The output is deterministic: running the
 script again gives the same bytes, which a test checks against the committed
 files.
 
+The application icon's edges are antialiased from each pixel centre's
+distance to the shape's outline.
+
 Usage: python3 tools/make_icons.py [--out DIR] [--preview FILE.png]
+                                   [--theme DIR] [--app-png N FILE] [--app-svg FILE]
        python3 tools/make_icons.py --size N --out DIR
-The second form draws every picture at N x N pixels into DIR as 32-bit
-bitmaps (NAME_N.bmp), for looking at or for new resources.
+Without --theme, --app-png or --app-svg it writes resources/ (or --out DIR);
+with them it writes resources/ only when --out is given. The --size form
+draws every small picture at N x N pixels into DIR as 32-bit bitmaps
+(NAME_N.bmp), for looking at or for new resources.
 Python 3 standard library only.
 """
 
@@ -365,24 +383,156 @@ def calculator(size=SIZE):
     return p
 
 
+# ---------------------------------------------------------------- application icon
+
+APP_ID = 'org.ormic.Ormic'
+APP_GRID = 32  # the picture's grid: 32 x 32 units, y down
+THEME_SIZES = (16, 32, 48, 64, 128, 256)
+WINDOW_ICON = 'vexa.ico'
+WINDOW_ICON_SIZE = 32
+
+
+def app_icon_shapes():
+    """The application icon as rounded rectangles painted in order:
+    (x0, y0, x1, y1, radius, paint) in grid units, where paint is a colour
+    or ('vertical', top colour, bottom colour) running from y0 to y1."""
+    outline = (22, 48, 79)
+    shapes = [
+        (3, 1, 29, 31, 4.5, outline),
+        (4, 2, 28, 30, 3.5, ('vertical', (58, 102, 163), (34, 63, 105))),
+        (6, 4, 26, 11, 1.0, outline),
+        (7, 5, 25, 10, 0.5, ('vertical', (226, 246, 212), (196, 226, 180))),
+    ]
+    for row in range(3):
+        for col in range(3):
+            x, y = 6 + 7 * col, 14 + 5 * row
+            colour = (240, 144, 48) if (row, col) == (2, 2) else (244, 244, 244)
+            shapes.append((x, y, x + 6, y + 4, 1.0, colour))
+    return shapes
+
+
+def rrect_distance(x, y, x0, y0, x1, y1, r):
+    """Signed distance from (x, y) to a rounded rectangle's outline
+    (negative inside)."""
+    hx = (x1 - x0) / 2.0 - r
+    hy = (y1 - y0) / 2.0 - r
+    qx = abs(x - (x0 + x1) / 2.0) - hx
+    qy = abs(y - (y0 + y1) / 2.0) - hy
+    return math.hypot(max(qx, 0.0), max(qy, 0.0)) + min(max(qx, qy), 0.0) - r
+
+
+def paint_colour(paint, y0, y1, y):
+    if paint[0] != 'vertical':
+        return paint
+    _, top, bottom = paint
+    t = min(max((y - y0) / (y1 - y0), 0.0), 1.0)
+    return tuple(top[i] + (bottom[i] - top[i]) * t for i in range(3))
+
+
+def app_icon_rgba(size):
+    """The application icon drawn at size x size pixels: rows top first of
+    (r, g, b, a) bytes, not premultiplied."""
+    scale = size / APP_GRID
+    # premultiplied red, green, blue, alpha in 0..1
+    px = [[(0.0, 0.0, 0.0, 0.0)] * size for _ in range(size)]
+    for x0, y0, x1, y1, r, paint in app_icon_shapes():
+        for py in range(max(0, int(y0 * scale) - 1), min(size, int(math.ceil(y1 * scale)) + 1)):
+            gy = (py + 0.5) / scale
+            line = px[py]
+            for qx in range(max(0, int(x0 * scale) - 1), min(size, int(math.ceil(x1 * scale)) + 1)):
+                gx = (qx + 0.5) / scale
+                # the share of the pixel inside: 1 half a pixel inside the
+                # outline, 0 half a pixel outside
+                a = min(max(0.5 - rrect_distance(gx, gy, x0, y0, x1, y1, r) * scale, 0.0), 1.0)
+                if a == 0.0:
+                    continue
+                c = paint_colour(paint, y0, y1, gy)
+                dr, dg, db, da = line[qx]
+                line[qx] = (c[0] / 255.0 * a + dr * (1 - a), c[1] / 255.0 * a + dg * (1 - a),
+                            c[2] / 255.0 * a + db * (1 - a), a + da * (1 - a))
+    rows = []
+    for line in px:
+        row = []
+        for r, g, b, a in line:
+            ia = int(round(a * 255))
+            if ia == 0:
+                row.append((0, 0, 0, 0))
+            else:
+                row.append(tuple(min(255, int(round(c / a * 255))) for c in (r, g, b)) + (ia,))
+        rows.append(row)
+    return rows
+
+
+def hex_colour(c):
+    return '#%02x%02x%02x' % tuple(int(round(v)) for v in c)
+
+
+def number(v):
+    return ('%g' % v)
+
+
+def app_icon_svg():
+    """The application icon as an SVG document on its 32 x 32 grid."""
+    defs = []
+    body = []
+    for i, (x0, y0, x1, y1, r, paint) in enumerate(app_icon_shapes()):
+        if paint[0] == 'vertical':
+            gradient = 'g%d' % i
+            defs.append('    <linearGradient id="%s" gradientUnits="userSpaceOnUse" x1="0" y1="%s" x2="0" y2="%s">\n'
+                        '      <stop offset="0" stop-color="%s"/>\n'
+                        '      <stop offset="1" stop-color="%s"/>\n'
+                        '    </linearGradient>' % (gradient, number(y0), number(y1),
+                                                   hex_colour(paint[1]), hex_colour(paint[2])))
+            fill = 'url(#%s)' % gradient
+        else:
+            fill = hex_colour(paint)
+        body.append('  <rect x="%s" y="%s" width="%s" height="%s" rx="%s" fill="%s"/>'
+                    % (number(x0), number(y0), number(x1 - x0), number(y1 - y0), number(r), fill))
+    lines = ['<?xml version="1.0" encoding="UTF-8"?>',
+             '<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">'
+             % (APP_GRID, APP_GRID, APP_GRID, APP_GRID),
+             '  <title>Ormic</title>',
+             '  <defs>'] + defs + ['  </defs>'] + body + ['</svg>', '']
+    return '\n'.join(lines).encode('utf-8')
+
+
+def write(path, data):
+    folder = os.path.dirname(path)
+    if folder:
+        os.makedirs(folder, exist_ok=True)
+    with open(path, 'wb') as f:
+        f.write(data)
+
+
+def write_theme(folder):
+    for size in THEME_SIZES:
+        write(os.path.join(folder, '%dx%d' % (size, size), 'apps', APP_ID + '.png'),
+              png_bytes(size, size, [sum(row, ()) for row in app_icon_rgba(size)], alpha=True))
+    write(os.path.join(folder, 'scalable', 'apps', APP_ID + '.svg'), app_icon_svg())
+
+
 # ---------------------------------------------------------------- files
 
 def ico_bytes(rows):
-    """A plain icon file: one 16 x 16 entry, 32 bits per pixel, 1150 bytes."""
+    """A plain icon file: one square entry of 32 bits per pixel with its 1-bit
+    mask (a 16 x 16 one is 1150 bytes, a 32 x 32 one 4286)."""
+    size = len(rows)
+    mask_row = (size + 31) // 32 * 4  # mask rows are padded to 32 bits
+    image = 40 + size * size * 4 + size * mask_row
     header = struct.pack('<HHH', 0, 1, 1)
-    entry = struct.pack('<BBBBHHII', SIZE, SIZE, 0, 0, 1, 32, 1128, 22)
-    info = struct.pack('<IiiHHIIiiII', 40, SIZE, 2 * SIZE, 1, 32, 0, 1088, 0, 0, 0, 0)
+    entry = struct.pack('<BBBBHHII', size % 256, size % 256, 0, 0, 1, 32, image, 22)
+    info = struct.pack('<IiiHHIIiiII', 40, size, 2 * size, 1, 32, 0, image - 40, 0, 0, 0, 0)
     colour = bytearray()
     mask = bytearray()
     for row in reversed(rows):  # bottom row first
-        bits = 0
+        bits = bytearray(mask_row)
         for x, (r, g, b, a) in enumerate(row):
             colour += bytes((b, g, r, a))
             if a < 128:
-                bits |= 0x8000 >> x
-        mask += struct.pack('>H', bits) + b'\0\0'
+                bits[x // 8] |= 0x80 >> (x % 8)
+        mask += bits
     data = header + entry + info + bytes(colour) + bytes(mask)
-    assert len(data) == 1150, len(data)
+    assert len(data) == 22 + image, len(data)
     return data
 
 
@@ -399,14 +549,16 @@ def bmp_bytes(rows):
     return file_header + info + bytes(pixels)
 
 
-def png_bytes(width, height, rgb_rows):
-    raw = b''.join(b'\0' + bytes(row) for row in rgb_rows)
+def png_bytes(width, height, rows, alpha=False):
+    """A PNG file of rows of (r, g, b) bytes, or (r, g, b, a) with alpha."""
+    raw = b''.join(b'\0' + bytes(row) for row in rows)
 
     def chunk(tag, body):
         return (struct.pack('>I', len(body)) + tag + body
                 + struct.pack('>I', zlib.crc32(tag + body) & 0xFFFFFFFF))
+    colour_type = 6 if alpha else 2
     return (b'\x89PNG\r\n\x1a\n'
-            + chunk(b'IHDR', struct.pack('>IIBBBBB', width, height, 8, 2, 0, 0, 0))
+            + chunk(b'IHDR', struct.pack('>IIBBBBB', width, height, 8, colour_type, 0, 0, 0))
             + chunk(b'IDAT', zlib.compress(raw, 9)) + chunk(b'IEND', b''))
 
 
@@ -451,10 +603,10 @@ BITMAPS = ['bitmap0.bmp', 'bitmap1.bmp', 'bitmap2.bmp']
 
 def draw_at(size, out):
     """Every picture at size x size, as NAME_size.bmp."""
+    os.makedirs(out, exist_ok=True)
     for name, draw in ICONS + [('calculator', calculator)]:
         base = os.path.splitext(name)[0]
-        with open(os.path.join(out, '%s_%d.bmp' % (base, size)), 'wb') as f:
-            f.write(bmp_bytes(draw(size).rgba()))
+        write(os.path.join(out, '%s_%d.bmp' % (base, size)), bmp_bytes(draw(size).rgba()))
 
 
 def calculator_rows(size):
@@ -464,36 +616,56 @@ def calculator_rows(size):
     return rows
 
 
-def main():
-    here = os.path.dirname(os.path.abspath(__file__))
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument('--out', default=os.path.join(here, '..', 'resources'))
-    parser.add_argument('--preview', help='also write a PNG contact sheet of all pictures')
-    parser.add_argument('--size', type=int, help='draw every picture at SIZE x SIZE pixels instead')
-    args = parser.parse_args()
-    os.makedirs(args.out, exist_ok=True)
-    if args.size is not None:
-        if not 1 <= args.size <= 1024:
-            parser.error('--size takes 1 to 1024 pixels')
-        draw_at(args.size, args.out)
-        return 0
-
+def write_resources(folder, preview_path=None):
+    os.makedirs(folder, exist_ok=True)
     drawn = []
     for name, draw in ICONS:
         rows = draw().rgba()
         drawn.append(rows)
-        with open(os.path.join(args.out, name), 'wb') as f:
-            f.write(ico_bytes(rows))
+        write(os.path.join(folder, name), ico_bytes(rows))
     calc = calculator_rows(SIZE)
     drawn.append(calc)
     for name in BITMAPS:
-        with open(os.path.join(args.out, name), 'wb') as f:
-            f.write(bmp_bytes(calc))
+        write(os.path.join(folder, name), bmp_bytes(calc))
     for size in HIDPI_SIZES:
-        with open(os.path.join(args.out, 'calculator_%d.bmp' % size), 'wb') as f:
-            f.write(bmp_bytes(calculator_rows(size)))
-    if args.preview:
-        preview(drawn, args.preview)
+        write(os.path.join(folder, 'calculator_%d.bmp' % size), bmp_bytes(calculator_rows(size)))
+    write(os.path.join(folder, WINDOW_ICON), ico_bytes(app_icon_rgba(WINDOW_ICON_SIZE)))
+    drawn.append(app_icon_rgba(SIZE))
+    if preview_path:
+        preview(drawn, preview_path)
+
+
+def main():
+    here = os.path.dirname(os.path.abspath(__file__))
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument('--out', help='the folder for the small pictures and the window icon '
+                        '(default: resources/ beside this folder)')
+    parser.add_argument('--preview', help='also write a PNG contact sheet of the small pictures')
+    parser.add_argument('--size', type=int, help='draw every small picture at SIZE x SIZE pixels into --out')
+    parser.add_argument('--theme', metavar='DIR', help="write the application icon into an icon theme's folder")
+    parser.add_argument('--app-png', nargs=2, metavar=('N', 'FILE'), help='write the application icon at N x N')
+    parser.add_argument('--app-svg', metavar='FILE', help='write the application icon as SVG')
+    args = parser.parse_args()
+
+    if args.size is not None:
+        if not 1 <= args.size <= 1024:
+            parser.error('--size takes 1 to 1024 pixels')
+        if not args.out:
+            parser.error('--size needs --out')
+        draw_at(args.size, args.out)
+        return 0
+    application_only = args.theme or args.app_png or args.app_svg
+    if args.out or args.preview or not application_only:
+        write_resources(args.out or os.path.join(here, '..', 'resources'), args.preview)
+    if args.theme:
+        write_theme(args.theme)
+    if args.app_png:
+        size = int(args.app_png[0])
+        if not 1 <= size <= 4096:
+            parser.error('N must lie between 1 and 4096')
+        write(args.app_png[1], png_bytes(size, size, [sum(row, ()) for row in app_icon_rgba(size)], alpha=True))
+    if args.app_svg:
+        write(args.app_svg, app_icon_svg())
     return 0
 
 

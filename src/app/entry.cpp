@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: MIT
-// The program entry: unit start-up, the "/ih" switch, the assembly, the
-// message loop and the teardown.
+// The program entry: --help and --version, unit start-up, the "/ih"
+// switch, the assembly, the message loop and the teardown.
 #include "app/entry.h"
 
-#include <cstring>
+#include <iostream>
+#include <string>
+#include <vector>
 
+#include "app/options.h"
 #include "app/vexaMainForm_5E14120.h"
 #include "editfield/IconMemory.h"
 #include "frame/cp1251.h"
@@ -15,6 +18,13 @@
 #include "windows/Win.h"
 
 int RunProgram(int argc, char** argv) {
+    // Answered before anything starts, so they need no display.
+    if (argc > 1) {
+        if (const std::optional<int> code = AnswerInfoOption(argv[1], std::cout)) return *code;
+    }
+    plat::PApplication::SetIdentity(std::string(ProgramName), std::string(ProgramVersion),
+                                    std::string(ProgramDesktopEntry));
+
     // Unit start-up: the platform and the hint manager, the embedded icons,
     // then the error unit's fault handlers.
     InstallHintManager();
@@ -22,8 +32,10 @@ int RunProgram(int argc, char** argv) {
     InitIconMemory();
     InstallFaultHandlers();
 
-    // Only an exact first parameter "/ih" changes what the program does.
-    if (argc > 1 && std::strcmp(argv[1], "/ih") == 0) {
+    // Only an exact "/ih" as the first argument the toolkit's own options
+    // left changes what the program does.
+    const std::vector<std::string> args = plat::PApplication::Arguments();
+    if (args.size() > 1 && args[1] == "/ih") {
         TMessageBoxRequest box;
         box.Text = "Сделано в Vexa."_cp1251;
         box.Caption = "Vexa Info";

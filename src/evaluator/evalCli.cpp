@@ -33,6 +33,7 @@ constexpr std::string_view HelpText =
     "  --angle=deg      trigonometric functions take and give degrees\n"
     "  --               end of options, so that an expression may begin with \"-\"\n"
     "  --help           show this text\n"
+    "  --version        show the program's version\n"
     "Options come before the first expression.\n"
     "\n"
     "Text is UTF-8; a character that code page 1251 cannot hold is a syntax\n"
@@ -86,6 +87,10 @@ int RunEvalCli(const std::vector<std::string>& args, std::istream& in, std::ostr
         if (a.size() < 2 || a[0] != '-') break;  // the first expression ("-" alone is one)
         if (a == "--help") {
             out << HelpText;
+            return EvalCliAllGood;
+        }
+        if (a == "--version") {
+            out << "ormic-eval " ORMIC_VERSION "\n";
             return EvalCliAllGood;
         }
         if (a == "--int") {

@@ -52,7 +52,7 @@ void TVexaMathParse::NextToken() {
             ++i;
             while (IsDigit(s[i])) ++i;
             if (i - start == 1) {  // a lone "."
-                Token = ".";
+                Token.assign(1, '.');
                 TokenKind = TkNone;
                 Position = i + 1;
                 return;

@@ -9,12 +9,14 @@
 #include <ucontext.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <memory>
 #include <typeinfo>
 
+#include "frame/cp1251.h"
 #include "frame/err.h"
 #include "frame/hooks.h"
 
@@ -124,6 +126,17 @@ uint32_t SignalToFaultCode(int signo, int siCode, bool stackOverflow) {
 
 namespace {
 
+// write(2) to the end, as the report may run inside a signal handler.
+void WriteAll(int fd, const std::string& text) {
+    size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t n = write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return;
+        done += static_cast<size_t>(n);
+    }
+}
+
 [[noreturn]] void ReportAndExit(std::string_view className, std::string_view message, uintptr_t address) {
     std::string module;
     uintptr_t base = 0;
@@ -138,6 +151,13 @@ namespace {
     }
     TMessageBoxRequest box;
     box.Text = UncaughtExceptionText(className, module, offset, message);
+    // The text also goes to standard error first, so that a crash leaves a
+    // trace in the terminal or the journal whatever becomes of the box. (The
+    // default box writes to standard error itself.)
+    if (HasMessageBoxHook()) {
+        const std::string line = Cp1251ToUtf8(box.Text) + "\n";
+        WriteAll(STDERR_FILENO, line);
+    }
     box.Caption = "Error";
     box.Owner = nullptr;
     box.Flags = MB_OK | MB_ICONERROR | MB_TASKMODAL;

@@ -35,6 +35,8 @@ int ShowMessageBox(const TMessageBoxRequest& request) {
     return IDOK;
 }
 
+bool HasMessageBoxHook() { return static_cast<bool>(BoxHook()); }
+
 void SetMessageOwnerHook(MessageOwnerHook hook) { OwnerHook() = std::move(hook); }
 
 void* MessageOwner() { return OwnerHook() ? OwnerHook()() : nullptr; }

@@ -30,6 +30,8 @@ struct TMessageBoxRequest {
 using MessageBoxHook = std::function<int(const TMessageBoxRequest&)>;
 void SetMessageBoxHook(MessageBoxHook hook);  // empty hook restores the default
 int ShowMessageBox(const TMessageBoxRequest& request);
+// Whether a hook other than the default is set.
+bool HasMessageBoxHook();
 
 // The window that should own message boxes. Default: nullptr.
 using MessageOwnerHook = std::function<void*()>;

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/types.h"
 
@@ -21,6 +22,16 @@ public:
     // calls do nothing. argc/argv may be absent.
     static void Initialize(int argc = 0, char** argv = nullptr);
     static bool Initialized();
+
+    // The arguments of the latest Initialize call, program name first, less
+    // the toolkit's own options (such as "-style Fusion") that it took when
+    // that call started it. A later call takes none. Empty before any call.
+    static std::vector<std::string> Arguments();
+
+    // Names the program to the desktop: its name and version, and its
+    // desktop entry (the file name without ".desktop"), by which a
+    // compositor matches the windows to the entry. Call before Initialize.
+    static void SetIdentity(const std::string& name, const std::string& version, const std::string& desktopEntry);
 
     // Runs the message loop until Terminate (the main form's close calls it);
     // the idle hook runs after each batch of pending messages.

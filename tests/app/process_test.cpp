@@ -2,9 +2,12 @@
 // The real ormic in a virtual X server: where its window appears, how large
 // the X server says it is, what its title is, that the window manager's close
 // request ends it with exit code 0, and what the "/ih" switch (exactly that
-// text, as the first parameter) changes.
+// text, as the first parameter left after Qt's options) changes. --help and
+// --version are answered without any display.
 #include <gtest/gtest.h>
 #include <unistd.h>
+
+#include <sys/wait.h>
 
 #include <cstdio>
 #include <optional>
@@ -48,7 +51,10 @@ Session RunUnderXvfb(const std::vector<std::string>& args) {
     std::string command = "env -u QT_QPA_PLATFORM xvfb-run -a -n " + std::to_string(300 + getpid() % 600) +
                           " -s '-screen 0 1280x1024x24 -nolisten tcp' " + Quote(ORMIC_XDRIVE_PATH) + " -- " +
                           Quote(ORMIC_PATH);
-    for (const std::string& a : args) command += " " + Quote(a);
+    for (const std::string& a : args) {
+        command += ' ';
+        command += Quote(a);
+    }
     command += " 2>&1";
     Session session;
     FILE* pipe = popen(command.c_str(), "r");
@@ -122,7 +128,44 @@ INSTANTIATE_TEST_SUITE_P(Switches, SwitchUnderX,
                          testing::Values(SwitchCase{"SlashIh", {"/ih"}, true}, SwitchCase{"DashIh", {"-ih"}, false},
                                          SwitchCase{"CapitalIh", {"/IH"}, false},
                                          SwitchCase{"SlashIhAsSecondParameter", {"x", "/ih"}, false},
-                                         SwitchCase{"SlashIhWithMore", {"/ihx"}, false}),
+                                         SwitchCase{"SlashIhWithMore", {"/ihx"}, false},
+                                         SwitchCase{"SlashIhAfterQtStyleOption", {"-style", "Fusion", "/ih"}, true},
+                                         SwitchCase{"SlashIhAfterQtFlag", {"-reverse", "/ih"}, true},
+                                         SwitchCase{"VersionAsSecondParameter", {"x", "--version"}, false}),
                          [](const testing::TestParamInfo<SwitchCase>& info) { return info.param.Name; });
+
+// --help and --version as the first argument: printed on standard output,
+// exit 0, and no window system needed (none is reachable here).
+struct InfoOptionRun {
+    std::string Out;
+    int Status = -1;
+};
+InfoOptionRun RunWithoutDisplay(const std::string& option) {
+    const std::string command =
+        "env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb " + Quote(ORMIC_PATH) + ' ' + Quote(option) + " 2>&1";
+    InfoOptionRun run;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) return run;
+    char buffer[1024];
+    size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) run.Out.append(buffer, n);
+    const int status = pclose(pipe);
+    run.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+TEST(InfoOptions, VersionPrintsNameAndVersion) {
+    const InfoOptionRun r = RunWithoutDisplay("--version");
+    EXPECT_EQ(r.Status, 0) << r.Out;
+    EXPECT_EQ(r.Out, "ormic 1.0\n");
+}
+
+TEST(InfoOptions, HelpNamesTheSwitchAndQtsOptions) {
+    const InfoOptionRun r = RunWithoutDisplay("--help");
+    EXPECT_EQ(r.Status, 0) << r.Out;
+    EXPECT_EQ(r.Out.rfind("Usage: ormic [QT-OPTION ...] [/ih]\n", 0), 0u) << r.Out;
+    for (const char* part : {"calculator", "  /ih ", "--version", "-style NAME", "-platform NAME"})
+        EXPECT_NE(r.Out.find(part), std::string::npos) << part << "\n" << r.Out;
+}
 
 }  // namespace

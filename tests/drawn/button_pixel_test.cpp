@@ -52,6 +52,7 @@ struct TStateCase {
     uint32_t Outline;  // darkened by 48
     QRgb TopPixel, BottomPixel;
 };
+void PrintTo(const TStateCase& c, std::ostream* os) { *os << c.Name; }
 
 class ButtonStates : public ButtonPixels, public ::testing::WithParamInterface<TStateCase> {};
 

@@ -17,6 +17,7 @@ struct TEllipsisCase {
     std::string Drawn;
     std::map<char, int> Widths = {};
 };
+void PrintTo(const TEllipsisCase& c, std::ostream* os) { *os << c.Name; }
 
 class TextBoxEllipsis : public ::testing::TestWithParam<TEllipsisCase> {};
 

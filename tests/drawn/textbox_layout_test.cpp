@@ -35,6 +35,7 @@ struct TLayoutCase {
     uint8_t HorzAlign;
     std::vector<TLine> Lines;
 };
+void PrintTo(const TLayoutCase& c, std::ostream* os) { *os << c.Name; }
 
 class TextBoxLayout : public ::testing::TestWithParam<TLayoutCase> {};
 

@@ -15,6 +15,7 @@ struct NumberCase {
     bool Accepted;
     double Value;  // checked when accepted
 };
+void PrintTo(const NumberCase& c, std::ostream* os) { *os << c.Name; }
 
 class AcceptNumberTable : public ::testing::TestWithParam<NumberCase> {};
 

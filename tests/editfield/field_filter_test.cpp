@@ -15,6 +15,7 @@ struct TypingCase {
     int Events;          // onChange events caused by Keys
     double Value;        // the value of the last of them
 };
+void PrintTo(const TypingCase& c, std::ostream* os) { *os << c.Name; }
 
 class NumberFilterTyping : public FieldFixture, public testing::WithParamInterface<TypingCase> {};
 

@@ -16,6 +16,7 @@ struct AngleCase {
     const char* Expected;
     double Angle;
 };
+void PrintTo(const AngleCase& c, std::ostream* os) { *os << c.Name; }
 
 class FunctionOutcome : public ::testing::TestWithParam<AngleCase> {};
 

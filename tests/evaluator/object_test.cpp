@@ -36,6 +36,7 @@ struct KindCase {
     uint8_t ExpectedKind;
     const char* ExpectedText;
 };
+void PrintTo(const KindCase& c, std::ostream* os) { *os << c.Name; }
 
 class ResultKinds : public ::testing::TestWithParam<KindCase> {};
 
@@ -103,6 +104,7 @@ struct ErrorCase {
     int16_t Code;
     const char* Location;
 };
+void PrintTo(const ErrorCase& c, std::ostream* os) { *os << c.Name; }
 
 class ErrorReports : public ::testing::TestWithParam<ErrorCase> {};
 

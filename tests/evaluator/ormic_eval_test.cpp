@@ -46,7 +46,10 @@ ProcessRun Invoke(const std::vector<std::string>& args, const std::string& input
         in << input;
     }
     std::string command = Quote(ORMIC_EVAL_PATH);
-    for (const auto& a : args) command += " " + Quote(a);
+    for (const auto& a : args) {
+        command += ' ';
+        command += Quote(a);
+    }
     command += " < " + Quote(base + ".in") + " 2> " + Quote(base + ".err");
     ProcessRun run;
     FILE* pipe = popen(command.c_str(), "r");
@@ -113,6 +116,17 @@ TEST(OrmicEval, Help) {
     EXPECT_NE(r.Out.find("Usage: ormic-eval [--int] [--angle=rad|deg]"), std::string::npos);
     EXPECT_NE(r.Out.find("error: syntax at COL:LINE"), std::string::npos);
     EXPECT_NE(r.Out.find("Exit status"), std::string::npos);
+}
+
+TEST(OrmicEval, VersionAloneOrBeforeExpressions) {
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"--version"}, {"--version", "1+2"}}) {
+        const ProcessRun r = Invoke(args);
+        EXPECT_EQ(r.Status, 0) << args.size();
+        EXPECT_EQ(r.Out, "ormic-eval 1.0\n") << args.size();
+        EXPECT_EQ(r.Err, "") << args.size();
+    }
+    // After "--" it is an expression like any other.
+    EXPECT_EQ(Invoke({"--", "--version"}).Status, 1);
 }
 
 TEST(OrmicEval, Utf8TextAndCharactersOutsideCodePage1251) {

@@ -29,6 +29,7 @@ struct TokenCase {
     std::string Text;
     std::string Expected;
 };
+void PrintTo(const TokenCase& c, std::ostream* os) { *os << c.Name; }
 
 class ScannerTokens : public ::testing::TestWithParam<TokenCase> {};
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 
 #include "evaluator/keypadEval.h"
@@ -42,3 +43,4 @@ struct OutcomeCase {
     const char* Text;
     const char* Expected;
 };
+inline void PrintTo(const OutcomeCase& c, std::ostream* os) { *os << c.Name; }

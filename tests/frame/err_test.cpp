@@ -118,6 +118,7 @@ struct FaultCase {
     uint8_t code;
     const char* message;
 };
+void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.name; }
 
 const FaultCase kFaultCases[] = {
     {"int_divide_by_zero", 0xC0000094, 6, "Division by zero"},
@@ -261,6 +262,22 @@ TEST_F(UncaughtDeathTest, OtherClassesShowTheirNameWithoutMessage) {
             }
         },
         ::testing::ExitedWithCode(1), "Exception std::runtime_error in module [^\n]* at [0-9A-F]{8}\\.\n\n");
+}
+
+// With a window system's box the text reaches standard error too, before the
+// box, so that a crash leaves a trace in a terminal or the journal.
+TEST_F(UncaughtDeathTest, FaultSignalWritesTheTextToStandardErrorBesideTheBox) {
+    EXPECT_EXIT(
+        {
+            SetMessageBoxHook([](const TMessageBoxRequest&) {
+                std::fprintf(stderr, "[the box]\n");
+                return IDOK;
+            });
+            InstallFaultHandlers();
+            raise(SIGILL);
+        },
+        ::testing::ExitedWithCode(1),
+        "Exception Exception in module [^\n]* at [0-9A-F]{8}\\.\nExternal exception c000001d\n\\[the box\\]");
 }
 
 // Recurses until the stack runs out; the volatile frame keeps every call.

@@ -21,6 +21,7 @@ struct RealCase {
     double value;
     std::string text;
 };
+void PrintTo(const RealCase& c, std::ostream* os) { *os << c.name; }
 
 const RealCase kRealCases[] = {
     {"two_and_a_half", 2.5, "2.5"},
@@ -102,6 +103,7 @@ struct IntTextCase {
     const char* text;
     int32_t value;
 };
+void PrintTo(const IntTextCase& c, std::ostream* os) { *os << c.name; }
 
 const IntTextCase kIntTextCases[] = {
     {"empty", "", 0},
@@ -139,6 +141,7 @@ struct RealTextCase {
     const char* text;
     double value;
 };
+void PrintTo(const RealTextCase& c, std::ostream* os) { *os << c.name; }
 
 const RealTextCase kRealTextCases[] = {
     {"empty", "", 0.0},

@@ -18,6 +18,7 @@ struct DockCase {
     std::vector<TDockChild> children;  // bounds in: own sizes
     std::vector<TRect> expected;       // bounds out
 };
+void PrintTo(const DockCase& c, std::ostream* os) { *os << c.name; }
 
 TDockChild Child(TAlign a, int w, int h, bool visible = true) { return {a, visible, TRect{0, 0, w, h}}; }
 

@@ -37,6 +37,8 @@ struct AppState {
     int argc = 0;
     std::vector<std::string> args;
     std::vector<char*> argv;
+    // What the latest Initialize call left of its arguments.
+    std::vector<std::string> remaining;
 };
 
 AppState& State() {
@@ -58,6 +60,12 @@ int ShowQtMessageBox(const TMessageBoxRequest& r) {
     if (r.Flags & MB_TASKMODAL) box.setWindowModality(Qt::ApplicationModal);
     box.exec();
     return IDOK;
+}
+
+std::vector<std::string> CopyArguments(int argc, char** argv) {
+    std::vector<std::string> copy;
+    for (int i = 0; i < argc; ++i) copy.emplace_back(argv[i] ? argv[i] : "");
+    return copy;
 }
 
 void RunIdle() {
@@ -87,11 +95,15 @@ struct FontWarmUp {
 
 void PApplication::Initialize(int argc, char** argv) {
     AppState& s = State();
-    if (s.initialized) return;
+    if (s.initialized) {
+        // The toolkit has started already; it takes nothing from these.
+        if (argc > 0 && argv) s.remaining = CopyArguments(argc, argv);
+        return;
+    }
     s.initialized = true;
     if (!QApplication::instance()) {
         if (argc > 0 && argv) {
-            for (int i = 0; i < argc; ++i) s.args.emplace_back(argv[i] ? argv[i] : "");
+            s.args = CopyArguments(argc, argv);
         } else {
             s.args.emplace_back("ormic");
         }
@@ -117,6 +129,10 @@ void PApplication::Initialize(int argc, char** argv) {
 #if defined(__GLIBC__)
         malloc_trim(0);
 #endif
+        // The constructor has taken its own options out of argc and argv.
+        s.remaining = CopyArguments(s.argc, s.argv.data());
+    } else if (argc > 0 && argv) {
+        s.remaining = CopyArguments(argc, argv);
     }
     QGuiApplication::setQuitOnLastWindowClosed(false);
     SetMessageBoxHook(ShowQtMessageBox);
@@ -127,6 +143,14 @@ void PApplication::Initialize(int argc, char** argv) {
 }
 
 bool PApplication::Initialized() { return State().initialized; }
+
+std::vector<std::string> PApplication::Arguments() { return State().remaining; }
+
+void PApplication::SetIdentity(const std::string& name, const std::string& version, const std::string& desktopEntry) {
+    QCoreApplication::setApplicationName(QString::fromStdString(name));
+    QCoreApplication::setApplicationVersion(QString::fromStdString(version));
+    QGuiApplication::setDesktopFileName(QString::fromStdString(desktopEntry));
+}
 
 void PApplication::Run() {
     Initialize();

@@ -1,0 +1,46 @@
+# SPDX-License-Identifier: MIT
+# CPack: a .deb for Debian 12 and its derivatives, and a .tar.gz of the
+# installed tree. scripts/package.sh makes both from a clean build; by hand:
+#   cpack --config <build>/CPackConfig.cmake -G DEB   (or -G TGZ)
+set(ORMIC_PACKAGE_MAINTAINER "The Ormic developers <ormic@example.org>" CACHE STRING
+    "Maintainer of the .deb (name and mail address)")
+
+set(CPACK_PACKAGE_NAME ormic)
+set(CPACK_PACKAGE_VENDOR "The Ormic developers")
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_CONTACT ${ORMIC_PACKAGE_MAINTAINER})
+set(CPACK_PACKAGE_HOMEPAGE_URL ${ORMIC_HOMEPAGE})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "desktop calculator with drop-down keypads for amount fields")
+set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_SOURCE_DIR}/LICENSE)
+set(CPACK_GENERATOR DEB TGZ)
+set(CPACK_PACKAGE_FILE_NAME ormic-${PROJECT_VERSION}-linux-${CMAKE_SYSTEM_PROCESSOR})
+set(CPACK_STRIP_FILES ON)
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
+set(CPACK_DEBIAN_PACKAGE_SECTION math)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+# CPack puts the summary above this and indents it as the control file wants.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Ormic's window holds three amount fields. The button at the right end of
+each field drops down a calculator keypad under it; the keypad collects
+digits, operators and parentheses, and its equals key evaluates them and
+writes the result into the field. A wrong expression is reported with the
+line and column of the error.
+
+The package also holds ormic-eval, which evaluates expressions on the
+command line exactly as the keypad does.")
+# dpkg-shlibdeps finds the libraries the programs link with (libqt6gui6
+# brings the X11 platform plugin). What is loaded at run time it cannot see:
+# the Wayland platform plugin, and a font to draw the text with.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, fonts-dejavu-core")
+# What dh_compress and dh_installdocs do for a Debian package: compressed
+# manual pages, the copyright file in Debian's format, the Debian changelog.
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_SOURCE_DIR}/cmake/DebianDocs.cmake)
+set(CPACK_ORMIC_SOURCE_DIR ${CMAKE_SOURCE_DIR})
+set(CPACK_ORMIC_HOMEPAGE ${ORMIC_HOMEPAGE})
+set(CPACK_ORMIC_MAINTAINER ${ORMIC_PACKAGE_MAINTAINER})
+
+include(CPack)

@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Makes the packages from a clean tree: configures build-package/ (or
+# $ORMIC_PACKAGE_BUILD_DIR) afresh for /usr with Debian's build flags
+# (dpkg-buildflags, all hardening on) and -Werror, builds, runs the whole test
+# suite, checks the installed desktop entry and metainfo with their
+# validators, makes the .deb and the .tar.gz with CPack and runs lintian on
+# the .deb (an error fails; warnings are shown).
+#
+#   bash scripts/package.sh                 as above
+#   bash scripts/package.sh --install-test  then also installs the .deb with
+#       dpkg -i (apt-get -f install pulls what it lacks), runs ormic --version
+#       and ormic-eval 1+2 from /usr/bin and removes it with dpkg -r (needs
+#       root or sudo; it is what CI does)
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${ORMIC_PACKAGE_BUILD_DIR:-$root/build-package}
+jobs=${ORMIC_JOBS:-$(nproc)}
+install_test=0
+case "${1:-}" in
+  "") ;;
+  --install-test) install_test=1 ;;
+  *) echo "usage: $0 [--install-test]" >&2; exit 2 ;;
+esac
+
+bash "$root/scripts/setup.sh" dpkg-dev fakeroot file desktop-file-utils appstream lintian
+
+rm -rf "$build"
+cd "$root"
+export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+# CMake takes no CPPFLAGS; they go with the compiler flags (as debhelper does).
+cxxflags="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)"
+ldflags=$(dpkg-buildflags --get LDFLAGS)
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DORMIC_WERROR=ON \
+  -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_CXX_FLAGS="$cxxflags" -DCMAKE_EXE_LINKER_FLAGS="$ldflags" >/dev/null
+cmake --build "$build" --parallel "$jobs"
+QT_QPA_PLATFORM=offscreen ctest --test-dir "$build" --output-on-failure --parallel "$jobs" --timeout 600
+
+echo "== the installed files"
+stage=$build/stage
+rm -rf "$stage"
+DESTDIR=$stage cmake --install "$build" >/dev/null
+(cd "$stage" && find . -type f | sort)
+desktop-file-validate "$stage/usr/share/applications/org.ormic.Ormic.desktop"
+echo "desktop-file-validate: no complaints"
+appstreamcli validate --no-net "$stage/usr/share/metainfo/org.ormic.Ormic.metainfo.xml"
+
+echo "== packages"
+(cd "$build" && cpack -G DEB >/dev/null && cpack -G TGZ >/dev/null)
+deb=$(ls "$build"/ormic_*.deb)
+tgz=$(ls "$build"/ormic-*.tar.gz)
+dpkg-deb --field "$deb"
+echo "== lintian $(basename "$deb")"
+lintian --info --fail-on error "$deb"
+echo "lintian: no errors"
+echo "Made $deb"
+echo " and $tgz"
+
+if [ "$install_test" -eq 0 ]; then
+  exit 0
+fi
+echo "== install, run, remove"
+sudo_cmd=()
+if [ "$(id -u)" -ne 0 ]; then
+  sudo_cmd=(sudo)
+fi
+if ! "${sudo_cmd[@]}" dpkg -i "$deb"; then
+  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get -o DPkg::Lock::Timeout=900 -f install -y -q
+fi
+trap '"${sudo_cmd[@]}" dpkg -r ormic >/dev/null 2>&1 || true' EXIT
+version=$(/usr/bin/ormic --version)
+sum=$(/usr/bin/ormic-eval 1+2)
+echo "ormic --version: $version"
+echo "ormic-eval 1+2: $sum"
+[ "$version" = "ormic 1.0" ] && [ "$sum" = "3" ] || { echo "the installed programs answered wrongly" >&2; exit 1; }
+files=$(dpkg -L ormic | while read -r f; do if [ -f "$f" ]; then echo "$f"; fi; done)
+"${sudo_cmd[@]}" dpkg -r ormic
+trap - EXIT
+left=$(for f in $files; do if [ -e "$f" ]; then echo "$f"; fi; done)
+if [ -n "$left" ] || dpkg-query -W -f='${Status}' ormic 2>/dev/null | grep -q 'ok installed'; then
+  echo "dpkg -r left the package or its files behind: $left" >&2
+  exit 1
+fi
+echo "installed, ran and removed cleanly"
