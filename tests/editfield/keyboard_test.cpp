@@ -175,6 +175,7 @@ struct PasteCase {
     QString Pasted;
     std::string After;
 };
+void PrintTo(const PasteCase& c, std::ostream* os) { *os << c.Name; }
 
 class Pasting : public Keyboard, public testing::WithParamInterface<PasteCase> {};
 

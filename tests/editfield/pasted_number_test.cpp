@@ -15,6 +15,7 @@ struct PastedCase {
     std::string Normalised;
     bool Number;  // the field's filter accepts the result
 };
+void PrintTo(const PastedCase& c, std::ostream* os) { *os << c.Name; }
 
 class PastedNumberTable : public ::testing::TestWithParam<PastedCase> {};
 

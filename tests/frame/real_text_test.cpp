@@ -19,6 +19,7 @@ struct DecimalCase {
     size_t Length;
     bool Overflow;
 };
+void PrintTo(const DecimalCase& c, std::ostream* os) { *os << c.Name; }
 
 class ReadDecimalTable : public ::testing::TestWithParam<DecimalCase> {};
 

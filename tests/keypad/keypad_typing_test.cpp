@@ -17,6 +17,7 @@ struct TypedCase {
     bool DecimalKey;
     char Entered;
 };
+void PrintTo(const TypedCase& c, std::ostream* os) { *os << c.Name; }
 
 class TypedDisplayCharTable : public ::testing::TestWithParam<TypedCase> {};
 
@@ -60,6 +61,7 @@ struct FitCase {
     keypad::TScreenArea Area;
     keypad::TScreenPoint Fitted;
 };
+void PrintTo(const FitCase& c, std::ostream* os) { *os << c.Name; }
 
 class FitPopupTable : public ::testing::TestWithParam<FitCase> {};
 
