@@ -9,6 +9,7 @@
 
 #include "vexaMathParse.h"
 #include "vexaMathParse_arith.h"
+#include "vexaMathParse_trig.h"
 
 using namespace mathparse;
 
@@ -132,10 +133,10 @@ double TVexaMathParse::CallFunction(int function) {
     const double f = AngleFactor;
     double r = 0.0;
     switch (function) {
-        case NCos: r = Step([](double v, double k) { return std::cos(v * k); }, x, f); break;
-        case NSin: r = Step([](double v, double k) { return std::sin(v * k); }, x, f); break;
-        case NTg: r = Step([](double v, double k) { return std::tan(v * k); }, x, f); break;
-        case NCtg: r = Div(1.0, Step([](double v, double k) { return std::tan(v * k); }, x, f)); break;
+        case NCos: r = Step([](double v, double k) { return TrigCos(v * k); }, x, f); break;
+        case NSin: r = Step([](double v, double k) { return TrigSin(v * k); }, x, f); break;
+        case NTg: r = Step([](double v, double k) { return TrigTan(v * k); }, x, f); break;
+        case NCtg: r = Div(1.0, Step([](double v, double k) { return TrigTan(v * k); }, x, f)); break;
         case NArccos: r = Div(Atan2(Sqrt(Sub(1.0, Mul(x, x))), x), f); break;
         case NArcsin: r = Div(Atan2(x, Sqrt(Sub(1.0, Mul(x, x)))), f); break;
         case NArctg: r = Div(Atan2(x, 1.0), f); break;
