@@ -171,8 +171,12 @@ TEST(FaultMap, AccessViolationTextsWithAndWithoutModule) {
     const Exception e = FaultToException(fault, "");
     EXPECT_EQ(e.Code, 18);
     EXPECT_EQ(e.Message, "Access violation at address 0040ABCD. Write of address 00000010");
-    // An address in no module falls back to the shorter text.
-    EXPECT_EQ(FaultToException(fault).Message, e.Message);
+    // An address in no module falls back to the shorter text. (The first
+    // pages are never mapped; 0x0040ABCD lies inside a 32-bit Windows
+    // program's own image.)
+    fault.CodeAddress = 0x1234;
+    EXPECT_EQ(FaultToException(fault).Message, FaultToException(fault, "").Message);
+    EXPECT_EQ(FaultToException(fault).Message.find("in module"), std::string::npos);
     // An address inside this program names its file without the folder.
     fault.CodeAddress = reinterpret_cast<uintptr_t>(&AssertionText);
     const std::string named = FaultToException(fault).Message;
