@@ -16,9 +16,10 @@ void mathparse::RaiseInvalidOp() { throw Exception::Create(ErrCode::InvalidOp, "
 
 thread_local int mathparse::StaleFloatFlags = 0;
 
-void mathparse::RaiseFault(double result) {
+void mathparse::RaiseFault(double result, int implied) {
     constexpr int faults = FE_DIVBYZERO | FE_OVERFLOW | FE_INVALID;
     const int set = std::fetestexcept(faults);
+    if (set == 0 && implied != 0) checked_detail::RaiseFloatFlags(0, implied);
     const int fresh = set & ~StaleFloatFlags;
     if (fresh != 0 && fresh != set) std::feclearexcept(set & ~fresh);  // the caller's own faults
     // With no flag of its own, a NaN can only be an invalid operation; an

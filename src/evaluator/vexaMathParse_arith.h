@@ -12,6 +12,7 @@
 // and a fault is told by the flags it set itself.
 #pragma once
 
+#include <cerrno>
 #include <cfenv>
 #include <cmath>
 #include <cstdint>
@@ -44,14 +45,19 @@ private:
 // (division by zero and overflow before invalid operation; a flag the caller
 // had set already counts only when the step set no other), or as an invalid
 // operation when there is none or the result is a NaN that set no flag anew.
-[[noreturn]] void RaiseFault(double result);
+// `implied` is the flag a math library reported through errno alone
+// (checked_detail::ErrnoFault); it counts when no fault flag is set.
+[[noreturn]] void RaiseFault(double result, int implied = 0);
 
 // r = f(args...), computed and stored, then checked.
 template <class F, class... Args>
 inline double Step(F f, Args... args) {
+    errno = 0;
     double r = f(args...);
     checked_detail::Launder(r);
-    if (!std::isfinite(r)) RaiseFault(r);
+    if (!std::isfinite(r)) {
+        RaiseFault(r, checked_detail::ErrnoFault(std::isinf(r), (false || ... || checked_detail::IsZeroOperand(args))));
+    }
     return r;
 }
 

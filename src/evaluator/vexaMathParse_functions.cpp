@@ -9,6 +9,7 @@
 
 #include "vexaMathParse.h"
 #include "vexaMathParse_arith.h"
+#include "vexaMathParse_trig.h"
 
 using namespace mathparse;
 
@@ -223,9 +224,9 @@ double TVexaMathParse::CallFunction(int function) {
     const double f = AngleFactor;
     double r = 0.0;
     switch (function) {
-        case NCos: r = Step([](double v, double k) { return std::cos(v * k); }, x, f); break;
-        case NSin: r = Step([](double v, double k) { return std::sin(v * k); }, x, f); break;
-        case NTg: r = Step([](double v, double k) { return std::tan(v * k); }, x, f); break;
+        case NCos: r = Step([](double v, double k) { return TrigCos(v * k); }, x, f); break;
+        case NSin: r = Step([](double v, double k) { return TrigSin(v * k); }, x, f); break;
+        case NTg: r = Step([](double v, double k) { return TrigTan(v * k); }, x, f); break;
         case NCtg: r = Rounded(1 / std::tan(static_cast<long double>(Mul(x, f)))); break;
         case NArccos: r = Div(Step([](double v) { return std::acos(v); }, x), f); break;
         case NArcsin: r = Div(Step([](double v) { return std::asin(v); }, x), f); break;

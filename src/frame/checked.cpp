@@ -2,6 +2,7 @@
 // checked: flag handling and the integer checks behind checked.h.
 #include "frame/checked.h"
 
+#include <cerrno>
 #include <cfenv>
 #include <climits>
 
@@ -10,11 +11,19 @@ namespace checked_detail {
 int ClearFloatFlags() {
     const int saved = std::fetestexcept(FE_ALL_EXCEPT);
     std::feclearexcept(FE_ALL_EXCEPT);
+    errno = 0;
     return saved;
 }
 
-void RaiseFloatFlags(int saved) {
-    const int flags = std::fetestexcept(FE_DIVBYZERO | FE_OVERFLOW | FE_INVALID);
+int ErrnoFault(bool infiniteResult, bool zeroOperand) {
+    if (errno == EDOM) return FE_INVALID;
+    if (errno == ERANGE && infiniteResult) return zeroOperand ? FE_DIVBYZERO : FE_OVERFLOW;
+    return 0;
+}
+
+void RaiseFloatFlags(int saved, int implied) {
+    int flags = std::fetestexcept(FE_DIVBYZERO | FE_OVERFLOW | FE_INVALID);
+    if (flags == 0) flags = implied;
     if (flags == 0) {
         const int missing = saved & ~std::fetestexcept(FE_ALL_EXCEPT);
         if (missing != 0) std::feraiseexcept(missing);

@@ -5,21 +5,39 @@
 // conversions are checked before the operation.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
+#include <type_traits>
 #include <utility>
 
 #include "frame/err.h"
 
 namespace checked_detail {
 // Out of line, so the compiler cannot move arithmetic across them.
-// Clears the flags and answers the ones that were set before.
+// Clears the flags (and errno) and answers the flags that were set before.
 int ClearFloatFlags();
 // Raises the Exception of the fault flags now set: division by zero (12) and
 // overflow (13) before invalid operation (11), since an infinity made by the
 // first two turns into an invalid operation when used further. Underflow and
 // inexact results are quiet. Without a fault, the flags that were set before
 // the window (`saved`) are set again, so an enclosing window still sees them.
-void RaiseFloatFlags(int saved);
+// `implied` counts as set when no fault flag is (see ErrnoFault).
+void RaiseFloatFlags(int saved, int implied = 0);
+
+// Some C libraries (mingw-w64's) report the domain, pole and range errors of
+// their math functions through errno alone and leave the flags clear. The
+// flag such an errno stands for: EDOM an invalid operation; ERANGE with an
+// infinite result a division by zero when an operand is zero (a pole, as
+// ln 0) and an overflow otherwise; 0 for everything else.
+int ErrnoFault(bool infiniteResult, bool zeroOperand);
+
+template <class T>
+bool IsZeroOperand(const T& value) {
+    if constexpr (std::is_arithmetic_v<T>)
+        return value == T(0);
+    else
+        return false;
+}
 
 // Hides a value from the optimiser, so an operation on it is neither folded
 // at compile time nor hoisted out of the checked window.
@@ -40,7 +58,10 @@ auto CheckedFloat(F&& f, Args... args) {
     (checked_detail::Launder(args), ...);
     auto result = std::forward<F>(f)(args...);
     checked_detail::Launder(result);
-    checked_detail::RaiseFloatFlags(saved);
+    bool infinite = false;
+    if constexpr (std::is_floating_point_v<decltype(result)>) infinite = std::isinf(result);
+    checked_detail::RaiseFloatFlags(
+        saved, checked_detail::ErrnoFault(infinite, (false || ... || checked_detail::IsZeroOperand(args))));
     return result;
 }
 

@@ -1,60 +1,11 @@
 // SPDX-License-Identifier: MIT
-// cp1251: run-time conversion through glibc's iconv, one cached descriptor
-// per direction and thread.
+// cp1251: run-time conversion: the replacement of what does not convert and
+// the report of the first such place, over the converter of cp1251_engine.h.
 #include "frame/cp1251.h"
 
-#include <iconv.h>
-
-#include <cerrno>
-#include <stdexcept>
+#include "frame/cp1251_engine.h"
 
 namespace {
-
-class Converter {
-public:
-    Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {
-        if (cd_ == reinterpret_cast<iconv_t>(-1)) {
-            throw std::runtime_error("iconv cannot convert between CP1251 and UTF-8");
-        }
-    }
-    ~Converter() { iconv_close(cd_); }
-    Converter(const Converter&) = delete;
-    Converter& operator=(const Converter&) = delete;
-
-    // Converts as much of [in, in+inLeft) as it can, appending to out; stops at
-    // the end or at the first sequence it cannot convert. Answers false on a
-    // stop (in then points at that sequence).
-    bool Run(const char*& in, size_t& inLeft, std::string& out) {
-        iconv(cd_, nullptr, nullptr, nullptr, nullptr);  // reset the shift state
-        char buf[256];
-        while (inLeft > 0) {
-            char* dst = buf;
-            size_t dstLeft = sizeof buf;
-            char* src = const_cast<char*>(in);
-            const size_t rc = iconv(cd_, &src, &inLeft, &dst, &dstLeft);
-            in = src;
-            out.append(buf, static_cast<size_t>(dst - buf));
-            if (rc == static_cast<size_t>(-1)) {
-                if (errno == E2BIG) continue;
-                return false;  // EILSEQ or EINVAL (truncated sequence at the end)
-            }
-        }
-        return true;
-    }
-
-private:
-    iconv_t cd_;
-};
-
-Converter& ToCp1251() {
-    thread_local Converter c("CP1251", "UTF-8");
-    return c;
-}
-
-Converter& FromCp1251() {
-    thread_local Converter c("UTF-8", "CP1251");
-    return c;
-}
 
 // Length of the UTF-8 sequence starting with byte b; 1 for a stray byte, so
 // that an invalid byte is skipped as one character.
@@ -88,7 +39,7 @@ std::string Utf8ToCp1251(std::string_view utf8, size_t* badByteIndex, size_t* ba
     const char* in = utf8.data();
     size_t left = utf8.size();
     bool first = true;
-    while (!ToCp1251().Run(in, left, out)) {
+    while (!cp1251_engine::Utf8ToCp1251(in, left, out)) {
         const size_t at = static_cast<size_t>(in - utf8.data());
         if (first) {
             if (badByteIndex) *badByteIndex = at;
@@ -111,7 +62,7 @@ std::string Cp1251ToUtf8(std::string_view cp1251) {
     out.reserve(cp1251.size() * 2);
     const char* in = cp1251.data();
     size_t left = cp1251.size();
-    while (!FromCp1251().Run(in, left, out)) {
+    while (!cp1251_engine::Cp1251ToUtf8(in, left, out)) {
         out.append("\xEF\xBF\xBD");  // U+FFFD for the unassigned byte
         ++in;
         --left;

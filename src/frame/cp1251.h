@@ -21,7 +21,7 @@ std::string Cp1251ToUtf8(std::string_view cp1251);
 
 namespace cp1251_detail {
 // The Unicode code point of each 1251 byte 0x80..0xFF (0 = unassigned). Only
-// the compile-time literal uses it; run-time conversion goes through iconv.
+// the compile-time literal uses it, and run-time conversion where there is no iconv.
 inline constexpr char16_t HighHalf[128] = {
     0x0402, 0x0403, 0x201A, 0x0453, 0x201E, 0x2026, 0x2020, 0x2021, 0x20AC, 0x2030, 0x0409, 0x2039, 0x040A,
     0x040C, 0x040B, 0x040F, 0x0452, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x0000, 0x2122,

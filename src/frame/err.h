@@ -154,6 +154,7 @@ Exception FaultToException(const TFaultInfo& fault);
 
 // Linux fault signal (SIGSEGV, SIGBUS, SIGILL, SIGFPE) and its si_code to the
 // Win32 fault number. `stackOverflow` marks a SIGSEGV in the stack guard area.
+// POSIX systems only (Windows reports the fault numbers themselves).
 uint32_t SignalToFaultCode(int signo, int siCode, bool stackOverflow = false);
 
 // ---- assertions.
@@ -171,8 +172,9 @@ std::string UncaughtExceptionText(std::string_view className, std::string_view m
 [[noreturn]] void ReportUncaught(const std::exception* e, uintptr_t address = 0);
 [[noreturn]] void ReportUncaught(const Exception& e, uintptr_t address = 0);
 
-// Installs the handlers for fault signals (reported through the uncaught path
-// as the exception their fault code maps to) and for uncaught C++ exceptions
-// (std::terminate). RemoveFaultHandlers restores the previous ones.
+// Installs the handlers for fault signals (on Windows: for faults no handler
+// took) — reported through the uncaught path as the exception their fault
+// code maps to — and for uncaught C++ exceptions (std::terminate).
+// RemoveFaultHandlers restores the previous ones.
 void InstallFaultHandlers();
 void RemoveFaultHandlers();

@@ -3,11 +3,13 @@
 // reach the evaluator from the frame.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cfenv>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -102,6 +104,28 @@ struct CodeCase {
 
 // Compute raises the frame's exception; Evaluate folds every code but 34
 // into the computation error.
+// A step whose math function reported through errno alone, as mingw-w64's
+// log and exp do, raises the code the flags would have given.
+TEST(FaultCodes, ErrnoOnlyStepsKeepTheirCodes) {
+    const auto fault = [](int error, double result, double operand) -> int {
+        try {
+            mathparse::Step(
+                [&](double) {
+                    errno = error;
+                    return result;
+                },
+                operand);
+        } catch (const Exception& e) {
+            return e.Code;
+        }
+        return 0;
+    };
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    EXPECT_EQ(fault(ERANGE, -inf, 0.0), ErrCode::ZeroDivide);                                    // ln(0)
+    EXPECT_EQ(fault(ERANGE, inf, 710.0), ErrCode::Overflow);                                     // exp(710)
+    EXPECT_EQ(fault(EDOM, std::numeric_limits<double>::quiet_NaN(), -1.0), ErrCode::InvalidOp);  // sqrt(-1)
+}
+
 TEST(FaultCodes, ReachComputeUnchanged) {
     const CodeCase cases[] = {
         {"1/0", ErrCode::ZeroDivide},

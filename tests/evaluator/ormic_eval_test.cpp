@@ -3,64 +3,18 @@
 // input, and UTF-8 text.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "run_process.h"
+
 namespace {
-
-struct ProcessRun {
-    std::string Out;
-    std::string Err;
-    int Status = -1;
-};
-
-std::string Quote(const std::string& arg) {
-    std::string q = "'";
-    for (const char c : arg) {
-        if (c == '\'')
-            q += "'\\''";
-        else
-            q += c;
-    }
-    return q + "'";
-}
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream f(path, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
 
 // Runs ormic-eval with `args`, `input` on its standard input.
 ProcessRun Invoke(const std::vector<std::string>& args, const std::string& input = "") {
     const std::string base =
         ::testing::TempDir() + "ormic_eval_" + ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    {
-        std::ofstream in(base + ".in", std::ios::binary);
-        in << input;
-    }
-    std::string command = Quote(ORMIC_EVAL_PATH);
-    for (const auto& a : args) {
-        command += ' ';
-        command += Quote(a);
-    }
-    command += " < " + Quote(base + ".in") + " 2> " + Quote(base + ".err");
-    ProcessRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return run;
-    char buffer[4096];
-    size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) run.Out.append(buffer, n);
-    const int status = pclose(pipe);
-    run.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.Err = ReadFile(base + ".err");
-    return run;
+    return RunProcess(ORMIC_EVAL_PATH, args, input, base);
 }
 
 TEST(OrmicEval, ArgumentsPrintOneLineEach) {

@@ -3,6 +3,7 @@
 // constant operands that the optimiser could otherwise fold.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cfenv>
 #include <cmath>
 #include <cstdint>
@@ -76,6 +77,35 @@ TEST(CheckedFloat, FlagsOfAnEnclosingWindowSurviveAnInnerOne) {
     // A fault clears the flags, so the next window starts clean.
     EXPECT_EQ(CodeOf([] { CheckedFloat(std::divides<>{}, 1.0, 0.0); }), 12);
     EXPECT_FALSE(std::fetestexcept(FE_DIVBYZERO));
+}
+
+// A math library that reports through errno alone (mingw-w64's sqrt, log
+// and exp leave the flags clear): the window still raises the right code.
+TEST(CheckedFloat, ErrnoOnlyFaultsGetTheirCodes) {
+    const struct {
+        const char* name;
+        int error;
+        double result;
+        double operand;
+        uint8_t code;
+    } cases[] = {
+        {"domain_error", EDOM, std::numeric_limits<double>::quiet_NaN(), -1.0, 11},
+        {"pole_at_zero", ERANGE, -std::numeric_limits<double>::infinity(), 0.0, 12},
+        {"overflow", ERANGE, std::numeric_limits<double>::infinity(), 1000.0, 13},
+        {"underflow_is_quiet", ERANGE, 0.0, -1000.0, 0},
+        {"no_error", 0, 2.0, 4.0, 0},
+    };
+    for (const auto& c : cases) {
+        const uint8_t code = CodeOf([&] {
+            CheckedFloat(
+                [&](double) {
+                    errno = c.error;
+                    return c.result;
+                },
+                c.operand);
+        });
+        EXPECT_EQ(code, c.code) << c.name;
+    }
 }
 
 TEST(CheckedToInt64, RoundsHalvesToEvenInsideTheRange) {

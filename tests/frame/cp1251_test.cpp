@@ -73,6 +73,10 @@ TEST(Cp1251, ReportsTheFirstUnconvertibleCharacterByByteAndColumn) {
          1, 1, "a??b"},
         {"overlong_slash", "a\xC0\xAF", 1, 1, "a??"},
         {"second_fault_not_reported", "a中b中", 1, 1, "a?b?"},
+        // Well-formed in shape, yet no character: both converters refuse them.
+        {"surrogate_half", "a\xED\xA0\x80", 1, 1, "a?"},
+        {"beyond_unicode", "a\xF4\x90\x80\x80", 1, 1, "a?"},
+        {"overlong_three_bytes", "a\xE0\x80\xAF", 1, 1, "a?"},
     };
     for (const Case& c : cases) {
         size_t bad = 0, badChar = 0;

@@ -1,0 +1,15 @@
+// SPDX-License-Identifier: MIT
+// evalConsole: what ormic-eval's entry needs from the operating system: its
+// arguments in UTF-8, and standard streams that pass bytes unchanged (no
+// line-ending translation), so that its output is the same everywhere.
+// evalConsole_posix.cpp and evalConsole_win32.cpp implement it; CMake builds one.
+#pragma once
+
+#include <string>
+#include <vector>
+
+// The command-line arguments after the program name, in UTF-8.
+std::vector<std::string> ConsoleArguments(int argc, char** argv);
+
+// Puts standard input, output and error into binary mode.
+void UseBinaryStdio();

@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: MIT
+// Runs a program as a child process with a given standard input and
+// collects its standard output, standard error and exit status.
+// run_process_posix.cpp and run_process_win32.cpp implement it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct ProcessRun {
+    std::string Out;
+    std::string Err;
+    int Status = -1;  // -1 when it could not run or did not exit normally
+};
+
+// `program` is a full path, or on Windows also one relative to the folder
+// of the running test program. `base` names the scratch files (base + ".in",
+// ".out", ".err") the run may use.
+ProcessRun RunProcess(const std::string& program, const std::vector<std::string>& args, const std::string& input,
+                      const std::string& base);
