@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: MIT
 // ormic-eval run as a process: output lines, exit status, options, standard
-// input, and UTF-8 text.
+// input, UTF-8 text, and standard streams that fail.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -113,6 +114,7 @@ TEST(OrmicEval, Help) {
     EXPECT_NE(r.Out.find("Usage: ormic-eval [--int] [--angle=rad|deg]"), std::string::npos);
     EXPECT_NE(r.Out.find("error: syntax at COL:LINE"), std::string::npos);
     EXPECT_NE(r.Out.find("Exit status"), std::string::npos);
+    EXPECT_NE(r.Out.find("2 for a usage error, and also 2 when standard input cannot be read"), std::string::npos);
 }
 
 TEST(OrmicEval, Utf8TextAndCharactersOutsideCodePage1251) {
@@ -124,6 +126,49 @@ TEST(OrmicEval, Utf8TextAndCharactersOutsideCodePage1251) {
               "error: syntax at 3:1\n");
     EXPECT_EQ(r.Status, 1);
 }
+
+// Streams that fail under the program: each reproducer runs in bash with
+// $EVAL the program and $ERR the file its standard error goes to; the
+// script's status is the program's. None may end with 0 or hang (the
+// timeout would answer 124).
+struct StreamCase {
+    const char* Name;
+    const char* Script;
+    const char* Err;
+};
+void PrintTo(const StreamCase& c, std::ostream* os) { *os << c.Name; }
+
+class OrmicEvalStreams : public testing::TestWithParam<StreamCase> {};
+
+TEST_P(OrmicEvalStreams, FailingStreamEndsWithStatusTwoAndTheReason) {
+    const StreamCase& c = GetParam();
+    const std::string errFile = ::testing::TempDir() + "ormic_eval_stream_" + c.Name + ".err";
+    const std::string command = "EVAL=" + Quote(ORMIC_EVAL_PATH) + " ERR=" + Quote(errFile) + " timeout 60 bash -c " +
+                                Quote(std::string("set -u; ") + c.Script);
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status)) << c.Script;
+    EXPECT_EQ(WEXITSTATUS(status), 2) << c.Script;
+    EXPECT_EQ(ReadFile(errFile), c.Err) << c.Script;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reproducers, OrmicEvalStreams,
+    testing::Values(
+        StreamCase{"ClosedOutput", R"("$EVAL" 1+1 2>"$ERR" >&-)", "ormic-eval: write error: Bad file descriptor\n"},
+        StreamCase{"FullDisk", R"("$EVAL" 1+1 >/dev/full 2>"$ERR")",
+                   "ormic-eval: write error: No space left on device\n"},
+        StreamCase{"HelpToFullDisk", R"("$EVAL" --help >/dev/full 2>"$ERR")",
+                   "ormic-eval: write error: No space left on device\n"},
+        StreamCase{"EndlessInputToFullDisk", R"(yes 1+1 | "$EVAL" >/dev/full 2>"$ERR"; exit ${PIPESTATUS[1]})",
+                   "ormic-eval: write error: No space left on device\n"},
+        StreamCase{"DirectoryAsInput", R"("$EVAL" < / 2>"$ERR")", "ormic-eval: read error: Is a directory\n"},
+        StreamCase{"ClosedInput", R"("$EVAL" <&- 2>"$ERR")", "ormic-eval: read error: Bad file descriptor\n"},
+        // The reader ends after one line; with SIGPIPE ignored the next
+        // write fails with EPIPE, which must end the endless run.
+        StreamCase{"ReaderGoneWithSigpipeIgnored",
+                   R"(trap '' PIPE; yes 1+1 | timeout 20 "$EVAL" 2>"$ERR" | head -1 >/dev/null; exit ${PIPESTATUS[1]})",
+                   "ormic-eval: write error: Broken pipe\n"}),
+    [](const testing::TestParamInfo<StreamCase>& info) { return info.param.Name; });
 
 TEST(OrmicEval, NoExpressionsAtAll) {
     const ProcessRun r = Invoke({}, "");
