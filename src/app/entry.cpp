@@ -3,6 +3,7 @@
 // message loop and the teardown.
 #include "app/entry.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include "app/vexaMainForm_5E14120.h"
@@ -12,9 +13,17 @@
 #include "frame/hooks.h"
 #include "hints/vexaHintManager.h"
 #include "platform/application.h"
+#include "platform/display.h"
 #include "windows/Win.h"
 
 int RunProgram(int argc, char** argv) {
+    // Without a window system to start on, say so and end before anything
+    // of the toolkit exists (it would abort).
+    if (const std::string problem = plat::DisplayProblem(argc, argv); !problem.empty()) {
+        std::fprintf(stderr, "ormic: %s\n", problem.c_str());
+        return 1;
+    }
+
     // Unit start-up: the platform and the hint manager, the embedded icons,
     // then the error unit's fault handlers.
     InstallHintManager();
