@@ -66,12 +66,19 @@ void RunIdle() {
     s.inIdle = false;
 }
 
-// Loads the font configuration on a thread of its own. The program's end
-// waits for it, so that nothing it uses is torn down under it.
+// Loads the font configuration and the font caches on a thread of its own,
+// into a configuration of its own: the toolkit's configuration, made on the
+// main thread, then finds the caches loaded and shares them. The program's
+// end waits for the thread and releases that configuration (the caches stay
+// with the toolkit's as long as it holds them). Releasing the whole library
+// instead (FcFini) would abort when the toolkit still holds a cache, as it
+// does after a font fallback.
 struct FontWarmUp {
-    std::thread Worker{[] { FcInit(); }};
+    FcConfig* Config = nullptr;
+    std::thread Worker{[this] { Config = FcInitLoadConfigAndFonts(); }};
     ~FontWarmUp() {
         if (Worker.joinable()) Worker.join();
+        if (Config != nullptr) FcConfigDestroy(Config);
     }
 };
 

@@ -109,7 +109,8 @@ std::string DisplayProblem(int argc, char** argv) {
     std::string asked;
     for (const std::string& u : unknown) asked += (asked.empty() ? "\"" : ", \"") + u + "\"";
     if (asked.empty()) asked = "\"\"";
-    if (names.empty()) return "there is no window platform " + asked + ", nor any other: no platform plugin is installed";
+    if (names.empty())
+        return "there is no window platform " + asked + ", nor any other: no platform plugin is installed";
     return "there is no window platform " + asked + " (the platforms here are: " + names + ")";
 }
 
