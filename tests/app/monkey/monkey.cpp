@@ -219,7 +219,7 @@ private:
                 Xdo(std::string("windowfocus --sync ") + id + "\nkey " + Answers[(Boxes + round) % 3] + "\n");
             }
             if (!open) return;
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            std::this_thread::sleep_for(std::chrono::milliseconds(250));
         }
         throw TFailure{"a modal box stayed open after 20 answers"};
     }
@@ -330,10 +330,10 @@ int main(int argc, char** argv) {
         return 1;
     }
     const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-    std::printf("monkey: %ld events (seed %llu) in %.0f s: %d field checks, %d pastes, %d boxes answered%s%s; "
-                "closed with exit code 0\n",
-                events, seed, seconds, m.Checks, m.Pastes, m.Boxes, m.BoxTitles.empty() ? "" : " ",
-                m.BoxTitles.c_str());
+    std::printf(
+        "monkey: %ld events (seed %llu) in %.0f s: %d field checks, %d pastes, %d boxes answered%s%s; "
+        "closed with exit code 0\n",
+        events, seed, seconds, m.Checks, m.Pastes, m.Boxes, m.BoxTitles.empty() ? "" : " ", m.BoxTitles.c_str());
     std::filesystem::remove_all(dir);
     return 0;
 }

@@ -17,28 +17,51 @@ std::string Move(int x, int y) { return "mousemove --window WINDOW " + std::to_s
 // two). Not xdotool's click, which waits 100 ms after every click.
 std::string Click(int button, int times = 1) {
     std::string out;
-    for (int i = 0; i < times; ++i) out += " mousedown " + std::to_string(button) + " mouseup " + std::to_string(button);
+    for (int i = 0; i < times; ++i)
+        out += " mousedown " + std::to_string(button) + " mouseup " + std::to_string(button);
     return out;
 }
 
 // Keys a user might press in a field or a keypad's display: what numbers
 // are made of, what they are not, editing keys, and shortcuts.
 constexpr std::array<const char*, 46> KeyNames = {
-    "0",         "1",         "5",          "9",         "period",    "comma",       "minus",     "plus",
-    "e",         "E",         "a",          "x",         "space",     "Tab",         "BackSpace", "Delete",
-    "Left",      "Right",     "Home",       "End",       "Return",    "KP_Enter",    "Escape",    "ctrl+a",
-    "ctrl+z",    "ctrl+y",    "ctrl+x",     "ctrl+c",    "ctrl+v",    "shift+Left",  "shift+End", "shift+Tab",
-    "KP_1",      "KP_Decimal", "KP_Add",    "KP_Divide", "asterisk",  "slash",       "parenleft", "parenright",
-    "equal",     "Cyrillic_a", "EuroSign",  "Insert",    "shift+Insert", "ctrl+BackSpace"};
+    "0",      "1",          "5",        "9",         "period",       "comma",         "minus",     "plus",
+    "e",      "E",          "a",        "x",         "space",        "Tab",           "BackSpace", "Delete",
+    "Left",   "Right",      "Home",     "End",       "Return",       "KP_Enter",      "Escape",    "ctrl+a",
+    "ctrl+z", "ctrl+y",     "ctrl+x",   "ctrl+c",    "ctrl+v",       "shift+Left",    "shift+End", "shift+Tab",
+    "KP_1",   "KP_Decimal", "KP_Add",   "KP_Divide", "asterisk",     "slash",         "parenleft", "parenright",
+    "equal",  "Cyrillic_a", "EuroSign", "Insert",    "shift+Insert", "ctrl+BackSpace"};
 
 // Texts to paste: numbers, near numbers, no numbers, long and strange ones.
-constexpr std::array<const char*, 28> OddTexts = {
-    "12",           "-0.5",         "1e5",          "2 e - 3",      " 12",          "12 ",          "1,5",
-    "1.2.3",        "--1",          "1e400",        "1e-400",       "0x1F",         "+",            ".",
-    "1e",           "\t7",          "12\n34",       "\xD0\xA1\xD1\x83\xD0\xBC\xD0\xBC\xD0\xB0",  // Cyrillic
-    "\xE2\x88\x9E", "\xEF\xBC\x91\xEF\xBC\x92",     // infinity sign, full-width digits
-    "\xD9\xA3",     "\xF0\x9F\x98\x80", "\xE2\x80\xAE" "123",  // Arabic-Indic three, an emoji, RTL override
-    "NaN",          "inf",          "(1+2)*3",      "1/0",          "2^1024"};
+constexpr std::array<const char*, 28> OddTexts = {"12",
+                                                  "-0.5",
+                                                  "1e5",
+                                                  "2 e - 3",
+                                                  " 12",
+                                                  "12 ",
+                                                  "1,5",
+                                                  "1.2.3",
+                                                  "--1",
+                                                  "1e400",
+                                                  "1e-400",
+                                                  "0x1F",
+                                                  "+",
+                                                  ".",
+                                                  "1e",
+                                                  "\t7",
+                                                  "12\n34",
+                                                  "\xD0\xA1\xD1\x83\xD0\xBC\xD0\xBC\xD0\xB0",  // Cyrillic
+                                                  "\xE2\x88\x9E",
+                                                  "\xEF\xBC\x91\xEF\xBC\x92",  // infinity sign, full-width digits
+                                                  "\xD9\xA3",
+                                                  "\xF0\x9F\x98\x80",
+                                                  "\xE2\x80\xAE"
+                                                  "123",  // Arabic-Indic three, an emoji, RTL override
+                                                  "NaN",
+                                                  "inf",
+                                                  "(1+2)*3",
+                                                  "1/0",
+                                                  "2^1024"};
 
 }  // namespace
 
@@ -73,7 +96,8 @@ std::string TEventSource::OddText() {
 
 std::string TEventSource::Keys() {
     std::string keys = "key --delay 4";
-    for (int i = 0, n = 1 + Pick(4); i < n; ++i) keys += std::string(" ") + KeyNames[static_cast<size_t>(Pick(KeyNames.size()))];
+    for (int i = 0, n = 1 + Pick(4); i < n; ++i)
+        keys += std::string(" ") + KeyNames[static_cast<size_t>(Pick(KeyNames.size()))];
     return keys;
 }
 
@@ -117,8 +141,8 @@ TEvent TEventSource::Next() {
         e.Paste = OddText();
         e.Xdo = Move(t.Left + Pick(t.Width), t.Top + Pick(t.Height)) + Click(1) + "\nkey " +
                 (Pick(4) ? "ctrl+v" : "shift+Insert");
-        e.What = "paste of " + std::to_string(e.Paste.size()) + " bytes into " + (t.Top < pad.Top ? "text " : "display ") +
-                 std::to_string(field);
+        e.What = "paste of " + std::to_string(e.Paste.size()) + " bytes into " +
+                 (t.Top < pad.Top ? "text " : "display ") + std::to_string(field);
     } else if (roll < 87) {  // a drag, from one place to another
         const int button = Pick(5) == 0 ? 3 : 1;
         e.Xdo = PointIn(field) + " mousedown " + std::to_string(button) + "\n" + PointIn(Pick(3)) + "\n" +

@@ -24,11 +24,11 @@ public:
 
 private:
     uint64_t State;
-    uint64_t Random();                 // splitmix64: the same numbers everywhere
-    int Pick(int n);                  // 0 .. n-1
-    std::string OddText();             // a text to paste
-    std::string Keys();                // a short burst of typed keys
-    std::string PointIn(int field);    // somewhere on field `field` or its keypad
+    uint64_t Random();               // splitmix64: the same numbers everywhere
+    int Pick(int n);                 // 0 .. n-1
+    std::string OddText();           // a text to paste
+    std::string Keys();              // a short burst of typed keys
+    std::string PointIn(int field);  // somewhere on field `field` or its keypad
 };
 
 }  // namespace monkey
