@@ -45,6 +45,11 @@ for arg in "$@"; do
   esac
 done
 
+if [ "$runs" = pending ] || ! [[ "${runs:-0}" =~ ^[0-9]+$ ]]; then
+  echo "fuzz.sh: --runs needs a number of executions" >&2
+  exit 2
+fi
+
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORMIC_WERROR=ON \
   -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link" \
   -DORMIC_FUZZ=ON -DORMIC_SANITIZE=ON -DORMIC_GUI=OFF -DORMIC_BENCH=OFF >/dev/null
