@@ -293,6 +293,9 @@ int main(int argc, char** argv) {
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
 
+    // Said first, so that even a run stopped from outside names its seed.
+    std::printf("monkey: %ld events from seed %llu (replay: bash scripts/monkey.sh %ld %llu)\n", events, seed, events,
+                seed);
     const auto start = Clock::now();
     monkey::TEventSource source(seed);
     TMonkey m(display, pid, main, dir);
