@@ -5,8 +5,10 @@
 // "179769313486232" and 294 zeros, a number beyond the largest double, which
 // text-to-real then reports as an overflow. A target calls this with each
 // such shown text; with ORMIC_FUZZ_KNOWN_FAULTS=1 in the environment nothing
-// is stepped around. Delete this file once the conversion never rounds above
-// the largest double.
+// is stepped around. fuzz/corpus/real_readback keeps two inputs of it
+// (dbl_max, near_dbl_max_negative), so that it is found at once again when
+// this file goes. Delete it once the conversion never rounds above the
+// largest double.
 #pragma once
 
 #include <cstdlib>
