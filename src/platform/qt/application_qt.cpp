@@ -66,19 +66,18 @@ void RunIdle() {
     s.inIdle = false;
 }
 
-// Loads the font configuration and the font caches on a thread of its own,
-// into a configuration of its own: the toolkit's configuration, made on the
-// main thread, then finds the caches loaded and shares them. The program's
-// end waits for the thread and releases that configuration (the caches stay
-// with the toolkit's as long as it holds them). Releasing the whole library
-// instead (FcFini) would abort when the toolkit still holds a cache, as it
-// does after a font fallback.
+// Loads the font configuration on a thread of its own; it becomes the
+// process's configuration, which the toolkit then finds ready. The
+// program's end waits for the thread, so that nothing it uses is torn down
+// under it, and releases that configuration. Only the configuration: the
+// caches stay with whatever the toolkit still holds of them (its fallback
+// patterns do), because releasing the whole library (FcFini) aborts while
+// any cache is still held.
 struct FontWarmUp {
-    FcConfig* Config = nullptr;
-    std::thread Worker{[this] { Config = FcInitLoadConfigAndFonts(); }};
+    std::thread Worker{[] { FcInit(); }};
     ~FontWarmUp() {
         if (Worker.joinable()) Worker.join();
-        if (Config != nullptr) FcConfigDestroy(Config);
+        FcConfigSetCurrent(nullptr);
     }
 };
 
