@@ -4,8 +4,8 @@
 # The real program, built with AddressSanitizer, in a virtual X server:
 # started, driven through a round trip (the first field's keypad, 1/3 =,
 # text typed into a field and into the keypad's display, some of it in
-# characters the field's font lacks, so that the font fallback runs) and
-# closed with the window manager's close request. Passes when the program
+# characters outside the field's number grammar and code page) and closed
+# with the window manager's close request. Passes when the program
 # ends with exit code 0 and LeakSanitizer reports nothing beyond the
 # third-party leaks listed in SUPPRESSIONS.
 set -uo pipefail
