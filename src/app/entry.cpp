@@ -3,6 +3,8 @@
 // switch, the assembly, the message loop and the teardown.
 #include "app/entry.h"
 
+#include <cstdio>
+#include <cstring>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -15,12 +17,19 @@
 #include "frame/hooks.h"
 #include "hints/vexaHintManager.h"
 #include "platform/application.h"
+#include "platform/display.h"
 #include "windows/Win.h"
 
 int RunProgram(int argc, char** argv) {
     // Answered before anything starts, so they need no display.
     if (argc > 1) {
         if (const std::optional<int> code = AnswerInfoOption(argv[1], std::cout)) return *code;
+    }
+    // Without a window system to start on, say so and end before anything
+    // of the toolkit exists (it would abort).
+    if (const std::string problem = plat::DisplayProblem(argc, argv); !problem.empty()) {
+        std::fprintf(stderr, "ormic: %s\n", problem.c_str());
+        return 1;
     }
     plat::PApplication::SetIdentity(std::string(ProgramName), std::string(ProgramVersion),
                                     std::string(ProgramDesktopEntry));

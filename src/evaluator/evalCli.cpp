@@ -2,7 +2,9 @@
 // evalCli: options, the input loop and the output format of ormic-eval.
 #include "evalCli.h"
 
+#include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <istream>
 #include <numbers>
 #include <ostream>
@@ -40,7 +42,10 @@ constexpr std::string_view HelpText =
     "error at its column.\n"
     "\n"
     "Exit status: 0 when every expression evaluated, 1 when any failed,\n"
-    "2 for a usage error.\n";
+    "2 for a usage error, and also 2 when standard input cannot be read or\n"
+    "standard output cannot be written (\"ormic-eval: read error: ...\" or\n"
+    "\"ormic-eval: write error: ...\" on standard error; a write error ends the\n"
+    "program at once).\n";
 
 // The place of the first character that code page 1251 cannot hold: a
 // column and line in the same terms as the evaluator's error locations.
@@ -55,6 +60,23 @@ std::string BadCharacterLocation(const std::string& converted, size_t charsBefor
 int Usage(std::ostream& err, const std::string& message) {
     err << "ormic-eval: " << message << "\nTry 'ormic-eval --help'.\n";
     return EvalCliUsage;
+}
+
+// A stream that failed: `what` ("read error", "write error") with the
+// system's reason, which errno still holds right after the failing call.
+int StreamError(std::ostream& err, const char* what) {
+    const int code = errno;
+    err << "ormic-eval: " << what << ": " << std::strerror(code != 0 ? code : EIO) << '\n';
+    err.flush();
+    return EvalCliUsage;
+}
+
+// Writes and flushes `text`; false when the stream refused it.
+bool Emit(std::ostream& out, std::string_view text, bool flush) {
+    errno = 0;
+    out << text;
+    if (flush) out.flush();
+    return static_cast<bool>(out);
 }
 
 }  // namespace
@@ -86,7 +108,7 @@ int RunEvalCli(const std::vector<std::string>& args, std::istream& in, std::ostr
         }
         if (a.size() < 2 || a[0] != '-') break;  // the first expression ("-" alone is one)
         if (a == "--help") {
-            out << HelpText;
+            if (!Emit(out, HelpText, true)) return StreamError(err, "write error");
             return EvalCliAllGood;
         }
         if (a == "--version") {
@@ -106,21 +128,34 @@ int RunEvalCli(const std::vector<std::string>& args, std::istream& in, std::ostr
         }
     }
 
+    // Every line is checked as it goes out: a full disk, a closed output or a
+    // reader that went away (EPIPE, when SIGPIPE is ignored) ends the run at
+    // once instead of evaluating the rest of an endless input for nobody.
     bool allGood = true;
     auto run = [&](const std::string& expression) {
         bool ok = false;
-        out << EvalCliLine(expression, resultKind, angleFactor, ok) << '\n';
+        std::string line = EvalCliLine(expression, resultKind, angleFactor, ok);
+        line += '\n';
         allGood = allGood && ok;
+        return Emit(out, line, false);
     };
     if (i < args.size()) {
-        for (; i < args.size(); ++i) run(args[i]);
+        for (; i < args.size(); ++i) {
+            if (!run(args[i])) return StreamError(err, "write error");
+        }
     } else {
         std::string line;
+        errno = 0;
         while (std::getline(in, line)) {
+            // A stream tied to `in` flushes `out` before each read: that
+            // write may have failed already.
+            if (!out) return StreamError(err, "write error");
             if (!line.empty() && line.back() == '\r') line.pop_back();
-            run(line);
+            if (!run(line)) return StreamError(err, "write error");
+            errno = 0;
         }
+        if (in.bad()) return StreamError(err, "read error");
     }
-    out.flush();
+    if (!Emit(out, "", true)) return StreamError(err, "write error");
     return allGood ? EvalCliAllGood : EvalCliSomeFailed;
 }

@@ -8,13 +8,14 @@
 #include <string>
 #include <vector>
 
-// Exit statuses.
+// Exit statuses. EvalCliUsage also stands for a read or write error.
 inline constexpr int EvalCliAllGood = 0;
 inline constexpr int EvalCliSomeFailed = 1;
 inline constexpr int EvalCliUsage = 2;
 
 // `args` are the command-line arguments after the program name, in UTF-8.
-// Results go to `out`, usage errors to `err`. The caller installs the silent
+// Results go to `out`, usage errors and read or write errors to `err`; a
+// failing write ends the run at once. The caller installs the silent
 // message-box hook (the evaluator's error box has no place on a terminal).
 int RunEvalCli(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err);
 

@@ -13,3 +13,9 @@ std::vector<std::string> ConsoleArguments(int argc, char** argv);
 
 // Puts standard input, output and error into binary mode.
 void UseBinaryStdio();
+
+// A standard stream the caller closed (">&-", "<&-") stays unusable: a
+// descriptor open the wrong way round takes its number, so that no file the
+// program opens later can become its standard output, and reading or
+// writing it fails as it should.
+void HoldClosedStandardStreams();

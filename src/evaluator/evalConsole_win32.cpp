@@ -41,3 +41,7 @@ void UseBinaryStdio() {
     _setmode(_fileno(stdout), _O_BINARY);
     _setmode(_fileno(stderr), _O_BINARY);
 }
+
+// Here the program opens no file at all (the code page table is built in),
+// so nothing can take a closed stream's number.
+void HoldClosedStandardStreams() {}

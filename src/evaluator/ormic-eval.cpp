@@ -9,6 +9,7 @@
 #include "frame/hooks.h"
 
 int main(int argc, char** argv) {
+    HoldClosedStandardStreams();
     UseBinaryStdio();
     std::ios::sync_with_stdio(false);
     // The evaluator reports a wrong text in a message box as well; here the

@@ -2,14 +2,17 @@
 // The real ormic in a virtual X server: where its window appears, how large
 // the X server says it is, what its title is, that the window manager's close
 // request ends it with exit code 0, and what the "/ih" switch (exactly that
-// text, as the first parameter left after Qt's options) changes. --help and
-// --version are answered without any display.
+// text, as the first parameter left after Qt's options) changes; --help and
+// --version are answered without any display; and a missing or wrong display
+// or platform ends it with one line on standard error and exit code 1.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -167,5 +170,74 @@ TEST(InfoOptions, HelpNamesTheSwitchAndQtsOptions) {
     for (const char* part : {"calculator", "  /ih ", "--version", "-style NAME", "-platform NAME"})
         EXPECT_NE(r.Out.find(part), std::string::npos) << part << "\n" << r.Out;
 }
+
+// No window system to start on. Each case runs in bash with $ORMIC the
+// program and $ERR the file for its standard error; the script's status is
+// the program's. Before, each of these died by SIGABRT inside the toolkit
+// (status 134 and a core) with only the toolkit's own messages. Standard
+// error must be one line that begins with Start and ends with End.
+struct NoDisplayCase {
+    const char* Name;
+    const char* Script;
+    const char* Start;
+    const char* End;
+};
+void PrintTo(const NoDisplayCase& c, std::ostream* os) { *os << c.Name; }
+
+class NoDisplay : public testing::TestWithParam<NoDisplayCase> {};
+
+// The session variables that would make the toolkit look for another display.
+constexpr const char* kNoSession = "unset DISPLAY WAYLAND_DISPLAY XDG_SESSION_TYPE QT_QPA_PLATFORM; ";
+constexpr const char* kHowTo = " (set DISPLAY, or QT_QPA_PLATFORM=offscreen for no window)";
+constexpr const char* kListed = ")";
+
+TEST_P(NoDisplay, OneLineOnStandardErrorAndExitCodeOne) {
+    const NoDisplayCase& c = GetParam();
+    if (std::string(c.Script).find("xvfb-run") != std::string::npos && !HaveXvfb())
+        GTEST_SKIP() << "xvfb-run is not installed (scripts/setup.sh installs it)";
+    const std::string errFile = testing::TempDir() + "ormic_nodisplay_" + c.Name + ".err";
+    const std::string command = "ORMIC=" + Quote(ORMIC_PATH) + " ERR=" + Quote(errFile) + " timeout 60 bash -c " +
+                                Quote(std::string(kNoSession) + c.Script) + " </dev/null >/dev/null 2>&1";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status)) << c.Script;
+    EXPECT_EQ(WEXITSTATUS(status), 1) << c.Script;
+    std::ifstream in(errFile);
+    const std::string err((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string start = c.Start, end = std::string(c.End) + "\n";
+    EXPECT_EQ(err.find('\n'), err.size() - 1) << err;
+    EXPECT_EQ(err.substr(0, start.size()), start) << err;
+    ASSERT_GE(err.size(), end.size()) << err;
+    EXPECT_EQ(err.substr(err.size() - end.size()), end) << err;
+    if (start.find("platforms here") != std::string::npos) {
+        // Every installed platform is listed; these two are there wherever the program runs.
+        EXPECT_NE(err.find("offscreen"), std::string::npos) << err;
+        EXPECT_NE(err.find("xcb"), std::string::npos) << err;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reproducers, NoDisplay,
+    testing::Values(
+        NoDisplayCase{"DisplayNotSet", R"("$ORMIC" 2>"$ERR")", "ormic: cannot open a display: DISPLAY is not set (",
+                      kHowTo},
+        NoDisplayCase{"NoSuchDisplayNumber", R"(DISPLAY=:99999 "$ORMIC" 2>"$ERR")",
+                      "ormic: cannot open the display \":99999\" (", kHowTo},
+        NoDisplayCase{"NoSuchHost", R"(DISPLAY="no such host:0.0" "$ORMIC" 2>"$ERR")",
+                      "ormic: cannot open the display \"no such host:0.0\" (", kHowTo},
+        NoDisplayCase{"UnknownPlatformInEnvironment", R"(QT_QPA_PLATFORM=bogus "$ORMIC" 2>"$ERR")",
+                      "ormic: there is no window platform \"bogus\" (the platforms here are: ", kListed},
+        NoDisplayCase{"UnknownPlatformArgument", R"(DISPLAY=:0 "$ORMIC" -platform bogus 2>"$ERR")",
+                      "ormic: there is no window platform \"bogus\" (the platforms here are: ", kListed},
+        NoDisplayCase{"InfoSwitchWithoutDisplay", R"("$ORMIC" /ih 2>"$ERR")",
+                      "ormic: cannot open a display: DISPLAY is not set (", kHowTo},
+        // A working display in DISPLAY: the argument and the screen number decide.
+        NoDisplayCase{"DisplayArgumentOverridesAWorkingOne",
+                      R"(xvfb-run -a -s '-screen 0 640x480x24 -nolisten tcp' "$ORMIC" -display :99999 2>"$ERR")",
+                      "ormic: cannot open the display \":99999\" (", kHowTo},
+        NoDisplayCase{
+            "NoSuchScreen",
+            R"(xvfb-run -a -s '-screen 0 640x480x24 -nolisten tcp' bash -c 'DISPLAY=$DISPLAY.5 exec "$ORMIC"' 2>"$ERR")",
+            "ormic: cannot open the display \":", ".5\" (set DISPLAY, or QT_QPA_PLATFORM=offscreen for no window)"}),
+    [](const testing::TestParamInfo<NoDisplayCase>& info) { return info.param.Name; });
 
 }  // namespace

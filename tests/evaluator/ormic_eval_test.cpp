@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // ormic-eval run as a process: output lines, exit status, options, standard
-// input, and UTF-8 text.
+// input and UTF-8 text.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -70,6 +70,7 @@ TEST(OrmicEval, Help) {
     EXPECT_NE(r.Out.find("Usage: ormic-eval [--int] [--angle=rad|deg]"), std::string::npos);
     EXPECT_NE(r.Out.find("error: syntax at COL:LINE"), std::string::npos);
     EXPECT_NE(r.Out.find("Exit status"), std::string::npos);
+    EXPECT_NE(r.Out.find("2 for a usage error, and also 2 when standard input cannot be read"), std::string::npos);
 }
 
 TEST(OrmicEval, VersionAloneOrBeforeExpressions) {

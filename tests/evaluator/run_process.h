@@ -18,3 +18,8 @@ struct ProcessRun {
 // ".out", ".err") the run may use.
 ProcessRun RunProcess(const std::string& program, const std::vector<std::string>& args, const std::string& input,
                       const std::string& base);
+
+// For the tests that run a POSIX shell themselves (run_process_posix.cpp):
+// `arg` quoted as one word for sh, and a whole file's bytes ("" if unreadable).
+std::string ShellQuote(const std::string& arg);
+std::string ReadWholeFile(const std::string& path);

@@ -8,9 +8,7 @@
 
 #include "run_process.h"
 
-namespace {
-
-std::string Quote(const std::string& arg) {
+std::string ShellQuote(const std::string& arg) {
     std::string q = "'";
     for (const char c : arg) {
         if (c == '\'')
@@ -21,14 +19,12 @@ std::string Quote(const std::string& arg) {
     return q + "'";
 }
 
-std::string ReadFile(const std::string& path) {
+std::string ReadWholeFile(const std::string& path) {
     std::ifstream f(path, std::ios::binary);
     std::stringstream s;
     s << f.rdbuf();
     return s.str();
 }
-
-}  // namespace
 
 ProcessRun RunProcess(const std::string& program, const std::vector<std::string>& args, const std::string& input,
                       const std::string& base) {
@@ -36,12 +32,12 @@ ProcessRun RunProcess(const std::string& program, const std::vector<std::string>
         std::ofstream in(base + ".in", std::ios::binary);
         in << input;
     }
-    std::string command = Quote(program);
+    std::string command = ShellQuote(program);
     for (const auto& a : args) {
         command += ' ';
-        command += Quote(a);
+        command += ShellQuote(a);
     }
-    command += " < " + Quote(base + ".in") + " 2> " + Quote(base + ".err");
+    command += " < " + ShellQuote(base + ".in") + " 2> " + ShellQuote(base + ".err");
     ProcessRun run;
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) return run;
@@ -50,6 +46,6 @@ ProcessRun RunProcess(const std::string& program, const std::vector<std::string>
     while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) run.Out.append(buffer, n);
     const int status = pclose(pipe);
     run.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.Err = ReadFile(base + ".err");
+    run.Err = ReadWholeFile(base + ".err");
     return run;
 }

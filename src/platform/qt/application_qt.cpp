@@ -77,8 +77,13 @@ void RunIdle() {
     s.inIdle = false;
 }
 
-// Loads the font configuration on a thread of its own. The program's end
-// waits for it, so that nothing it uses is torn down under it.
+// Loads the font configuration on a thread of its own; it becomes the
+// process's configuration, which the toolkit then finds ready. The
+// program's end waits for the thread, so that nothing it uses is torn down
+// under it, and releases that configuration. Only the configuration: the
+// caches stay with whatever the toolkit still holds of them (its fallback
+// patterns do), because releasing the whole library (FcFini) aborts while
+// any cache is still held.
 struct FontWarmUp {
     std::thread Worker{[] { FcInit(); }};
     // Waits until the configuration is loaded. A font configuration that is
@@ -87,6 +92,7 @@ struct FontWarmUp {
     // can draw or measure text.
     void Finish() {
         if (Worker.joinable()) Worker.join();
+        FcConfigSetCurrent(nullptr);
     }
     ~FontWarmUp() { Finish(); }
 };

@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Builds the project and lets the GUI monkey loose on the real calculator in
+# a virtual X server: EVENTS random clicks, keys, pastes, drags and wheel
+# turns from SEED, with the fields' texts checked every 200 events. A
+# failure prints the seed that replays it. CTest runs 5,000 events with
+# seed 15 (app_monkey); this runs longer ones or other seeds.
+#
+#   bash scripts/monkey.sh [EVENTS [SEED]]     (default 20000 events, seed 15)
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${ORMIC_BUILD_DIR:-$root/build}
+bash "$root/scripts/setup.sh"
+bash "$root/scripts/build.sh" >/dev/null
+exec bash "$root/tests/app/monkey/run.sh" "$build/tests/app/ormic_monkey" "$build/src/app/ormic" "${1:-20000}" "${2:-15}"
