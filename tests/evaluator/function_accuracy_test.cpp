@@ -44,11 +44,34 @@ struct Function2 {
 // of a double's last place off; where those would cancel (arccth near 1)
 // or where the function is not defined by them (the logarithm to a base)
 // the reference says so itself.
+// sin and cos of x from x = k * pi/2 + r, |r| <= pi/4, where every C
+// library's long double functions are accurate (an x87 one reduces large
+// arguments with a 66-bit pi only). pi/2 in four parts of 32, 32, 32 and 64
+// bits makes k times each of the first three exact for |k| < 2^32; beyond
+// that the library reduces alone.
+struct TSinCos {
+    long double Sin, Cos;
+};
+TSinCos ReferenceSinCos(long double x) {
+    constexpr long double kParts[] = {0xc90fdaa2p-31L, 0x2168c234p-63L, 0xc4c6628bp-95L, 0x80dc1cd129024e08p-159L};
+    if (!(std::fabs(x) < 6.0e9L)) return {std::sin(x), std::cos(x)};
+    const long double k = std::nearbyint(x / (kParts[0] + kParts[1] + kParts[2] + kParts[3]));
+    long double r = x;
+    for (const long double part : kParts) r -= k * part;
+    const long double s = std::sin(r), c = std::cos(r);
+    switch (static_cast<long long>(k) & 3) {
+        case 0: return {s, c};
+        case 1: return {c, -s};
+        case 2: return {-s, -c};
+        default: return {-c, s};
+    }
+}
+
 const Function1 kFunctions[] = {
-    {"cos", [](long double x) { return std::cos(x); }},
-    {"sin", [](long double x) { return std::sin(x); }},
-    {"tg", [](long double x) { return std::tan(x); }},
-    {"ctg", [](long double x) { return std::cos(x) / std::sin(x); }},
+    {"cos", [](long double x) { return ReferenceSinCos(x).Cos; }},
+    {"sin", [](long double x) { return ReferenceSinCos(x).Sin; }},
+    {"tg", [](long double x) { return ReferenceSinCos(x).Sin / ReferenceSinCos(x).Cos; }},
+    {"ctg", [](long double x) { return ReferenceSinCos(x).Cos / ReferenceSinCos(x).Sin; }},
     {"arccos", [](long double x) { return std::acos(x); }},
     {"arcsin", [](long double x) { return std::asin(x); }},
     {"arctg", [](long double x) { return std::atan(x); }},

@@ -28,8 +28,8 @@ class OrmicEvalStreams : public testing::TestWithParam<StreamCase> {};
 TEST_P(OrmicEvalStreams, FailingStreamEndsWithStatusTwoAndTheReason) {
     const StreamCase& c = GetParam();
     const std::string errFile = ::testing::TempDir() + "ormic_eval_stream_" + c.Name + ".err";
-    const std::string command = "EVAL=" + ShellQuote(ORMIC_EVAL_PATH) + " ERR=" + ShellQuote(errFile) + " timeout 60 bash -c " +
-                                ShellQuote(std::string("set -u; ") + c.Script);
+    const std::string command = "EVAL=" + ShellQuote(ORMIC_EVAL_PATH) + " ERR=" + ShellQuote(errFile) +
+                                " timeout 60 bash -c " + ShellQuote(std::string("set -u; ") + c.Script);
     const int status = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status)) << c.Script;
     EXPECT_EQ(WEXITSTATUS(status), 2) << c.Script;

@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdio>
 
 #include "frame/err.h"
+#include "frame/hooks.h"
 
 namespace {
 
@@ -50,6 +52,22 @@ TEST(FaultHandlers, RemoveRestoresThePreviousHandlers) {
     struct sigaction after {};
     sigaction(SIGILL, nullptr, &after);
     EXPECT_EQ(after.sa_handler, before.sa_handler);
+}
+
+// With a window system's box the text reaches standard error too, before the
+// box, so that a crash leaves a trace in a terminal or the journal.
+TEST(UncaughtSignalDeathTest, FaultSignalWritesTheTextToStandardErrorBesideTheBox) {
+    EXPECT_EXIT(
+        {
+            SetMessageBoxHook([](const TMessageBoxRequest&) {
+                std::fprintf(stderr, "[the box]\n");
+                return IDOK;
+            });
+            InstallFaultHandlers();
+            raise(SIGILL);
+        },
+        ::testing::ExitedWithCode(1),
+        "Exception Exception in module [^\n]* at [0-9A-F]{8}\\.\nExternal exception c000001d\n\\[the box\\]");
 }
 
 }  // namespace

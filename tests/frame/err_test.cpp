@@ -244,22 +244,6 @@ TEST_F(UncaughtDeathTest, OtherClassesShowTheirNameWithoutMessage) {
         ::testing::ExitedWithCode(1), "Exception std::runtime_error in module .* at \\w\\w\\w\\w\\w\\w\\w\\w\\.\n\n");
 }
 
-// With a window system's box the text reaches standard error too, before the
-// box, so that a crash leaves a trace in a terminal or the journal.
-TEST_F(UncaughtDeathTest, FaultSignalWritesTheTextToStandardErrorBesideTheBox) {
-    EXPECT_EXIT(
-        {
-            SetMessageBoxHook([](const TMessageBoxRequest&) {
-                std::fprintf(stderr, "[the box]\n");
-                return IDOK;
-            });
-            InstallFaultHandlers();
-            raise(SIGILL);
-        },
-        ::testing::ExitedWithCode(1),
-        "Exception Exception in module [^\n]* at [0-9A-F]{8}\\.\nExternal exception c000001d\n\\[the box\\]");
-}
-
 // Recurses until the stack runs out; the volatile frame keeps every call.
 volatile int g_depthSink = 0;
 [[gnu::noinline]] int Recurse(int depth) {
