@@ -217,7 +217,8 @@ public:
     // The button keeps its own copy; nullptr removes the image. `larger`:
     // the same picture drawn at larger sizes, which a screen of more than
     // one device pixel per pixel shows instead of an enlarged `icon`.
-    void SetIcon(const PImage* icon, const std::vector<PImage>& larger = {});
+    void SetIcon(const PImage* icon, const std::vector<PImage>& larger);
+    void SetIcon(const PImage* icon);  // with no larger drawings
     bool HasIcon() const;
 
     // --- label ---

@@ -93,6 +93,8 @@ void PControl::SetIconOnly(bool on) {
         static_cast<QPushButton*>(d->widget)->setText(on ? QString() : ToQString(d->text));
 }
 
+void PControl::SetIcon(const PImage* icon) { SetIcon(icon, {}); }
+
 void PControl::SetIcon(const PImage* icon, const std::vector<PImage>& larger) {
     Impl* d = impl_.get();
     if (icon && !icon->Empty())
