@@ -227,7 +227,7 @@ double TVexaMathParse::CallFunction(int function) {
         case NCos: r = Step([](double v, double k) { return TrigCos(v * k); }, x, f); break;
         case NSin: r = Step([](double v, double k) { return TrigSin(v * k); }, x, f); break;
         case NTg: r = Step([](double v, double k) { return TrigTan(v * k); }, x, f); break;
-        case NCtg: r = Rounded(1 / std::tan(static_cast<long double>(Mul(x, f)))); break;
+        case NCtg: r = Rounded(TrigCot(Mul(x, f))); break;
         case NArccos: r = Div(Step([](double v) { return std::acos(v); }, x), f); break;
         case NArcsin: r = Div(Step([](double v) { return std::asin(v); }, x), f); break;
         case NArctg: r = Div(Atan2(x, 1.0), f); break;

@@ -11,5 +11,7 @@ namespace mathparse {
 double TrigSin(double x);
 double TrigCos(double x);
 double TrigTan(double x);
+// The cotangent in extended precision, for the caller to round once.
+long double TrigCot(double x);
 
 }  // namespace mathparse

@@ -7,3 +7,4 @@
 double mathparse::TrigSin(double x) { return std::sin(x); }
 double mathparse::TrigCos(double x) { return std::cos(x); }
 double mathparse::TrigTan(double x) { return std::tan(x); }
+long double mathparse::TrigCot(double x) { return 1 / std::tan(static_cast<long double>(x)); }

@@ -60,3 +60,12 @@ double mathparse::TrigTan(double x) {
     if (q % 2 == 0) return static_cast<double>(std::tan(r));
     return static_cast<double>(-std::cos(r) / std::sin(r));
 }
+
+long double mathparse::TrigCot(double x) {
+    long double r = 0;
+    unsigned q = 0;
+    if (!Reduce(x, r, q)) return 1 / std::tan(static_cast<long double>(x));
+    // cot(r + pi/2) = -tan(r).
+    if (q % 2 == 0) return std::cos(r) / std::sin(r);
+    return -std::tan(r);
+}
