@@ -67,10 +67,16 @@ double TVexaMathParse::Compute() {
     if (ScanText.size() > MathParseMaxScanText) mathparse::RaiseSyntax();
 
     const mathparse::FloatWindow window;
-    NextToken();
-    const double v = Comparison();
-    if (TokenKind != TkEnd) mathparse::RaiseSyntax();
-    return v;
+    try {
+        Scan();
+        const double v = Comparison();
+        if (TokenKind != TkEnd) mathparse::RaiseSyntax();
+        Token.clear();  // the end token
+        return v;
+    } catch (...) {
+        FillToken();  // the token where the evaluation stopped, for whoever reads it
+        throw;
+    }
 }
 
 void TVexaMathParse::Evaluate(TData& data) {

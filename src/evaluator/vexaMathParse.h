@@ -121,6 +121,23 @@ private:
     bool TokenIs(char op) const { return Op_ == op; }
     void ExpectToken(char punctuation) const;
 
+    // The scanner proper: reads the next token at Position into TokenKind,
+    // Op_ and the token's place in ScanText, forming a number's value on the
+    // way; Token itself is left alone (the grammar never reads it).
+    void Scan();
+    // Writes the current token's text into Token, as NextToken would have.
+    void FillToken();
+    // How FillToken turns the token's place into its text.
+    enum class TokenForm : uint8_t { Empty, Verbatim, NoBlanks, LowerCase, OpChar };
+    // The current identifier lower-cased, for the name table; empty when it
+    // is longer than any name.
+    std::string_view IdentifierName(char (&buffer)[8]) const;
+
     int Depth_ = 0;  // Comparison levels now open
     char Op_ = 0;    // the current token as TokenIs sees it; 0 for any other token
+    TokenForm Form_ = TokenForm::Empty;
+    bool NumberOverflow_ = false;  // the decimal number is beyond the double range
+    int32_t TokenBegin_ = 0;       // 0-based place of the token's text in ScanText
+    int32_t TokenEnd_ = 0;         // and the place after it
+    double Number_ = 0.0;          // a decimal number's value; a hexadecimal one's, already as a signed integer
 };

@@ -202,21 +202,21 @@ bool TVexaMathParse::IsConstant(int name) { return name == NPi || name == NE; }
 double TVexaMathParse::ConstantValue(int name) { return name == NPi ? 3.141592653589793 : 2.718281828459045; }
 
 double TVexaMathParse::CallFunction(int function) {
-    NextToken();
+    Scan();
     ExpectToken('(');
-    NextToken();
+    Scan();
     const double x = Comparison();
 
     // A required second argument must follow a ","; optional ones are read
     // only while the current token is ",".
     auto second = [this]() {
         ExpectToken(',');
-        NextToken();
+        Scan();
         return Comparison();
     };
     auto optional = [this](double def) {
         if (!TokenIs(',')) return def;
-        NextToken();
+        Scan();
         return Comparison();
     };
 
@@ -280,7 +280,7 @@ double TVexaMathParse::CallFunction(int function) {
         case NMax:
             r = x;
             while (TokenIs(',')) {
-                NextToken();
+                Scan();
                 const double y = Comparison();
                 if (function == NMin ? r > y : r < y) r = y;
             }
