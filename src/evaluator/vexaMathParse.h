@@ -125,6 +125,9 @@ private:
     // Op_ and the token's place in ScanText, forming a number's value on the
     // way; Token itself is left alone (the grammar never reads it).
     void Scan();
+    // The decimal number between `start` and `end` (blanks allowed around the
+    // exponent letter) by the frame's conversion, into Number_.
+    [[gnu::noinline]] void ReadNumber(const unsigned char* start, const unsigned char* end);
     // Writes the current token's text into Token, as NextToken would have.
     void FillToken();
     // How FillToken turns the token's place into its text.

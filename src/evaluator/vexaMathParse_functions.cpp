@@ -192,7 +192,11 @@ int TVexaMathParse::FindName(std::string_view name) {
     if (name.empty() || name[0] < 'a' || name[0] > 'z') return -1;
     const int letter = name[0] - 'a';
     for (int k = index.First[letter]; k < index.First[letter] + index.Count[letter]; ++k) {
-        if (Names[index.Order[k]] == name) return index.Order[k];
+        const std::string_view candidate = Names[index.Order[k]];
+        if (candidate.size() != name.size()) continue;
+        size_t i = 1;  // the first letters are equal
+        while (i < name.size() && candidate[i] == name[i]) ++i;
+        if (i == name.size()) return index.Order[k];
     }
     return -1;
 }

@@ -106,18 +106,16 @@ void TVexaMathParse::ExpectToken(char punctuation) const {
 // factor = number | hexnumber | "(" comparison ")" | argument | constant
 //        | function "(" comparison { "," comparison } ")"
 [[gnu::always_inline]] inline double TVexaMathParse::Factor() {
+    if (TokenKind == TkIntegerNumber || TokenKind == TkRealNumber || TokenKind == TkHexNumber) [[likely]] {
+        // The scanner formed the value: a decimal number beyond the double
+        // range raises code 13 here; a hexadecimal one is already the signed
+        // 32-bit integer of its last eight digits.
+        if (NumberOverflow_) RaiseOverflow();
+        const double v = Number_;
+        Scan();
+        return v;
+    }
     switch (TokenKind) {
-        case TkRealNumber:
-        case TkIntegerNumber:
-        case TkHexNumber: {
-            // The scanner formed the value: a decimal number beyond the double
-            // range raises code 13 here; a hexadecimal one is already the signed
-            // 32-bit integer of its last eight digits.
-            if (NumberOverflow_ && TokenKind != TkHexNumber) RaiseOverflow();
-            const double v = Number_;
-            Scan();
-            return v;
-        }
         case TkIdentifier: {
             char buffer[8];
             const int name = FindName(IdentifierName(buffer));

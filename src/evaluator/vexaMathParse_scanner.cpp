@@ -54,6 +54,11 @@ inline bool IsIdentPart(unsigned char c) {
 // "c" is the ASCII letter `lower` in either case.
 inline bool IsLetter(unsigned char c, char lower) { return (c | 0x20) == static_cast<unsigned char>(lower); }
 
+[[gnu::noinline]] const unsigned char* SkipBlanks(const unsigned char* p) {
+    while (IsBlank(*p)) ++p;
+    return p;
+}
+
 // The powers of ten that are exact doubles.
 constexpr double kExactPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
@@ -76,12 +81,28 @@ void TVexaMathParse::Scan() {
         return;
     }
     const unsigned char* p = base + (Position - 1);
-    while (IsBlank(*p)) ++p;
+    if (IsBlank(*p)) p = SkipBlanks(p);
     const unsigned char c = *p;
     const auto place = [base](const unsigned char* at) { return static_cast<int32_t>(at - base); };
     TokenBegin_ = place(p);
 
-    switch (ClassOf(c)) {
+    const uint8_t kind = ClassOf(c);
+    if (kind == COp) [[likely]] {  // the commonest token after a number, tested before the table jump
+        ++p;
+        if (IsBlank(*p)) p = SkipBlanks(p);
+        Position = place(p) + 1;
+        // An arithmetic operator directly followed by a sign is not a token:
+        // the sign is left under Position and the grammar stops here.
+        if (*p != '+' && *p != '-') {
+            TokenKind = TkOperator;
+            Form_ = TokenForm::OpChar;
+            Op_ = static_cast<char>(c);
+        } else {
+            TokenKind = TkNone;
+        }
+        return;
+    }
+    switch (kind) {
         case CDigit:
             if (c == '0' && p[1] == 'x') {
                 p += 2;
@@ -114,7 +135,7 @@ void TVexaMathParse::Scan() {
             }
             const unsigned char* const end = p;
             bool exact = (end - start) - (TokenKind == TkRealNumber ? 1 : 0) <= 19;  // digits, less the point
-            while (IsBlank(*p)) ++p;
+            if (IsBlank(*p)) p = SkipBlanks(p);
             int64_t exponent = 0;
             const unsigned char* tokenEnd = end;
             if ((*p | 0x20) == 'e') {
@@ -150,10 +171,7 @@ void TVexaMathParse::Scan() {
                 Number_ = scale >= 0 ? whole * kExactPowers[scale] : whole / kExactPowers[-scale];
                 return;
             }
-            const TDecimalRead number = ReadDecimal(
-                std::string_view(reinterpret_cast<const char*>(start), static_cast<size_t>(tokenEnd - start)), true);
-            Number_ = number.Value;
-            NumberOverflow_ = number.Overflow;
+            ReadNumber(start, tokenEnd);
             return;
         }
         case CDollar: ++p; break;  // to the hexadecimal digits below
@@ -173,20 +191,6 @@ void TVexaMathParse::Scan() {
                 ++p;
             }
             Position = place(p) + 1;
-            return;
-        case COp:
-            ++p;
-            while (IsBlank(*p)) ++p;
-            Position = place(p) + 1;
-            // An arithmetic operator directly followed by a sign is not a token:
-            // the sign is left under Position and the grammar stops here.
-            if (*p != '+' && *p != '-') {
-                TokenKind = TkOperator;
-                Form_ = TokenForm::OpChar;
-                Op_ = static_cast<char>(c);
-            } else {
-                TokenKind = TkNone;
-            }
             return;
         case CIdent: {
             const unsigned char* const t = p;
@@ -227,11 +231,19 @@ void TVexaMathParse::Scan() {
         TokenEnd_ = place(p);
         TokenKind = TkHexNumber;
         Form_ = TokenForm::Verbatim;
+        NumberOverflow_ = false;
         Number_ = static_cast<double>(static_cast<int32_t>(bits));
     } else {
         TokenKind = TkNone;
     }
     Position = place(p) + 1;
+}
+
+void TVexaMathParse::ReadNumber(const unsigned char* start, const unsigned char* end) {
+    const TDecimalRead number =
+        ReadDecimal(std::string_view(reinterpret_cast<const char*>(start), static_cast<size_t>(end - start)), true);
+    Number_ = number.Value;
+    NumberOverflow_ = number.Overflow;
 }
 
 void TVexaMathParse::FillToken() {

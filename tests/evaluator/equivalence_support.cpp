@@ -141,8 +141,14 @@ void RandomExpressionWriter::Number(std::string& s) {
             return;
         }
         case 1: digits(30); return;  // long mantissas, beyond 19 digits
-        case 2: s += '.'; digits(6); return;
-        case 3: digits(3); s += '.'; return;
+        case 2:
+            s += '.';
+            digits(6);
+            return;
+        case 3:
+            digits(3);
+            s += '.';
+            return;
         case 4: s += OneIn(6) ? "." : "0"; return;
         default: break;
     }
@@ -171,11 +177,10 @@ void RandomExpressionWriter::Number(std::string& s) {
 
 void RandomExpressionWriter::Name(std::string& s) {
     static const char* const names[] = {
-        "pi",    "e",     "cos",    "sin",    "tg",    "ctg",   "arccos", "arcsin", "arctg", "arcctg",
-        "atan",  "ch",    "sh",     "th",     "cth",   "arcch", "arcsh",  "arcth",  "arccth", "log",
-        "lg",    "ln",    "exp",    "sqr",    "sqrt",  "abs",   "sign",   "round",  "frac",  "trunc",
-        "min",   "max",   "floor",  "ceil",   "odd",   "even",  "PI",     "Sin",   "ABS", "Sqrt", "LN", "Exp",
-        "sqrt", "abs", "ln", "sin", "cos", "round",
+        "pi",   "e",   "cos",  "sin",   "tg",    "ctg",   "arccos", "arcsin", "arctg", "arcctg", "atan", "ch",
+        "sh",   "th",  "cth",  "arcch", "arcsh", "arcth", "arccth", "log",    "lg",    "ln",     "exp",  "sqr",
+        "sqrt", "abs", "sign", "round", "frac",  "trunc", "min",    "max",    "floor", "ceil",   "odd",  "even",
+        "PI",   "Sin", "ABS",  "Sqrt",  "LN",    "Exp",   "sqrt",   "abs",    "ln",    "sin",    "cos",  "round",
     };
     static const char* const unknown[] = {"foo", "x1", "_", "\xC6\xF3\xEA", "tan", "sinh"};
     if (OneIn(40))
@@ -185,9 +190,9 @@ void RandomExpressionWriter::Name(std::string& s) {
 }
 
 void RandomExpressionWriter::Operator(std::string& s) {
-    static const char* const ops[] = {"+",  "-",  "*",   "/",   "^",    "+",     "-",    "*",    "/", "+", "-", "*", "<",
-                                      ">",  "<=", ">=",  "=",   " div ", " mod ", " and ", " or ",
-                                      " xor ", " DIV "};
+    static const char* const ops[] = {
+        "+", "-", "*",  "/",  "^", "+",     "-",     "*",     "/",    "+",     "-",    "*",
+        "<", ">", "<=", ">=", "=", " div ", " mod ", " and ", " or ", " xor ", " DIV "};
     static const char* const wrong[] = {"<>", "==", "< =", "*-", "+ +", "^+", "/ -", "**", ">=="};
     Blanks(s);
     if (OneIn(50))
@@ -198,8 +203,8 @@ void RandomExpressionWriter::Operator(std::string& s) {
 }
 
 void RandomExpressionWriter::Fault(std::string& s) {
-    static const char* const faults[] = {"#", "!", "{", "}", "\r\n", "\r", "\n", "\x01", "",
-                                         "\xB8", ")", "(", ",", "[", "]", "%", "\r\r\n\n", ";", "\x7F"};
+    static const char* const faults[] = {"#", "!", "{", "}", "\r\n", "\r", "\n",       "\x01", "",    "\xB8",
+                                         ")", "(", ",", "[", "]",    "%",  "\r\r\n\n", ";",    "\x7F"};
     const unsigned k = Below(sizeof faults / sizeof faults[0]);
     if (faults[k][0] == '\0')  // the NUL byte
         s += '\0';
