@@ -52,8 +52,11 @@ public:
 
     std::string Token;  // current token text
     uint8_t TokenKind = TkNone;
-    std::string ScanText;    // the text without CR LF pairs, plus the end marker 0x01
-    std::string SourceText;  // the text as set, plus the end marker; for error locations
+    std::string ScanText;  // the text without CR LF pairs, plus the end marker 0x01
+    // The text as set, plus the end marker, for error locations; kept only
+    // when it differs from ScanText (a CR LF pair was removed), and empty
+    // otherwise, so that a text is copied once.
+    std::string SourceText;
     // 1-based index into ScanText of the next character to read; -1 after a
     // successful evaluation; after a failed one, the last character read.
     int32_t Position = 0;
@@ -82,7 +85,7 @@ public:
     // (and on a new object) a null value with IntValue = ErrorCode and StrValue
     // "MathParse Exception".
     void GetResult(TData& data);
-    // "column:line" of a ScanText position within SourceText.
+    // "column:line" of a ScanText position within the text as set.
     std::string ErrorLocation(int32_t position) const;
     // One run of the grammar over ScanText; raises Exception (code 34 syntax,
     // anything else computation).
