@@ -63,6 +63,9 @@ std::string RecordOf(const std::string& text, int mode) {
         box = r.Text;
         return IDOK;
     });
+    // The linked point answers only with events on, as in the program.
+    const bool eventsWere = EventsEnabled();
+    EnableEvents();
     static Source source;
     TVexaMathParse p;
     p.ResultKind = static_cast<uint8_t>(mode & 1);
@@ -102,6 +105,7 @@ std::string RecordOf(const std::string& text, int mode) {
         }
     }
     SetMessageBoxHook(nullptr);
+    if (!eventsWere) DisableEvents();
     return out;
 }
 
