@@ -79,7 +79,7 @@ double TVexaMathParse::Compute() {
         Token.clear();  // the end token
         return v;
     } catch (...) {
-        FillToken();  // the token where the evaluation stopped, for whoever reads it
+        KeepToken();  // the token where the evaluation stopped, for whoever reads it
         throw;
     }
 }

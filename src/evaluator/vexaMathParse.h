@@ -134,7 +134,14 @@ private:
     // Writes the current token's text into Token, as NextToken would have.
     void FillToken();
     // How FillToken turns the token's place into its text.
-    enum class TokenForm : uint8_t { Empty, Verbatim, NoBlanks, LowerCase, OpChar };
+    // Filled: Token holds the text already (written before a point handler
+    // ran, which may change ScanText).
+    enum class TokenForm : uint8_t { Empty, Verbatim, NoBlanks, LowerCase, OpChar, Filled };
+    // Writes Token now and keeps it, before a point handler runs.
+    void KeepToken() {
+        FillToken();
+        Form_ = TokenForm::Filled;
+    }
     // The current identifier lower-cased, for the name table; empty when it
     // is longer than any name.
     std::string_view IdentifierName(char (&buffer)[8]) const;

@@ -198,22 +198,26 @@ double TVexaMathParse::Argument() {
         const double i = Comparison();
         double v;
         if (TokenIs(',')) {
+            KeepToken();  // a point handler may change ScanText
             MatrixAccessor* matrix = ReadMatrix(point);
             if (matrix == nullptr || matrix->GetElement == nullptr) RaiseData();
             Scan();
             const double j = Comparison();
             ExpectToken(']');
             TData element;
+            KeepToken();
             matrix->GetElement(matrix->Target, RoundToInt32(i), RoundToInt32(j), element);  // i column, j row
             if (element.Kind == KindNull) RaiseData();
             v = PointValue(element);
         } else {
+            KeepToken();
             ArrayAccessor* array = ReadArray(point);
             if (array == nullptr || array->GetElement == nullptr) RaiseData();
             ExpectToken(']');
             TData index;
             MakeReal(index, i);  // the index is passed unrounded
             TData element;
+            KeepToken();
             if (!array->GetElement(array->Target, index, element)) RaiseData();
             v = PointValue(element);
         }
@@ -227,6 +231,7 @@ double TVexaMathParse::Argument() {
         ExpectToken(')');
         TData request;
         MakeReal(request, a);
+        KeepToken();
         ReadData(request, point);  // an unlinked point answers KindUnlinked, read as 0
         if (request.Kind == KindNull) RaiseData();
         const double v = PointValue(request);
@@ -240,6 +245,7 @@ double TVexaMathParse::Argument() {
     const size_t k = static_cast<size_t>(n - 1);
     if (ArgCached[k]) return ArgCache[k];
     TData answer;
+    KeepToken();
     ReadDataParam(InputData, point, nullptr, answer);
     if (answer.Kind == KindNull && answer.StrValue == MathParseErrorTag) {
         // Another evaluator's error result: its syntax error stays a syntax error.

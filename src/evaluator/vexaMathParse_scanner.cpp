@@ -27,15 +27,15 @@ struct ClassTable {
     uint8_t Class[256] = {};
     uint8_t HexValue[256] = {};  // 0..15 for a hexadecimal digit, 16 for any other byte
     constexpr ClassTable() {
-        Class[' '] = Class['\t'] = CBlank;
+        Class[0x20] = Class[0x09] = CBlank;  // space, tab
         for (int c = '0'; c <= '9'; ++c) Class[c] = CDigit;
-        Class['.'] = CPoint;
-        Class['$'] = CDollar;
+        for (const char c : {'.'}) Class[static_cast<unsigned char>(c)] = CPoint;
+        for (const char c : {'$'}) Class[static_cast<unsigned char>(c)] = CDollar;
         for (const char c : {'%', '(', ')', ',', '[', ']'}) Class[static_cast<unsigned char>(c)] = CPunct;
         for (const char c : {'<', '=', '>'}) Class[static_cast<unsigned char>(c)] = CCompare;
         for (const char c : {'*', '+', '-', '/', '^'}) Class[static_cast<unsigned char>(c)] = COp;
         for (int c = 'a'; c <= 'z'; ++c) Class[c] = Class[c - 'a' + 'A'] = CIdent;
-        Class['_'] = CIdent;
+        for (const char c : {'_'}) Class[static_cast<unsigned char>(c)] = CIdent;
         for (int c = 0xC0; c <= 0xFF; ++c) Class[c] = CIdent;
         for (int c = 0; c < 256; ++c) HexValue[c] = 16;
         for (int c = 0; c < 10; ++c) HexValue['0' + c] = static_cast<uint8_t>(c);
@@ -247,11 +247,20 @@ void TVexaMathParse::ReadNumber(const unsigned char* start, const unsigned char*
 }
 
 void TVexaMathParse::FillToken() {
+    if (Form_ == TokenForm::Filled) return;
     Token.clear();
+    if (Form_ == TokenForm::OpChar) {
+        Token.push_back(Op_);
+        return;
+    }
+    // A point handler may have given this object a shorter text meanwhile.
+    if (Form_ == TokenForm::Empty || TokenEnd_ < TokenBegin_ || static_cast<size_t>(TokenEnd_) > ScanText.size())
+        return;
     const char* s = ScanText.data() + TokenBegin_;
     const size_t n = static_cast<size_t>(TokenEnd_ - TokenBegin_);
     switch (Form_) {
-        case TokenForm::Empty: break;
+        case TokenForm::Empty:
+        case TokenForm::Filled: break;
         case TokenForm::OpChar: Token.push_back(Op_); break;
         case TokenForm::Verbatim: Token.assign(s, n); break;
         case TokenForm::NoBlanks:
