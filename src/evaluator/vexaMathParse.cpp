@@ -5,6 +5,7 @@
 #include "vexaMathParse.h"
 
 #include <algorithm>
+#include <cstring>
 #include <exception>
 
 #include "frame/cp1251.h"
@@ -31,13 +32,17 @@ void TVexaMathParse::SetArgCount(int32_t count) {
 }
 
 void TVexaMathParse::SetExpression(const std::string& text) {
-    SourceText.reserve(text.size() + 1);
-    SourceText.assign(text);
-    SourceText += EndMarker;
-    if (text.find('\r') == std::string::npos) {
-        ScanText = SourceText;
+    const size_t n = text.size();
+    if (std::memchr(text.data(), '\r', n) == nullptr) {  // nothing to remove: one copy
+        ScanText.resize(n + 1);
+        std::memcpy(ScanText.data(), text.data(), n);
+        ScanText[n] = EndMarker;
+        SourceText.clear();
         return;
     }
+    SourceText.reserve(n + 1);
+    SourceText.assign(text);
+    SourceText += EndMarker;
     // Every CR LF pair goes; a pair that only forms once another is removed
     // ("\r\r\n\n") stays, as the search never looks back.
     ScanText.resize(SourceText.size());
@@ -67,10 +72,16 @@ double TVexaMathParse::Compute() {
     if (ScanText.size() > MathParseMaxScanText) mathparse::RaiseSyntax();
 
     const mathparse::FloatWindow window;
-    NextToken();
-    const double v = Comparison();
-    if (TokenKind != TkEnd) mathparse::RaiseSyntax();
-    return v;
+    try {
+        Scan();
+        const double v = Comparison();
+        if (TokenKind != TkEnd) mathparse::RaiseSyntax();
+        Token.clear();  // the end token
+        return v;
+    } catch (...) {
+        KeepToken();  // the token where the evaluation stopped, for whoever reads it
+        throw;
+    }
 }
 
 void TVexaMathParse::Evaluate(TData& data) {
@@ -134,7 +145,7 @@ void TVexaMathParse::GetResult(TData& data) {
 // ScanText has the same characters less the CR LF pairs, so line k starts at
 // the sum of the lengths of the lines before it.
 std::string TVexaMathParse::ErrorLocation(int32_t position) const {
-    std::string_view text(SourceText);
+    std::string_view text(SourceText.empty() ? ScanText : SourceText);
     if (!text.empty() && text.back() == EndMarker) text.remove_suffix(1);
     if (text.empty()) return "0:1";
 

@@ -52,8 +52,11 @@ public:
 
     std::string Token;  // current token text
     uint8_t TokenKind = TkNone;
-    std::string ScanText;    // the text without CR LF pairs, plus the end marker 0x01
-    std::string SourceText;  // the text as set, plus the end marker; for error locations
+    std::string ScanText;  // the text without CR LF pairs, plus the end marker 0x01
+    // The text as set, plus the end marker, for error locations; kept only
+    // when it differs from ScanText (a CR LF pair was removed), and empty
+    // otherwise, so that a text is copied once.
+    std::string SourceText;
     // 1-based index into ScanText of the next character to read; -1 after a
     // successful evaluation; after a failed one, the last character read.
     int32_t Position = 0;
@@ -82,7 +85,7 @@ public:
     // (and on a new object) a null value with IntValue = ErrorCode and StrValue
     // "MathParse Exception".
     void GetResult(TData& data);
-    // "column:line" of a ScanText position within SourceText.
+    // "column:line" of a ScanText position within the text as set.
     std::string ErrorLocation(int32_t position) const;
     // One run of the grammar over ScanText; raises Exception (code 34 syntax,
     // anything else computation).
@@ -121,6 +124,33 @@ private:
     bool TokenIs(char op) const { return Op_ == op; }
     void ExpectToken(char punctuation) const;
 
+    // The scanner proper: reads the next token at Position into TokenKind,
+    // Op_ and the token's place in ScanText, forming a number's value on the
+    // way; Token itself is left alone (the grammar never reads it).
+    void Scan();
+    // The decimal number between `start` and `end` (blanks allowed around the
+    // exponent letter) by the frame's conversion, into Number_.
+    [[gnu::noinline]] void ReadNumber(const unsigned char* start, const unsigned char* end);
+    // Writes the current token's text into Token, as NextToken would have.
+    void FillToken();
+    // How FillToken turns the token's place into its text.
+    // Filled: Token holds the text already (written before a point handler
+    // ran, which may change ScanText).
+    enum class TokenForm : uint8_t { Empty, Verbatim, NoBlanks, LowerCase, OpChar, Filled };
+    // Writes Token now and keeps it, before a point handler runs.
+    void KeepToken() {
+        FillToken();
+        Form_ = TokenForm::Filled;
+    }
+    // The current identifier lower-cased, for the name table; empty when it
+    // is longer than any name.
+    std::string_view IdentifierName(char (&buffer)[8]) const;
+
     int Depth_ = 0;  // Comparison levels now open
     char Op_ = 0;    // the current token as TokenIs sees it; 0 for any other token
+    TokenForm Form_ = TokenForm::Empty;
+    bool NumberOverflow_ = false;  // the decimal number is beyond the double range
+    int32_t TokenBegin_ = 0;       // 0-based place of the token's text in ScanText
+    int32_t TokenEnd_ = 0;         // and the place after it
+    double Number_ = 0.0;          // a decimal number's value; a hexadecimal one's, already as a signed integer
 };

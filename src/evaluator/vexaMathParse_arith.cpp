@@ -11,6 +11,7 @@
 #include "frame/RealText.h"
 
 void mathparse::RaiseSyntax() { throw Exception(ErrCode::Syntax, std::string()); }
+void mathparse::RaiseOverflow() { throw Exception::Create(ErrCode::Overflow, "Floating point overflow"); }
 void mathparse::RaiseData() { throw Exception(ErrCode::Data, std::string()); }
 void mathparse::RaiseInvalidOp() { throw Exception::Create(ErrCode::InvalidOp, "Invalid floating point operation"); }
 

@@ -91,6 +91,8 @@ int32_t RoundToInt32(double v);
 double NumberValue(std::string_view token);
 
 [[noreturn]] void RaiseSyntax();
+// Code 13, for a number beyond the double range.
+[[noreturn]] void RaiseOverflow();
 [[noreturn]] void RaiseData();
 // Code 11, for an argument outside a function's domain that no step of its
 // formula would fault on by itself.

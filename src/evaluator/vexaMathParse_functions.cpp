@@ -193,7 +193,11 @@ int TVexaMathParse::FindName(std::string_view name) {
     if (name.empty() || name[0] < 'a' || name[0] > 'z') return -1;
     const int letter = name[0] - 'a';
     for (int k = index.First[letter]; k < index.First[letter] + index.Count[letter]; ++k) {
-        if (Names[index.Order[k]] == name) return index.Order[k];
+        const std::string_view candidate = Names[index.Order[k]];
+        if (candidate.size() != name.size()) continue;
+        size_t i = 1;  // the first letters are equal
+        while (i < name.size() && candidate[i] == name[i]) ++i;
+        if (i == name.size()) return index.Order[k];
     }
     return -1;
 }
@@ -203,21 +207,21 @@ bool TVexaMathParse::IsConstant(int name) { return name == NPi || name == NE; }
 double TVexaMathParse::ConstantValue(int name) { return name == NPi ? 3.141592653589793 : 2.718281828459045; }
 
 double TVexaMathParse::CallFunction(int function) {
-    NextToken();
+    Scan();
     ExpectToken('(');
-    NextToken();
+    Scan();
     const double x = Comparison();
 
     // A required second argument must follow a ","; optional ones are read
     // only while the current token is ",".
     auto second = [this]() {
         ExpectToken(',');
-        NextToken();
+        Scan();
         return Comparison();
     };
     auto optional = [this](double def) {
         if (!TokenIs(',')) return def;
-        NextToken();
+        Scan();
         return Comparison();
     };
 
@@ -281,7 +285,7 @@ double TVexaMathParse::CallFunction(int function) {
         case NMax:
             r = x;
             while (TokenIs(',')) {
-                NextToken();
+                Scan();
                 const double y = Comparison();
                 if (function == NMin ? r > y : r < y) r = y;
             }

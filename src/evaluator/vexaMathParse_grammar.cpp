@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The grammar of TVexaMathParse: one function per precedence level, from the
-// loosest binding to the tightest, computing while it reads. Each level reads
+// loosest binding to the tightest, computing while it reads. The levels below
+// Comparison are inlined into it, so an operand passes through them without
+// a call; only "(", a function's arguments and "%N" forms recurse. Each level reads
 // an operand of the next one, then combines further operands while the
 // current token is one of its operators, so every binary operator is
 // left-associative. Unusual on purpose: a sign binds tighter than "^"
@@ -18,6 +20,125 @@ void TVexaMathParse::ExpectToken(char punctuation) const {
     if (!TokenIs(punctuation)) RaiseSyntax();
 }
 
+// sum = term { ("+" | "-") term }
+[[gnu::always_inline]] inline double TVexaMathParse::Sum() {
+    double a = Term();
+    for (;;) {
+        if (TokenIs('+')) {
+            Scan();
+            a = Add(a, Term());
+        } else if (TokenIs('-')) {
+            Scan();
+            a = Sub(a, Term());
+        } else {
+            return a;
+        }
+    }
+}
+
+// term = power { ("*" | "/" | "div" | "mod") power }
+[[gnu::always_inline]] inline double TVexaMathParse::Term() {
+    double a = PowerChain();
+    for (;;) {
+        if (TokenIs('*')) {
+            Scan();
+            a = Mul(a, PowerChain());
+        } else if (TokenIs('/')) {
+            Scan();
+            a = Div(a, PowerChain());
+        } else if (TokenIs(OpDiv) || TokenIs(OpMod)) {
+            const bool isDiv = TokenIs(OpDiv);
+            Scan();
+            const double b = PowerChain();
+            // Both operands round to 64-bit integers; CheckedDiv refuses a zero
+            // divisor and the one quotient that overflows before dividing.
+            const int64_t ia = RoundToInt64(a);
+            const int64_t ib = RoundToInt64(b);
+            a = static_cast<double>(isDiv ? CheckedDiv(ia, ib) : CheckedMod(ia, ib));
+        } else {
+            return a;
+        }
+    }
+}
+
+// power = signed { "^" signed }
+[[gnu::always_inline]] inline double TVexaMathParse::PowerChain() {
+    double a = Signed();
+    while (TokenIs('^')) {
+        Scan();
+        a = Exponentiate(a, Signed());
+    }
+    return a;
+}
+
+// signed = [ "+" | "-" ] logical
+[[gnu::always_inline]] inline double TVexaMathParse::Signed() {
+    if (TokenIs('-')) {
+        Scan();
+        return -Logical();
+    }
+    if (TokenIs('+')) Scan();
+    return Logical();
+}
+
+// logical = factor { ("and" | "or" | "xor") factor }
+[[gnu::always_inline]] inline double TVexaMathParse::Logical() {
+    double a = Factor();
+    for (;;) {
+        int op;
+        if (TokenIs(OpAnd))
+            op = 0;
+        else if (TokenIs(OpOr))
+            op = 1;
+        else if (TokenIs(OpXor))
+            op = 2;
+        else
+            return a;
+        Scan();
+        const double b = Factor();  // both operands are always computed
+        const bool x = a != 0.0;
+        const bool y = b != 0.0;
+        const bool r = op == 0 ? (x && y) : op == 1 ? (x || y) : (x != y);
+        a = r ? 1.0 : 0.0;
+    }
+}
+
+// factor = number | hexnumber | "(" comparison ")" | argument | constant
+//        | function "(" comparison { "," comparison } ")"
+[[gnu::always_inline]] inline double TVexaMathParse::Factor() {
+    if (TokenKind == TkIntegerNumber || TokenKind == TkRealNumber || TokenKind == TkHexNumber) [[likely]] {
+        // The scanner formed the value: a decimal number beyond the double
+        // range raises code 13 here; a hexadecimal one is already the signed
+        // 32-bit integer of its last eight digits.
+        if (NumberOverflow_) RaiseOverflow();
+        const double v = Number_;
+        Scan();
+        return v;
+    }
+    switch (TokenKind) {
+        case TkIdentifier: {
+            char buffer[8];
+            const int name = FindName(IdentifierName(buffer));
+            if (name < 0) RaiseSyntax();
+            const double v = IsConstant(name) ? ConstantValue(name) : CallFunction(name);
+            Scan();
+            return v;
+        }
+        case TkPunctuation:
+            if (TokenIs('%')) return Argument();
+            if (TokenIs('(')) {
+                Scan();
+                const double v = Comparison();
+                ExpectToken(')');
+                Scan();
+                return v;
+            }
+            break;
+        default: break;
+    }
+    RaiseSyntax();
+}
+
 // comparison = sum { ("<" | ">" | "<=" | ">=" | "=") sum }
 double TVexaMathParse::Comparison() {
     // Every nesting ("(", a function's arguments, a "%N" form) passes through
@@ -28,7 +149,7 @@ double TVexaMathParse::Comparison() {
     for (;;) {
         const char op = Op_;
         if (op != '<' && op != '>' && op != '{' && op != '}' && op != '=') break;
-        NextToken();
+        Scan();
         const double b = Sum();
         bool r = false;
         switch (op) {
@@ -44,132 +165,6 @@ double TVexaMathParse::Comparison() {
     return a;
 }
 
-// sum = term { ("+" | "-") term }
-double TVexaMathParse::Sum() {
-    double a = Term();
-    for (;;) {
-        if (TokenIs('+')) {
-            NextToken();
-            a = Add(a, Term());
-        } else if (TokenIs('-')) {
-            NextToken();
-            a = Sub(a, Term());
-        } else {
-            return a;
-        }
-    }
-}
-
-// term = power { ("*" | "/" | "div" | "mod") power }
-double TVexaMathParse::Term() {
-    double a = PowerChain();
-    for (;;) {
-        if (TokenIs('*')) {
-            NextToken();
-            a = Mul(a, PowerChain());
-        } else if (TokenIs('/')) {
-            NextToken();
-            a = Div(a, PowerChain());
-        } else if (TokenIs(OpDiv) || TokenIs(OpMod)) {
-            const bool isDiv = TokenIs(OpDiv);
-            NextToken();
-            const double b = PowerChain();
-            // Both operands round to 64-bit integers; CheckedDiv refuses a zero
-            // divisor and the one quotient that overflows before dividing.
-            const int64_t ia = RoundToInt64(a);
-            const int64_t ib = RoundToInt64(b);
-            a = static_cast<double>(isDiv ? CheckedDiv(ia, ib) : CheckedMod(ia, ib));
-        } else {
-            return a;
-        }
-    }
-}
-
-// power = signed { "^" signed }
-double TVexaMathParse::PowerChain() {
-    double a = Signed();
-    while (TokenIs('^')) {
-        NextToken();
-        a = Exponentiate(a, Signed());
-    }
-    return a;
-}
-
-// signed = [ "+" | "-" ] logical
-double TVexaMathParse::Signed() {
-    if (TokenIs('-')) {
-        NextToken();
-        return -Logical();
-    }
-    if (TokenIs('+')) NextToken();
-    return Logical();
-}
-
-// logical = factor { ("and" | "or" | "xor") factor }
-double TVexaMathParse::Logical() {
-    double a = Factor();
-    for (;;) {
-        int op;
-        if (TokenIs(OpAnd))
-            op = 0;
-        else if (TokenIs(OpOr))
-            op = 1;
-        else if (TokenIs(OpXor))
-            op = 2;
-        else
-            return a;
-        NextToken();
-        const double b = Factor();  // both operands are always computed
-        const bool x = a != 0.0;
-        const bool y = b != 0.0;
-        const bool r = op == 0 ? (x && y) : op == 1 ? (x || y) : (x != y);
-        a = r ? 1.0 : 0.0;
-    }
-}
-
-// factor = number | hexnumber | "(" comparison ")" | argument | constant
-//        | function "(" comparison { "," comparison } ")"
-double TVexaMathParse::Factor() {
-    switch (TokenKind) {
-        case TkRealNumber:
-        case TkIntegerNumber: {
-            const double v = NumberValue(Token);  // beyond the double range raises code 13
-            NextToken();
-            return v;
-        }
-        case TkHexNumber: {
-            // Wraps modulo 2^32, so only the last eight digits count; the bits
-            // are then read as a signed 32-bit integer ("$ffffffff" is -1).
-            uint32_t bits = 0;
-            for (const char ch : Token) {
-                const unsigned digit = (ch <= '9') ? unsigned(ch - '0') : unsigned((ch | 0x20) - 'a' + 10);
-                bits = bits * 16u + digit;
-            }
-            NextToken();
-            return static_cast<double>(static_cast<int32_t>(bits));
-        }
-        case TkIdentifier: {
-            const int name = FindName(Token);
-            if (name < 0) RaiseSyntax();
-            const double v = IsConstant(name) ? ConstantValue(name) : CallFunction(name);
-            NextToken();
-            return v;
-        }
-        case TkPunctuation:
-            if (TokenIs('%')) return Argument();
-            if (TokenIs('(')) {
-                NextToken();
-                const double v = Comparison();
-                ExpectToken(')');
-                NextToken();
-                return v;
-            }
-            break;
-        default: break;
-    }
-    RaiseSyntax();
-}
-
 namespace {
 // A point's answer enters the arithmetic only as a finite number.
 double PointValue(const TData& data) {
@@ -181,61 +176,66 @@ double PointValue(const TData& data) {
 
 // argument = "%" integer [ "[" comparison [ "," comparison ] "]" | "(" comparison ")" ]
 double TVexaMathParse::Argument() {
-    NextToken();
+    Scan();
     if (TokenKind != TkIntegerNumber) RaiseSyntax();
     // The number saturates instead of wrapping, so "%4294967297" is out of
     // range rather than a second name for "%1".
     int64_t n = 0;
-    for (const char ch : Token) {
-        n = n * 10 + (ch - '0');
+    for (int32_t k = TokenBegin_; k < TokenEnd_; ++k) {
+        n = n * 10 + (ScanText[static_cast<size_t>(k)] - '0');
         if (n > INT32_MAX) break;
     }
     if (n == 0) {  // the previous result; it has no "[" or "(" form
-        NextToken();
+        Scan();
         return Value;
     }
     if (n > ArgCount) RaiseSyntax();
-    NextToken();
+    Scan();
     const TEventPoint& point = ArgPoints[static_cast<size_t>(n - 1)];
 
     if (TokenIs('[')) {
-        NextToken();
+        Scan();
         const double i = Comparison();
         double v;
         if (TokenIs(',')) {
+            KeepToken();  // a point handler may change ScanText
             MatrixAccessor* matrix = ReadMatrix(point);
             if (matrix == nullptr || matrix->GetElement == nullptr) RaiseData();
-            NextToken();
+            Scan();
             const double j = Comparison();
             ExpectToken(']');
             TData element;
+            KeepToken();
             matrix->GetElement(matrix->Target, RoundToInt32(i), RoundToInt32(j), element);  // i column, j row
             if (element.Kind == KindNull) RaiseData();
             v = PointValue(element);
         } else {
+            KeepToken();
             ArrayAccessor* array = ReadArray(point);
             if (array == nullptr || array->GetElement == nullptr) RaiseData();
             ExpectToken(']');
             TData index;
             MakeReal(index, i);  // the index is passed unrounded
             TData element;
+            KeepToken();
             if (!array->GetElement(array->Target, index, element)) RaiseData();
             v = PointValue(element);
         }
-        NextToken();
+        Scan();
         return v;
     }
 
     if (TokenIs('(')) {
-        NextToken();
+        Scan();
         const double a = Comparison();
         ExpectToken(')');
         TData request;
         MakeReal(request, a);
+        KeepToken();
         ReadData(request, point);  // an unlinked point answers KindUnlinked, read as 0
         if (request.Kind == KindNull) RaiseData();
         const double v = PointValue(request);
-        NextToken();
+        Scan();
         return v;
     }
 
@@ -245,6 +245,7 @@ double TVexaMathParse::Argument() {
     const size_t k = static_cast<size_t>(n - 1);
     if (ArgCached[k]) return ArgCache[k];
     TData answer;
+    KeepToken();
     ReadDataParam(InputData, point, nullptr, answer);
     if (answer.Kind == KindNull && answer.StrValue == MathParseErrorTag) {
         // Another evaluator's error result: its syntax error stays a syntax error.

@@ -214,3 +214,30 @@ TEST_F(ArgumentPoints, NestedEvaluatorResults) {
 }
 
 }  // namespace
+
+// A point handler that gives the evaluator reading it a shorter text: the
+// evaluation ends as a syntax error, and the current token keeps the text it
+// was read with instead of being taken from beyond the end of the new one.
+TEST(ArgumentPointReentry, HandlerShorteningTheTextOfItsReader) {
+    struct Shortener {
+        TVexaMathParse* Reader = nullptr;
+        void Read(TData& d) {
+            Reader->SetExpression("1");
+            MakeReal(d, 5);
+        }
+    };
+    EnableEvents();
+    ScopedBoxRecorder box;
+    TVexaMathParse p;
+    Shortener shortener{&p};
+    p.ResultKind = 1;
+    p.SetArgCount(1);
+    p.ArgPoints[0] = Link<&Shortener::Read>(&shortener);
+    p.SetExpression("%1 somewhatlongidentifier");
+    TData d;
+    p.Evaluate(d);
+    EXPECT_EQ(p.ErrorCode, MathParseSyntaxError);
+    EXPECT_EQ(p.TokenKind, TkIdentifier);
+    EXPECT_EQ(p.Token, "somewhatlongidentifier");
+    EXPECT_EQ(box.Count, 1);
+}
