@@ -75,15 +75,22 @@ const Function1 kFunctions[] = {
     {"sin", [](long double x) { return ReferenceSinCos(x).Sin; }},
     {"tg", [](long double x) { return ReferenceSinCos(x).Sin / ReferenceSinCos(x).Cos; }},
     {"ctg", [](long double x) { return ReferenceSinCos(x).Cos / ReferenceSinCos(x).Sin; }},
-    {"arccos", [](long double x) { return std::acos(x); }},
-    {"arcsin", [](long double x) { return std::asin(x); }},
+    // Through atan2 and exact square roots: some C libraries' long double
+    // acos, asin and acosh lose most digits next to 1.
+    {"arccos", [](long double x) { return 2 * std::atan2(std::sqrt(1 - x), std::sqrt(1 + x)); }},
+    {"arcsin", [](long double x) { return std::atan2(x, std::sqrt((1 - x) * (1 + x))); }},
     {"arctg", [](long double x) { return std::atan(x); }},
     {"arcctg", [](long double x) { return std::atan2(1.0L, x); }},
     {"ch", [](long double x) { return std::cosh(x); }},
     {"sh", [](long double x) { return std::sinh(x); }},
     {"th", [](long double x) { return std::tanh(x); }},
     {"cth", [](long double x) { return 1 / std::tanh(x); }},
-    {"arcch", [](long double x) { return std::acosh(x); }},
+    {"arcch",
+     [](long double x) {
+         if (x < 1) return kNaN;
+         const long double t = x - 1;  // exact below 2
+         return x < 2 ? std::log1p(t + std::sqrt(t * (t + 2))) : std::log(x + std::sqrt(x * x - 1));
+     }},
     {"arcsh", [](long double x) { return std::asinh(x); }},
     {"arcth", [](long double x) { return std::atanh(x); }},
     {"arccth",
