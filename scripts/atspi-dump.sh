@@ -7,23 +7,7 @@
 # tree is read with the system's Python, which pyatspi is installed for).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-bash "$root/scripts/setup.sh"
-
-packages=(dbus-daemon dbus-bin at-spi2-core python3-pyatspi)
-missing=()
-for p in "${packages[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
-    missing+=("$p")
-  fi
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "Installing missing packages: ${missing[*]}"
-  sudo_cmd=()
-  if [ "$(id -u)" -ne 0 ]; then sudo_cmd=(sudo); fi
-  "${sudo_cmd[@]}" apt-get -o DPkg::Lock::Timeout=900 update -q
-  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get -o DPkg::Lock::Timeout=900 install -y -q \
-    --no-install-recommends "${missing[@]}"
-fi
+bash "$root/scripts/setup.sh" dbus-daemon dbus-bin at-spi2-core python3-pyatspi
 
 bash "$root/scripts/build.sh"
 build=${ORMIC_BUILD_DIR:-$root/build}
