@@ -78,7 +78,8 @@ PControl* PControl::Impl::Create(TControlKind kind, PControl* parent, const std:
     switch (kind) {
         case TControlKind::Edit:
             wclass = L"EDIT";
-            style |= ES_AUTOHSCROLL | WS_TABSTOP;
+            // Its children (the icon button) keep their pixels when the edit paints.
+            style |= ES_AUTOHSCROLL | WS_TABSTOP | WS_CLIPCHILDREN;
             exStyle = WS_EX_CLIENTEDGE;
             break;
         case TControlKind::Button:

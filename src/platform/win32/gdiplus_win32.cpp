@@ -163,8 +163,12 @@ void TGPGraphics::DrawString(const std::string& text, const TGPFont& font, const
                              const TGPStringFormat& format, const TGPSolidBrush& brush) {
     const std::wstring w = win32::Wide(text), family = win32::Wide(font.Family());
     Gdiplus::GpFontFamily* ff = nullptr;
-    if (G::GdipCreateFontFamilyFromName(family.c_str(), nullptr, &ff) != Gdiplus::Ok)
-        G::GdipGetGenericFontFamilySansSerif(&ff);
+    // A family the system lacks (Helvetica on Windows) falls back to the
+    // dialog font's family, then to whatever sans-serif family there is.
+    if (G::GdipCreateFontFamilyFromName(family.c_str(), nullptr, &ff) != Gdiplus::Ok &&
+        G::GdipCreateFontFamilyFromName(L"Tahoma", nullptr, &ff) != Gdiplus::Ok &&
+        G::GdipGetGenericFontFamilySansSerif(&ff) != Gdiplus::Ok)
+        return;
     Gdiplus::GpFont* f = nullptr;
     G::GdipCreateFont(ff, font.EmSize(), font.Style(), Gdiplus::UnitPixel, &f);
     Gdiplus::GpStringFormat* sf = nullptr;
