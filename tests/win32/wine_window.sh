@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# wine_window.sh WINE_RUN EXE CHECK
+# wine_window.sh WINE_RUN EXE CHECK [BOXTEXT]
 # Drives ormic.exe under Wine on the current X display (Wine's windows are
 # X windows) with xdotool, and prints what it reads back; exits non-zero when
 # the check fails.
@@ -8,11 +8,14 @@
 #              keypad that drops down, and reads the three fields back
 #              through the clipboard: "15" in Edit1, nothing in the others.
 #   infobox:   starts "ormic.exe /ih" and expects a box captioned
-#              "Vexa Info" saying "Сделано в Vexa."; answers it with Return.
+#              "Vexa Info" saying "Сделано в Vexa." (read by BOXTEXT, a
+#              Windows program that prints a box's texts); answers it with
+#              Return and expects the program to end.
 set -uo pipefail
 wine_run=$1
 exe=$2
 check=$3
+boxtext=${4:-}
 for tool in xdotool xclip; do
   command -v "$tool" >/dev/null || { echo "$tool is needed (scripts/build-windows.sh installs it)"; exit 2; }
 done
@@ -79,12 +82,9 @@ case "$check" in
     [ -n "$box" ] || { echo "no Vexa Info box"; exit 1; }
     sleep 0.5
     echo "box '$(xdotool getwindowname "$box")'"
-    # The box's text, copied by Ctrl+C as a Windows message box offers it.
-    printf '' | xclip -selection clipboard -i >/dev/null 2>&1
-    xdotool windowfocus --sync "$box" 2>/dev/null || true
-    xdotool key ctrl+c; sleep 0.5
-    text=$(xclip -selection clipboard -o 2>/dev/null)
+    text=$("$wine_run" "$boxtext" "Vexa Info" 2>/dev/null | tr -d '\r')
     echo "text '$text'"
+    xdotool windowfocus --sync "$box" 2>/dev/null || true
     xdotool key Return
     for _ in $(seq 40); do kill -0 "$pid" 2>/dev/null || break; sleep 0.25; done
     if kill -0 "$pid" 2>/dev/null; then echo "still running after the box closed"; exit 1; fi
