@@ -1,11 +1,13 @@
 # SPDX-License-Identifier: MIT
-# Lists the tests of every program in PROGRAMS ("|"-separated) and fails when
+# Lists the tests of every program in PROGRAMS ("|"-separated), run under
+# EMULATOR when one is given, and fails when
 # a parameterised case is shown as a dump of its bytes ("N-byte object <..>")
 # instead of by its name: give the case's struct a PrintTo.
 string(REPLACE "|" ";" programs "${PROGRAMS}")
 set(bad "")
 foreach(program IN LISTS programs)
-  execute_process(COMMAND ${program} --gtest_list_tests OUTPUT_VARIABLE listing RESULT_VARIABLE rc)
+  # A cross build's programs run under its emulator (EMULATOR, empty otherwise).
+  execute_process(COMMAND ${EMULATOR} ${program} --gtest_list_tests OUTPUT_VARIABLE listing RESULT_VARIABLE rc)
   if(NOT rc EQUAL 0)
     message(FATAL_ERROR "${program} --gtest_list_tests failed (${rc})")
   endif()
