@@ -12,7 +12,7 @@ packages=(
   cmake ninja-build googletest libgtest-dev libgmock-dev
   g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix
   wine wine64 fonts-wine
-  xvfb xauth xdotool x11-utils imagemagick
+  xvfb xauth xdotool xclip x11-utils imagemagick
 )
 targets=${ORMIC_WINDOWS_TARGETS:-win64 win32}
 # The 32-bit tests need Debian's 32-bit Wine, which comes from the i386
@@ -53,10 +53,10 @@ for target in $targets; do
     *) echo "build-windows.sh: unknown target '$target' (win64 or win32)" >&2; exit 2 ;;
   esac
   build="$root/build-$target"
-  # The platform layer has no Win32 backend yet, so the Windows build holds
-  # the toolkit-free layers, ormic-eval.exe and their tests.
+  # The whole program over the Win32 backend (ORMIC_PLATFORM defaults to
+  # win32 for a Windows target): ormic.exe, ormic-eval.exe and the tests.
   cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORMIC_WERROR=ON \
-    -DCMAKE_TOOLCHAIN_FILE="$root/cmake/$toolchain" -DORMIC_BENCH=OFF -DORMIC_GUI=OFF "$@" >/dev/null
+    -DCMAKE_TOOLCHAIN_FILE="$root/cmake/$toolchain" -DORMIC_BENCH=OFF -DORMIC_GUI=ON "$@" >/dev/null
   # The build's own Wine prefix, made once (about half a minute).
   "$build/wine-run.sh" cmd /c exit 0 >/dev/null 2>&1 || true
   cmake --build "$build" --parallel "$jobs"

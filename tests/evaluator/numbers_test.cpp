@@ -54,7 +54,10 @@ TEST(NumberTokens, AreTheNearestDouble) {
         if (fraction > 0 || whole == 0) t += '.';
         for (int i = 0; i < fraction; ++i) t += static_cast<char>('0' + rng() % 10);
         if (t == ".") continue;
-        if (rng() % 2) t += "e" + std::to_string(static_cast<int>(rng() % 580) - 300);
+        if (rng() % 2) {
+            t += 'e';
+            t += std::to_string(static_cast<int>(rng() % 580) - 300);
+        }
         texts.push_back(t);
     }
     for (const std::string& t : texts) {

@@ -79,7 +79,10 @@ std::string TEventSource::OddText() {
         case 0: {  // a long run of digits, sometimes with a point and an exponent
             std::string t(static_cast<size_t>(1 + Pick(Pick(4) == 0 ? 40000 : 400)), '9');
             if (Pick(2)) t[t.size() / 2] = '.';
-            if (Pick(3) == 0) t += "e" + std::to_string(Pick(700) - 350);
+            if (Pick(3) == 0) {
+                t += 'e';
+                t += std::to_string(Pick(700) - 350);
+            }
             return t;
         }
         case 1: {  // random bytes from a number-ish alphabet, a few strange ones

@@ -1,0 +1,129 @@
+// SPDX-License-Identifier: MIT
+// PApplication over the Win32 message loop: start-up (common controls,
+// GDI+, the frame's hooks), the loop and its idle hook, screen metrics,
+// message boxes and the window under a screen point.
+#include "frame/hooks.h"
+#include "platform/application.h"
+#include "platform/hintwindow.h"
+#include "platform/win32/win32_impl.h"
+// after the Windows headers
+#include <commctrl.h>
+
+namespace plat {
+
+std::function<void()> PApplication::OnIdle;
+
+namespace {
+
+struct AppState {
+    bool initialized = false;
+    bool terminated = false;
+    bool running = false;
+    PControl* mainForm = nullptr;
+    std::vector<std::string> remaining;
+};
+
+AppState& State() {
+    static AppState s;
+    return s;
+}
+
+int ShowWin32MessageBox(const TMessageBoxRequest& r) {
+    HWND owner = r.Owner ? win32::WindowOf(static_cast<PControl*>(r.Owner)) : nullptr;
+    const std::wstring text = win32::Wide(r.Text), caption = win32::Wide(r.Caption);
+    return MessageBoxW(owner, text.c_str(), caption.c_str(), r.Flags);
+}
+
+void RunIdle() {
+    if (!PApplication::OnIdle) return;
+    const auto idle = PApplication::OnIdle;
+    idle();
+}
+
+}  // namespace
+
+void PApplication::Initialize(int argc, char** argv) {
+    AppState& s = State();
+    if (argc > 0 && argv) {
+        s.remaining.clear();
+        for (int i = 0; i < argc; ++i) s.remaining.emplace_back(argv[i] ? argv[i] : "");
+    } else if (!s.initialized) {
+        s.remaining = {"ormic"};
+    }
+    if (s.initialized) return;
+    s.initialized = true;
+    INITCOMMONCONTROLSEX icc{sizeof(icc), ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
+    InitCommonControlsEx(&icc);
+    win32::StartGdiPlus();
+    SetMessageBoxHook(ShowWin32MessageBox);
+    SetScreenDpiHook([] { return PApplication::ScreenDpi(); });
+    SetMessageOwnerHook([]() -> void* { return PApplication::MainForm(); });
+}
+
+bool PApplication::Initialized() { return State().initialized; }
+std::vector<std::string> PApplication::Arguments() { return State().remaining; }
+void PApplication::SetIdentity(const std::string&, const std::string&, const std::string&) {
+    // A Windows program is named by its executable and its version resource.
+}
+
+void PApplication::Run() {
+    Initialize();
+    AppState& s = State();
+    if (s.terminated) return;
+    s.running = true;
+    MSG msg;
+    for (;;) {
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            if (msg.message == WM_QUIT) goto done;
+            TranslateMessage(&msg);
+            DispatchMessageW(&msg);
+        }
+        if (s.terminated) break;
+        RunIdle();
+        if (s.terminated) break;
+        WaitMessage();
+    }
+done:
+    s.running = false;
+    auto actions = std::move(win32::LoopEndActions());
+    for (auto& a : actions) a();
+}
+
+void PApplication::Terminate() {
+    State().terminated = true;
+    PostQuitMessage(0);
+}
+
+bool PApplication::Terminated() { return State().terminated; }
+
+void PApplication::ProcessMessages() {
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        if (msg.message == WM_QUIT) {
+            PostQuitMessage(static_cast<int>(msg.wParam));
+            break;
+        }
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+    }
+}
+
+void PApplication::SetMainForm(PControl* form) { State().mainForm = form; }
+PControl* PApplication::MainForm() { return State().mainForm; }
+int PApplication::ScreenWidth() { return GetSystemMetrics(SM_CXSCREEN); }
+int PApplication::ScreenHeight() { return GetSystemMetrics(SM_CYSCREEN); }
+
+int PApplication::ScreenDpi() {
+    HDC dc = GetDC(nullptr);
+    const int dpi = dc ? GetDeviceCaps(dc, LOGPIXELSY) : 96;
+    if (dc) ReleaseDC(nullptr, dc);
+    return dpi > 0 ? dpi : 96;
+}
+
+PControl* PApplication::ControlAt(TPoint screen) {
+    for (HWND h = WindowFromPoint(POINT{screen.X, screen.Y}); h; h = GetParent(h))
+        if (PControl* c = win32::ControlOf(h)) return c;
+    return nullptr;
+}
+
+}  // namespace plat

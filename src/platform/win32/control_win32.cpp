@@ -1,0 +1,628 @@
+// SPDX-License-Identifier: MIT
+// PControl over Win32 windows: the window classes, creation and
+// destruction, the tree, geometry and docking, look, visibility and data.
+#include <algorithm>
+#include <map>
+
+#include "platform/win32/win32_impl.h"
+
+namespace plat {
+
+using win32::Wide;
+
+PControl::PControl(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+PControl::~PControl() = default;
+
+namespace {
+
+const wchar_t kControlProp[] = L"ORMIC_CONTROL";
+
+// Registers a window class of this module by name (once).
+void RegisterClassOnce(const std::wstring& name, UINT style) {
+    static std::map<std::wstring, bool> done;
+    if (done[name]) return;
+    done[name] = true;
+    WNDCLASSEXW wc{};
+    wc.cbSize = sizeof(wc);
+    wc.style = style;
+    wc.lpfnWndProc = win32::WindowProc;
+    wc.hInstance = GetModuleHandleW(nullptr);
+    wc.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
+    wc.hIcon = LoadIconW(GetModuleHandleW(nullptr), L"VEXA");
+    wc.lpszClassName = name.c_str();
+    RegisterClassExW(&wc);
+}
+
+SIZE DefaultSize(TControlKind kind) {
+    switch (kind) {
+        case TControlKind::Form: return {400, 300};
+        case TControlKind::Edit: return {100, 22};
+        case TControlKind::Label: return {64, 17};
+        case TControlKind::Button: return {75, 23};
+        default: return {64, 64};
+    }
+}
+
+}  // namespace
+
+namespace win32 {
+
+PControl* ControlOf(HWND hwnd) { return hwnd ? static_cast<PControl*>(GetPropW(hwnd, kControlProp)) : nullptr; }
+HWND WindowOf(const PControl* control) { return control ? control->impl()->hwnd : nullptr; }
+
+}  // namespace win32
+
+HBRUSH PControl::Impl::Brush() {
+    const uint32_t c = win32::Colour(color);
+    if (brush && brushColor == c) return brush;
+    if (brush) DeleteObject(brush);
+    brush = CreateSolidBrush(c);
+    brushColor = c;
+    return brush;
+}
+
+PControl* PControl::Impl::Create(TControlKind kind, PControl* parent, const std::string& className) {
+    PApplication::Initialize();
+    auto owned = std::make_unique<Impl>();
+    Impl* d = owned.get();
+    PControl* c = new PControl(std::move(owned));
+    d->self = c;
+    d->kind = kind;
+    d->className = className;
+    d->parent = parent;
+    HWND parentWnd = parent ? parent->impl()->hwnd : nullptr;
+    const bool child = kind != TControlKind::Form;
+    std::wstring wclass;
+    DWORD style = child ? (WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS) : (WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN);
+    DWORD exStyle = 0;
+    switch (kind) {
+        case TControlKind::Edit:
+            wclass = L"EDIT";
+            // Its children (the icon button) keep their pixels when the edit paints.
+            style |= ES_AUTOHSCROLL | WS_TABSTOP | WS_CLIPCHILDREN;
+            exStyle = WS_EX_CLIENTEDGE;
+            break;
+        case TControlKind::Button:
+            wclass = L"BUTTON";
+            style |= BS_PUSHBUTTON | WS_TABSTOP;
+            break;
+        case TControlKind::Form: RegisterClassOnce(wclass = L"OrmicForm", CS_DBLCLKS); break;
+        case TControlKind::Custom:
+            // The drawn controls' own registered class, by its name.
+            RegisterClassOnce(wclass = Wide(className), CS_DBLCLKS);
+            style |= WS_CLIPCHILDREN;
+            break;
+        default:
+            RegisterClassOnce(wclass = L"OrmicPanel", CS_DBLCLKS);
+            style |= WS_CLIPCHILDREN;
+            break;
+    }
+    if (kind == TControlKind::Form && parent) {
+        // A form inside a parent is a child window with a caption.
+        style = WS_CHILD | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN | WS_CLIPSIBLINGS;
+    }
+    const SIZE size = DefaultSize(kind);
+    d->hwnd = CreateWindowExW(exStyle, wclass.c_str(), L"", style, child ? 0 : CW_USEDEFAULT, child ? 0 : CW_USEDEFAULT,
+                              size.cx, size.cy, parentWnd, nullptr, GetModuleHandleW(nullptr), nullptr);
+    SetPropW(d->hwnd, kControlProp, c);
+    if (kind == TControlKind::Edit || kind == TControlKind::Button) {
+        d->baseProc = reinterpret_cast<WNDPROC>(
+            SetWindowLongPtrW(d->hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(win32::SubclassProc)));
+    }
+    if (kind == TControlKind::Form) {
+        d->style = 0x00CF0000u;
+        d->color = 0x8000000Fu;
+        if (parent) d->style = 0x00C80000u;
+    } else {
+        d->style = 0x50000000u;
+        d->color = parent ? parent->impl()->color : 0x8000000Fu;
+    }
+    if (kind == TControlKind::Edit) {
+        d->color = 0x80000005u;
+        d->tabStop = true;
+        d->exStyle = 0x200;
+        d->edge = 0;
+    }
+    if (kind == TControlKind::Button) d->tabStop = true;
+    if (parent && kind != TControlKind::Form) {
+        d->font = parent->impl()->font;
+        d->antialiased = parent->impl()->antialiased;
+    }
+    if (!d->font.Name.empty() || d->font.Size)
+        SendMessageW(d->hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(win32::FontHandle(d->font)), FALSE);
+    else
+        SendMessageW(d->hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), FALSE);
+    if (parent) parent->impl()->children.push_back(c);
+    return c;
+}
+
+PControl* PControl::CreateForm(PControl* parent, const std::string& caption) {
+    PControl* c = Impl::Create(TControlKind::Form, parent, "Form");
+    c->SetCaption(caption);
+    return c;
+}
+PControl* PControl::CreatePanel(PControl* parent) { return Impl::Create(TControlKind::Panel, parent, "Panel"); }
+PControl* PControl::CreateEdit(PControl* parent, bool readOnly) {
+    PControl* c = Impl::Create(TControlKind::Edit, parent, "Edit");
+    if (readOnly) SendMessageW(c->impl()->hwnd, EM_SETREADONLY, TRUE, 0);
+    return c;
+}
+PControl* PControl::CreateLabel(PControl* parent, const std::string& text) {
+    PControl* c = Impl::Create(TControlKind::Label, parent, "Label");
+    c->SetText(text);
+    return c;
+}
+PControl* PControl::CreateButton(PControl* parent, const std::string& caption) {
+    PControl* c = Impl::Create(TControlKind::Button, parent, "Button");
+    c->SetText(caption);
+    return c;
+}
+PControl* PControl::CreatePaintBox(PControl* parent) {
+    return Impl::Create(TControlKind::PaintBox, parent, "PaintBox");
+}
+PControl* PControl::CreateCustom(PControl* parent, const std::string& className) {
+    return Impl::Create(TControlKind::Custom, parent, className);
+}
+
+void PControl::Impl::DestroyTree() {
+    if (dead) return;
+    while (!children.empty()) children.front()->impl()->DestroyTree();
+    dead = true;
+    if (self->OnDestroy) self->OnDestroy(self);
+    if (parent) {
+        auto& siblings = parent->impl()->children;
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), self), siblings.end());
+        if (align != TAlign::None) parent->impl()->Realign();
+    }
+    if (GetCapture() == hwnd) ReleaseCapture();
+    auto w = std::move(watchers);
+    HWND h = hwnd;
+    hwnd = nullptr;
+    if (h) {
+        for (const std::wstring& n : propNames) RemovePropW(h, n.c_str());
+        RemovePropW(h, kControlProp);
+        if (baseProc) SetWindowLongPtrW(h, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(baseProc));
+        DestroyWindow(h);
+    }
+    for (auto& f : w) f();
+    if (brush) DeleteObject(brush);
+    if (iconBitmap) DeleteObject(iconBitmap);
+    if (windowIcon) DestroyIcon(windowIcon);
+    // The object goes once no dispatch of it is on the stack.
+    if (depth == 0) delete self;
+}
+
+void PControl::Destroy() { impl_->DestroyTree(); }
+TControlKind PControl::Kind() const { return impl_->kind; }
+const std::string& PControl::ClassName() const { return impl_->className; }
+PControl* PControl::Parent() const { return impl_->parent; }
+int PControl::ChildCount() const { return static_cast<int>(impl_->children.size()); }
+PControl* PControl::Child(int index) const {
+    if (index < 0 || index >= ChildCount()) return nullptr;
+    return impl_->children[size_t(index)];
+}
+
+// --- geometry ---
+
+TRect PControl::BoundsRect() const {
+    if (!impl_->hwnd) return {};
+    RECT r;
+    GetWindowRect(impl_->hwnd, &r);
+    HWND p = GetParent(impl_->hwnd);
+    if (p && (GetWindowLongPtrW(impl_->hwnd, GWL_STYLE) & WS_CHILD))
+        MapWindowPoints(nullptr, p, reinterpret_cast<POINT*>(&r), 2);
+    return {r.left, r.top, r.right, r.bottom};
+}
+int PControl::Left() const { return BoundsRect().Left; }
+int PControl::Top() const { return BoundsRect().Top; }
+int PControl::Width() const { return BoundsRect().Width(); }
+int PControl::Height() const { return BoundsRect().Height(); }
+void PControl::SetBounds(int left, int top, int width, int height) {
+    if (!impl_->hwnd) return;
+    SetWindowPos(impl_->hwnd, nullptr, left, top, std::max(0, width), std::max(0, height),
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+}
+void PControl::SetLeft(int v) {
+    const TRect b = BoundsRect();
+    SetBounds(v, b.Top, b.Width(), b.Height());
+}
+void PControl::SetTop(int v) {
+    const TRect b = BoundsRect();
+    SetBounds(b.Left, v, b.Width(), b.Height());
+}
+void PControl::SetWidth(int v) {
+    const TRect b = BoundsRect();
+    SetBounds(b.Left, b.Top, v, b.Height());
+}
+void PControl::SetHeight(int v) {
+    const TRect b = BoundsRect();
+    SetBounds(b.Left, b.Top, b.Width(), v);
+}
+TRect PControl::ClientRect() const {
+    RECT r{};
+    if (impl_->hwnd) GetClientRect(impl_->hwnd, &r);
+    return {r.left + impl_->marginLeft, r.top + impl_->marginTop, std::max(r.left, r.right - impl_->marginRight),
+            std::max(r.top, r.bottom - impl_->marginBottom)};
+}
+int PControl::ClientWidth() const {
+    RECT r{};
+    if (impl_->hwnd) GetClientRect(impl_->hwnd, &r);
+    return r.right;
+}
+int PControl::ClientHeight() const {
+    RECT r{};
+    if (impl_->hwnd) GetClientRect(impl_->hwnd, &r);
+    return r.bottom;
+}
+void PControl::SetClientSize(int width, int height) {
+    const TRect b = BoundsRect();
+    SetBounds(b.Left, b.Top, b.Width() - ClientWidth() + width, b.Height() - ClientHeight() + height);
+}
+TPoint PControl::ClientToScreen(TPoint p) const {
+    POINT q{p.X, p.Y};
+    if (impl_->hwnd) ::ClientToScreen(impl_->hwnd, &q);
+    return {q.x, q.y};
+}
+TPoint PControl::ScreenToClient(TPoint p) const {
+    POINT q{p.X, p.Y};
+    if (impl_->hwnd) ::ScreenToClient(impl_->hwnd, &q);
+    return {q.x, q.y};
+}
+TRect PControl::ScreenRect() const {
+    RECT r{};
+    if (impl_->hwnd) GetWindowRect(impl_->hwnd, &r);
+    return {r.left, r.top, r.right, r.bottom};
+}
+
+TAlign PControl::Align() const { return impl_->align; }
+void PControl::SetAlign(TAlign a) {
+    impl_->align = a;
+    if (impl_->parent) impl_->parent->impl()->Realign();
+}
+void PControl::SetMargins(int left, int top, int right, int bottom) {
+    impl_->marginLeft = left;
+    impl_->marginTop = top;
+    impl_->marginRight = right;
+    impl_->marginBottom = bottom;
+    impl_->Realign();
+}
+void PControl::SetSpacing(int spacing) {
+    impl_->spacing = spacing;
+    impl_->Realign();
+}
+void PControl::SetSizeLimits(int minWidth, int minHeight, int maxWidth, int maxHeight) {
+    impl_->minWidth = minWidth;
+    impl_->minHeight = minHeight;
+    impl_->maxWidth = maxWidth;
+    impl_->maxHeight = maxHeight;
+}
+void PControl::Realign() { impl_->Realign(); }
+
+void PControl::Impl::Realign() {
+    if (dead || inRealign || children.empty()) return;
+    std::vector<TDockChild> items;
+    std::vector<PControl*> placed;
+    for (PControl* c : children) {
+        Impl* ci = c->impl();
+        if (ci->dead || ci->align == TAlign::None || ci->TopLevel()) continue;
+        items.push_back({ci->align, c->Visible(), c->BoundsRect()});
+        placed.push_back(c);
+    }
+    if (items.empty()) return;
+    inRealign = true;
+    Dock(self->ClientRect(), spacing, items);
+    for (size_t i = 0; i < items.size() && !dead; ++i) {
+        if (!items[i].Visible || placed[i]->impl()->dead) continue;
+        const TRect& r = items[i].Bounds;
+        if (!(r == placed[i]->BoundsRect())) placed[i]->SetBounds(r.Left, r.Top, r.Width(), r.Height());
+    }
+    inRealign = false;
+}
+
+// --- look ---
+
+uint32_t PControl::Color() const { return impl_->color; }
+void PControl::SetColor(uint32_t color) {
+    impl_->color = color;
+    Invalidate();
+}
+void PControl::SetFont(const TFontRec& font, bool antialiased) {
+    impl_->font = font;
+    impl_->antialiased = antialiased;
+    if (impl_->hwnd) SendMessageW(impl_->hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(win32::FontHandle(font)), TRUE);
+    if (impl_->autoSize) SetAutoSize(true);
+    Invalidate();
+}
+void PControl::CopyFont(const PControl* from) {
+    if (from) SetFont(from->impl()->font, from->impl()->antialiased);
+}
+const TFontRec& PControl::Font() const { return impl_->font; }
+
+std::string PControl::Text() const {
+    if (!impl_->hwnd) return impl_->text;
+    if (impl_->kind == TControlKind::Label || impl_->kind == TControlKind::PaintBox) return impl_->text;
+    const int n = GetWindowTextLengthW(impl_->hwnd);
+    std::wstring w(size_t(n) + 1, L'\0');
+    GetWindowTextW(impl_->hwnd, w.data(), n + 1);
+    return win32::Narrow(w.c_str(), n);
+}
+
+void PControl::SetText(const std::string& text) {
+    impl_->text = text;
+    if (!impl_->hwnd) return;
+    impl_->inSetText = true;
+    SetWindowTextW(impl_->hwnd, Wide(text).c_str());
+    impl_->inSetText = false;
+    if (impl_->kind == TControlKind::Edit && !impl_->dead && OnChange) OnChange(this);
+    if (impl_->autoSize) SetAutoSize(true);
+    Invalidate();
+}
+
+void PControl::SetTextAlign(int align) {
+    impl_->textAlign = align;
+    if (impl_->kind == TControlKind::Edit) {
+        LONG_PTR s = GetWindowLongPtrW(impl_->hwnd, GWL_STYLE) & ~LONG_PTR(ES_LEFT | ES_RIGHT | ES_CENTER);
+        s |= align == 1 ? ES_RIGHT : align == 2 ? ES_CENTER : ES_LEFT;
+        SetWindowLongPtrW(impl_->hwnd, GWL_STYLE, s);
+    }
+    Invalidate();
+}
+
+void PControl::SetEdge(int edge) {
+    impl_->edge = edge;
+    if (!impl_->hwnd) return;
+    LONG_PTR s = GetWindowLongPtrW(impl_->hwnd, GWL_STYLE) & ~LONG_PTR(WS_BORDER);
+    LONG_PTR ex = GetWindowLongPtrW(impl_->hwnd, GWL_EXSTYLE) & ~LONG_PTR(WS_EX_CLIENTEDGE);
+    if (edge == 0) ex |= WS_EX_CLIENTEDGE;
+    if (edge == 1) s |= WS_BORDER;
+    SetWindowLongPtrW(impl_->hwnd, GWL_STYLE, s);
+    SetWindowLongPtrW(impl_->hwnd, GWL_EXSTYLE, ex);
+    SetWindowPos(impl_->hwnd, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_FRAMECHANGED);
+    impl_->Realign();
+}
+
+void PControl::SetDoubleBuffered(bool on) { impl_->doubleBuffered = on; }
+void PControl::SetTransparentChildren(bool on) { impl_->transparentChildren = on; }
+bool PControl::TransparentChildren() const { return impl_->transparentChildren; }
+void PControl::SetCursor(int cursorId) { impl_->cursorId = cursorId; }
+
+// --- visibility ---
+
+bool PControl::Visible() const { return impl_->hwnd && (GetWindowLongPtrW(impl_->hwnd, GWL_STYLE) & WS_VISIBLE) != 0; }
+void PControl::SetVisible(bool v) {
+    if (!impl_->hwnd) return;
+    ShowWindow(impl_->hwnd, v ? (impl_->TopLevel() ? SW_SHOW : SW_SHOWNA) : SW_HIDE);
+}
+void PControl::Show() {
+    if (!impl_->hwnd) return;
+    ShowWindow(impl_->hwnd, SW_SHOW);
+    BringWindowToTop(impl_->hwnd);
+    if (impl_->focusable && IsWindowEnabled(impl_->hwnd)) ::SetFocus(impl_->hwnd);
+}
+void PControl::Hide() { SetVisible(false); }
+void PControl::BringToTop() {
+    if (impl_->hwnd) SetWindowPos(impl_->hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+void PControl::ShowNoActivate() {
+    if (!impl_->hwnd) return;
+    SetWindowPos(impl_->hwnd, impl_->TopLevel() ? HWND_TOPMOST : HWND_TOP, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+}
+void PControl::SetTopMost(bool on) {
+    if (impl_->hwnd)
+        SetWindowPos(impl_->hwnd, on ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
+                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+bool PControl::Enabled() const { return impl_->hwnd && IsWindowEnabled(impl_->hwnd); }
+void PControl::SetEnabled(bool v) {
+    if (impl_->hwnd) EnableWindow(impl_->hwnd, v);
+}
+
+// --- window data ---
+
+void PControl::SetProp(const std::string& name, intptr_t value) {
+    if (!impl_->hwnd) return;
+    const std::wstring n = Wide(name);
+    if (std::find(impl_->propNames.begin(), impl_->propNames.end(), n) == impl_->propNames.end())
+        impl_->propNames.push_back(n);
+    SetPropW(impl_->hwnd, n.c_str(), reinterpret_cast<HANDLE>(value));
+}
+intptr_t PControl::GetProp(const std::string& name) const {
+    if (!impl_->hwnd) return 0;
+    return reinterpret_cast<intptr_t>(GetPropW(impl_->hwnd, Wide(name).c_str()));
+}
+void PControl::SetSubClassName(const std::string& name) { impl_->subClassName = name; }
+const std::string& PControl::SubClassName() const { return impl_->subClassName; }
+void PControl::SetTag(intptr_t tag) { impl_->tag = tag; }
+intptr_t PControl::Tag() const { return impl_->tag; }
+void PControl::SetOwnerObject(void* owner) { impl_->owner = owner; }
+void* PControl::OwnerObject() const { return impl_->owner; }
+
+// --- painting ---
+
+void PControl::Invalidate() {
+    if (impl_->hwnd) InvalidateRect(impl_->hwnd, nullptr, TRUE);
+}
+void PControl::InvalidateTree() {
+    if (impl_->hwnd) RedrawWindow(impl_->hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}
+
+// --- mouse ---
+
+void PControl::Click() {
+    if (!impl_->hwnd) return;
+    const LPARAM at = MAKELPARAM(ClientWidth() / 2, ClientHeight() / 2);
+    SendMessageW(impl_->hwnd, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    if (impl_->hwnd) SendMessageW(impl_->hwnd, WM_LBUTTONUP, 0, at);
+}
+void PControl::CaptureMouse() {
+    if (impl_->hwnd) SetCapture(impl_->hwnd);
+}
+void PControl::ReleaseMouse() { ReleaseCapture(); }
+
+// --- edit ---
+
+int PControl::CaretPos() const {
+    DWORD start = 0;
+    if (impl_->kind == TControlKind::Edit) SendMessageW(impl_->hwnd, EM_GETSEL, reinterpret_cast<WPARAM>(&start), 0);
+    return static_cast<int>(start);
+}
+void PControl::SetCaretPos(int pos) {
+    if (impl_->kind == TControlKind::Edit) SendMessageW(impl_->hwnd, EM_SETSEL, WPARAM(pos), LPARAM(pos));
+}
+void PControl::SetMaxLength(int length) {
+    if (impl_->kind == TControlKind::Edit) SendMessageW(impl_->hwnd, EM_SETLIMITTEXT, WPARAM(length), 0);
+}
+char PControl::PasswordChar() const { return impl_->passwordChar; }
+void PControl::SetPasswordChar(char ch) {
+    impl_->passwordChar = ch;
+    if (impl_->kind != TControlKind::Edit) return;
+    const std::wstring w = Wide(std::string(1, ch));
+    SendMessageW(impl_->hwnd, EM_SETPASSWORDCHAR, ch ? WPARAM(w[0]) : 0, 0);
+    Invalidate();
+}
+int PControl::LeftMargin() const { return impl_->leftMargin; }
+int PControl::RightMargin() const { return impl_->rightMargin; }
+void PControl::SetLeftMargin(int px) {
+    impl_->leftMargin = px;
+    if (impl_->kind == TControlKind::Edit)
+        SendMessageW(impl_->hwnd, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN,
+                     MAKELPARAM(impl_->leftMargin, impl_->rightMargin));
+}
+void PControl::SetRightMargin(int px) {
+    impl_->rightMargin = px;
+    if (impl_->kind == TControlKind::Edit)
+        SendMessageW(impl_->hwnd, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN,
+                     MAKELPARAM(impl_->leftMargin, impl_->rightMargin));
+}
+void PControl::SetCueBanner(const std::string& text) {
+    impl_->cueBanner = text;
+    // EM_SETCUEBANNER: the themed edit of the common controls draws it.
+    if (impl_->kind == TControlKind::Edit)
+        SendMessageW(impl_->hwnd, 0x1501, FALSE, reinterpret_cast<LPARAM>(Wide(text).c_str()));
+}
+
+// --- accessibility ---
+
+void PControl::SetAccessibleName(const std::string& name) { impl_->accessName = name; }
+const std::string& PControl::AccessibleName() const { return impl_->accessName; }
+void PControl::SetAccessibleDescription(const std::string& text) { impl_->accessDescription = text; }
+void PControl::SetLabelledBy(PControl* label) { impl_->labelledBy = label; }
+PControl* PControl::LabelledBy() const { return impl_->labelledBy; }
+void PControl::SetAccessibleRole(TAccessRole role) { impl_->accessRole = role; }
+TAccessRole PControl::AccessibleRole() const { return impl_->accessRole; }
+
+// --- button ---
+
+void PControl::SetIconOnly(bool on) {
+    impl_->iconOnly = on;
+    if (impl_->kind != TControlKind::Button) return;
+    LONG_PTR s = GetWindowLongPtrW(impl_->hwnd, GWL_STYLE) & ~LONG_PTR(BS_BITMAP);
+    if (on) s |= BS_BITMAP;
+    SetWindowLongPtrW(impl_->hwnd, GWL_STYLE, s);
+    Invalidate();
+}
+void PControl::SetIcon(const PImage* icon, const std::vector<PImage>&) {
+    if (impl_->iconBitmap) DeleteObject(impl_->iconBitmap);
+    impl_->iconBitmap = nullptr;
+    impl_->icon.reset();
+    if (icon && !icon->Empty()) {
+        impl_->icon = *icon;
+        impl_->iconBitmap = win32::BitmapOf(*icon);
+    }
+    if (impl_->kind == TControlKind::Button)
+        SendMessageW(impl_->hwnd, BM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(impl_->iconBitmap));
+    Invalidate();
+}
+bool PControl::HasIcon() const { return impl_->icon.has_value(); }
+
+// --- label ---
+
+void PControl::SetAutoSize(bool on) {
+    impl_->autoSize = on;
+    if (!on || impl_->kind != TControlKind::Label || !impl_->hwnd) return;
+    HDC dc = GetDC(impl_->hwnd);
+    HGDIOBJ old = SelectObject(dc, win32::FontHandle(impl_->font));
+    RECT r{0, 0, 0, 0};
+    const std::wstring w = Wide(impl_->text.empty() ? std::string(" ") : impl_->text);
+    DrawTextW(dc, w.c_str(), static_cast<int>(w.size()), &r, DT_CALCRECT);
+    SelectObject(dc, old);
+    ReleaseDC(impl_->hwnd, dc);
+    const TRect b = BoundsRect();
+    SetBounds(b.Left, b.Top, r.right, r.bottom);
+}
+
+// --- form ---
+
+void PControl::SetCaption(const std::string& caption) {
+    impl_->text = caption;
+    if (impl_->hwnd) SetWindowTextW(impl_->hwnd, Wide(caption).c_str());
+}
+
+void PControl::SetWindowStyle(uint32_t style, uint32_t exStyle) {
+    impl_->style = style;
+    impl_->exStyle = exStyle;
+    impl_->ApplyStyle();
+}
+
+void PControl::Impl::ApplyStyle() {
+    if (!hwnd) return;
+    LONG_PTR s = GetWindowLongPtrW(hwnd, GWL_STYLE);
+    LONG_PTR ex = GetWindowLongPtrW(hwnd, GWL_EXSTYLE);
+    if (TopLevel()) {
+        const LONG_PTR frameBits = WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
+        s = (s & ~frameBits) | (LONG_PTR(style) & frameBits);
+        if (!(style & WS_CAPTION)) s |= WS_POPUP;
+        ex = (ex & ~LONG_PTR(0x381)) | (LONG_PTR(exStyle) & 0x381);
+    } else {
+        s = (s & ~LONG_PTR(WS_TABSTOP | WS_BORDER)) | (LONG_PTR(style) & (WS_TABSTOP | WS_BORDER));
+        ex = (ex & ~LONG_PTR(WS_EX_CLIENTEDGE)) | (LONG_PTR(exStyle) & WS_EX_CLIENTEDGE);
+        tabStop = (style & WS_TABSTOP) != 0;
+        edge = (exStyle & WS_EX_CLIENTEDGE) ? 0 : (style & WS_BORDER) ? 1 : 2;
+    }
+    SetWindowLongPtrW(hwnd, GWL_STYLE, s);
+    SetWindowLongPtrW(hwnd, GWL_EXSTYLE, ex);
+    SetWindowPos(hwnd, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+}
+
+uint32_t PControl::WindowStyle() const { return impl_->style; }
+uint32_t PControl::WindowExStyle() const { return impl_->exStyle; }
+
+void PControl::SetWindowIcon(const PImage* icon) {
+    if (impl_->windowIcon) DestroyIcon(impl_->windowIcon);
+    impl_->windowIcon = icon ? win32::IconOf(*icon) : nullptr;
+    if (impl_->hwnd) {
+        SendMessageW(impl_->hwnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(impl_->windowIcon));
+        SendMessageW(impl_->hwnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(impl_->windowIcon));
+    }
+}
+
+void PControl::SetOpacity(int alpha) {
+    if (!impl_->hwnd || !impl_->TopLevel()) return;
+    LONG_PTR ex = GetWindowLongPtrW(impl_->hwnd, GWL_EXSTYLE);
+    if (alpha >= 255) {
+        SetWindowLongPtrW(impl_->hwnd, GWL_EXSTYLE, ex & ~LONG_PTR(WS_EX_LAYERED));
+        return;
+    }
+    SetWindowLongPtrW(impl_->hwnd, GWL_EXSTYLE, ex | WS_EX_LAYERED);
+    SetLayeredWindowAttributes(impl_->hwnd, 0, BYTE(std::clamp(alpha, 0, 255)), LWA_ALPHA);
+}
+
+void PControl::ShowMinimized() {
+    if (impl_->hwnd) ShowWindow(impl_->hwnd, SW_SHOWMINIMIZED);
+}
+void PControl::ShowMaximized() {
+    if (impl_->hwnd) ShowWindow(impl_->hwnd, SW_SHOWMAXIMIZED);
+}
+bool PControl::IsMaximized() const { return impl_->hwnd && IsZoomed(impl_->hwnd); }
+void PControl::StartSystemMove() {
+    if (!impl_->hwnd) return;
+    ReleaseCapture();
+    HWND top = GetAncestor(impl_->hwnd, GA_ROOT);
+    SendMessageW(top, WM_SYSCOMMAND, SC_DRAGMOVE, 0);
+}
+void PControl::Close() {
+    if (impl_->hwnd) SendMessageW(impl_->hwnd, WM_CLOSE, 0, 0);
+}
+
+}  // namespace plat

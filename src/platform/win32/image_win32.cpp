@@ -1,0 +1,144 @@
+// SPDX-License-Identifier: MIT
+// Decoding of image bytes by GDI+ from a memory stream, and the icons of
+// the system's icon libraries standing for the desktop theme's names.
+#include <cstring>
+#include <string_view>
+
+#include "platform/win32/win32_impl.h"
+// after the Windows headers; GDI+ needs the stream interfaces first
+#include <objidl.h>
+
+#include <gdiplus.h>
+#include <shellapi.h>
+
+namespace plat {
+
+namespace G = Gdiplus::DllExports;
+
+std::optional<PImage> DecodeImage(const uint8_t* data, size_t size) {
+    if (!data || size == 0) return std::nullopt;
+    win32::StartGdiPlus();
+    HGLOBAL mem = GlobalAlloc(GMEM_MOVEABLE, size);
+    if (!mem) return std::nullopt;
+    std::memcpy(GlobalLock(mem), data, size);
+    GlobalUnlock(mem);
+    IStream* stream = nullptr;
+    if (CreateStreamOnHGlobal(mem, TRUE, &stream) != S_OK) {
+        GlobalFree(mem);
+        return std::nullopt;
+    }
+    Gdiplus::GpBitmap* bmp = nullptr;
+    std::optional<PImage> out;
+    if (G::GdipCreateBitmapFromStream(stream, &bmp) == Gdiplus::Ok && bmp) {
+        UINT w = 0, h = 0;
+        G::GdipGetImageWidth(bmp, &w);
+        G::GdipGetImageHeight(bmp, &h);
+        Gdiplus::BitmapData bd{};
+        const Gdiplus::Rect r(0, 0, INT(w), INT(h));
+        if (w > 0 && h > 0 &&
+            G::GdipBitmapLockBits(bmp, &r, Gdiplus::ImageLockModeRead, PixelFormat32bppARGB, &bd) == Gdiplus::Ok) {
+            PImage img{int(w), int(h)};
+            for (UINT y = 0; y < h; ++y)
+                std::memcpy(&img.At(0, int(y)), static_cast<const uint8_t*>(bd.Scan0) + size_t(bd.Stride) * y, w * 4);
+            G::GdipBitmapUnlockBits(bmp, &bd);
+            out = std::move(img);
+        }
+        G::GdipDisposeImage(bmp);
+    }
+    stream->Release();
+    return out;
+}
+
+namespace {
+
+// The desktop theme's names of the icons the program asks for, and the
+// index of the same picture in the system's general icon library.
+struct TNamedIcon {
+    std::string_view Name;
+    int Index;
+};
+constexpr TNamedIcon kIcons[] = {
+    {"text-x-generic", 0},
+    {"x-office-document", 1},
+    {"application-x-executable", 2},
+    {"folder", 3},
+    {"folder-open", 4},
+    {"media-floppy", 6},
+    {"drive-harddisk", 8},
+    {"network-server", 9},
+    {"network-offline", 10},
+    {"media-optical", 11},
+    {"drive-removable-media", 12},
+    {"applications-internet", 13},
+    {"computer", 15},
+    {"printer", 16},
+    {"network-workgroup", 17},
+    {"system-search", 23},
+    {"help-browser", 24},
+    {"system-shutdown", 27},
+    {"user-trash", 31},
+    {"user-trash-full", 32},
+    {"image-x-generic", 5},
+    {"audio-x-generic", 6},
+    {"video-x-generic", 7},
+    {"drive-optical", 9},
+};
+
+std::optional<PImage> ImageOfIcon(HICON icon, int size) {
+    PImage img(size, size);
+    BITMAPINFO bi{};
+    bi.bmiHeader.biSize = sizeof(bi.bmiHeader);
+    bi.bmiHeader.biWidth = size;
+    bi.bmiHeader.biHeight = -size;
+    bi.bmiHeader.biPlanes = 1;
+    bi.bmiHeader.biBitCount = 32;
+    bi.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    HDC dc = CreateCompatibleDC(nullptr);
+    HBITMAP bmp = CreateDIBSection(dc, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
+    if (!bmp) {
+        DeleteDC(dc);
+        return std::nullopt;
+    }
+    HGDIOBJ old = SelectObject(dc, bmp);
+    DrawIconEx(dc, 0, 0, icon, size, size, 0, nullptr, DI_NORMAL);
+    GdiFlush();
+    const auto* px = static_cast<const uint32_t*>(bits);
+    bool anyAlpha = false;
+    for (int i = 0; i < size * size; ++i) anyAlpha |= (px[i] >> 24) != 0;
+    for (int i = 0; i < size * size; ++i) {
+        uint32_t p = px[i];
+        const uint32_t a = anyAlpha ? p >> 24 : 255;
+        if (a && a < 255) {
+            // Back from the premultiplied form GDI drew in.
+            const uint32_t r = std::min(255u, ((p >> 16) & 0xFF) * 255 / a);
+            const uint32_t g = std::min(255u, ((p >> 8) & 0xFF) * 255 / a);
+            const uint32_t b = std::min(255u, (p & 0xFF) * 255 / a);
+            p = (r << 16) | (g << 8) | b;
+        }
+        img.Pixels[size_t(i)] = (a << 24) | (p & 0xFFFFFFu);
+    }
+    SelectObject(dc, old);
+    DeleteObject(bmp);
+    DeleteDC(dc);
+    return img;
+}
+
+}  // namespace
+
+std::optional<PImage> ThemeIcon(const std::string& name, int size) {
+    if (name.empty() || size <= 0) return std::nullopt;
+    for (const TNamedIcon& e : kIcons) {
+        if (e.Name != name) continue;
+        HICON large = nullptr, small = nullptr;
+        if (ExtractIconExW(L"shell32.dll", e.Index, &large, &small, 1) == 0) return std::nullopt;
+        HICON pick = size <= 16 && small ? small : large ? large : small;
+        std::optional<PImage> img = pick ? ImageOfIcon(pick, size) : std::nullopt;
+        if (large) DestroyIcon(large);
+        if (small) DestroyIcon(small);
+        return img;
+    }
+    return std::nullopt;
+}
+
+}  // namespace plat

@@ -1,0 +1,98 @@
+// SPDX-License-Identifier: MIT
+// Text, colours and fonts for the Win32 backend: code page 1251 to UTF-16
+// and back, system colours and font handles.
+#include <map>
+#include <tuple>
+
+#include "platform/application.h"
+#include "platform/win32/win32_impl.h"
+
+namespace plat::win32 {
+
+std::wstring Wide(const std::string& cp1251) {
+    if (cp1251.empty()) return {};
+    const int n = MultiByteToWideChar(1251, 0, cp1251.data(), static_cast<int>(cp1251.size()), nullptr, 0);
+    std::wstring out(size_t(n), L'\0');
+    MultiByteToWideChar(1251, 0, cp1251.data(), static_cast<int>(cp1251.size()), out.data(), n);
+    return out;
+}
+
+std::string Narrow(const wchar_t* text, int length) {
+    if (!text) return {};
+    if (length < 0) length = static_cast<int>(wcslen(text));
+    if (length == 0) return {};
+    // Characters 1251 lacks become '?'; the thin spaces become no-break spaces.
+    std::wstring copy(text, size_t(length));
+    for (wchar_t& c : copy)
+        if (c == 0x2009 || c == 0x202F || c == 0x2007) c = 0x00A0;
+    const int n = WideCharToMultiByte(1251, 0, copy.data(), length, nullptr, 0, nullptr, nullptr);
+    std::string out(size_t(n), '\0');
+    WideCharToMultiByte(1251, 0, copy.data(), length, out.data(), n, nullptr, nullptr);
+    return out;
+}
+
+COLORREF Colour(uint32_t color) { return static_cast<COLORREF>(ResolveSysColor(color) & 0x00FFFFFFu); }
+
+HFONT FontHandle(const TFontRec& font) {
+    using Key = std::tuple<std::string, int, int, int>;
+    static std::map<Key, HFONT> cache;
+    const int height = font.Size ? FontSizeToHeight(font.Size) : -11;
+    const Key key{font.Name, height, font.Style, font.CharSet};
+    auto it = cache.find(key);
+    if (it != cache.end()) return it->second;
+    const std::wstring face = Wide(font.Name.empty() ? std::string("MS Sans Serif") : font.Name);
+    HFONT f = CreateFontW(height, 0, 0, 0, (font.Style & 1) ? FW_BOLD : FW_NORMAL, (font.Style & 2) ? TRUE : FALSE,
+                          (font.Style & 4) ? TRUE : FALSE, (font.Style & 8) ? TRUE : FALSE,
+                          font.CharSet == 1 ? DEFAULT_CHARSET : RUSSIAN_CHARSET, OUT_DEFAULT_PRECIS,
+                          CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, face.c_str());
+    cache.emplace(key, f);
+    return f;
+}
+
+HBITMAP BitmapOf(const PImage& image) {
+    if (image.Empty()) return nullptr;
+    BITMAPINFO bi{};
+    bi.bmiHeader.biSize = sizeof(bi.bmiHeader);
+    bi.bmiHeader.biWidth = image.Width;
+    bi.bmiHeader.biHeight = -image.Height;
+    bi.bmiHeader.biPlanes = 1;
+    bi.bmiHeader.biBitCount = 32;
+    bi.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    HBITMAP bmp = CreateDIBSection(nullptr, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
+    if (!bmp) return nullptr;
+    auto* out = static_cast<uint32_t*>(bits);
+    for (size_t i = 0; i < image.Pixels.size(); ++i) {
+        const uint32_t p = image.Pixels[i];
+        const uint32_t a = p >> 24;
+        const uint32_t r = ((p >> 16) & 0xFF) * a / 255, g = ((p >> 8) & 0xFF) * a / 255, b = (p & 0xFF) * a / 255;
+        out[i] = (a << 24) | (r << 16) | (g << 8) | b;
+    }
+    return bmp;
+}
+
+HICON IconOf(const PImage& image) {
+    if (image.Empty()) return nullptr;
+    BITMAPINFO bi{};
+    bi.bmiHeader.biSize = sizeof(bi.bmiHeader);
+    bi.bmiHeader.biWidth = image.Width;
+    bi.bmiHeader.biHeight = -image.Height;
+    bi.bmiHeader.biPlanes = 1;
+    bi.bmiHeader.biBitCount = 32;
+    bi.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    HBITMAP colour = CreateDIBSection(nullptr, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
+    if (!colour) return nullptr;
+    std::copy(image.Pixels.begin(), image.Pixels.end(), static_cast<uint32_t*>(bits));
+    HBITMAP mask = CreateBitmap(image.Width, image.Height, 1, 1, nullptr);
+    ICONINFO ii{};
+    ii.fIcon = TRUE;
+    ii.hbmColor = colour;
+    ii.hbmMask = mask;
+    HICON icon = CreateIconIndirect(&ii);
+    DeleteObject(colour);
+    DeleteObject(mask);
+    return icon;
+}
+
+}  // namespace plat::win32

@@ -1,0 +1,157 @@
+// SPDX-License-Identifier: MIT
+// Private state of a PControl over a Win32 window, and the helpers the
+// Win32 implementation files share. Only platform/win32/ includes this.
+#pragma once
+
+// The project's headers come before the Windows headers: their names (the
+// message, key and flag numbers) would otherwise be taken by the macros.
+// A file of this backend includes this header after every other one.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "frame/Share.h"
+#include "frame/hooks.h"
+#include "platform/application.h"
+#include "platform/canvas.h"
+#include "platform/control.h"
+#include "platform/dock.h"
+#include "platform/gdiplus.h"
+#include "platform/hintwindow.h"
+#include "platform/iconfile.h"
+#include "platform/image.h"
+#include "platform/lifetime.h"
+#include "platform/types.h"
+
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+
+// The Windows headers define these as macros for their W/A forms; the
+// platform layer's own methods carry the plain names.
+#undef DrawText
+#undef TextOut
+#undef CreateWindow
+#undef GetProp
+#undef SetProp
+
+namespace plat::win32 {
+
+// Code page 1251 <-> UTF-16.
+std::wstring Wide(const std::string& cp1251);
+std::string Narrow(const wchar_t* text, int length = -1);
+
+// 0x00BBGGRR with system-colour references resolved.
+COLORREF Colour(uint32_t color);
+
+// A font handle for a font record (cached by record; never freed before exit).
+HFONT FontHandle(const TFontRec& font);
+
+// A 32-bit top-down DIB section holding the image (premultiplied for GDI).
+HBITMAP BitmapOf(const PImage& image);
+HICON IconOf(const PImage& image);
+
+// The control of a window, or none.
+PControl* ControlOf(HWND hwnd);
+HWND WindowOf(const PControl* control);
+
+// The canvas over a device context (not owned).
+std::unique_ptr<PCanvas> MakeCanvas(HDC dc, const TFontRec* font, uint32_t brush);
+HDC DcOf(const PCanvas& canvas);
+
+// Starts GDI+ once per process (application start-up); shut down at exit.
+void StartGdiPlus();
+
+// The module's window procedure for every window class it registers.
+LRESULT CALLBACK WindowProc(HWND hwnd, UINT msg, WPARAM w, LPARAM l);
+// The procedure of sub-classed system controls (edit, button).
+LRESULT CALLBACK SubclassProc(HWND hwnd, UINT msg, WPARAM w, LPARAM l);
+
+// Actions queued to run when the message loop ends.
+std::vector<std::function<void()>>& LoopEndActions();
+
+}  // namespace plat::win32
+
+namespace plat {
+
+struct PControl::Impl {
+    PControl* self = nullptr;
+    TControlKind kind = TControlKind::Panel;
+    std::string className, subClassName;
+    HWND hwnd = nullptr;
+    WNDPROC baseProc = nullptr;  // the system class's procedure (edit, button)
+    PControl* parent = nullptr;
+    std::vector<PControl*> children;
+    bool dead = false;
+    int depth = 0;  // dispatches of this control on the stack
+    std::vector<std::function<void()>> watchers;
+
+    int edge = 2;
+    TAlign align = TAlign::None;
+    int marginLeft = 0, marginTop = 0, marginRight = 0, marginBottom = 0;
+    int spacing = 0;
+    int minWidth = 0, minHeight = 0, maxWidth = 0, maxHeight = 0;
+    bool inRealign = false;
+
+    uint32_t color = 0x8000000Fu;
+    HBRUSH brush = nullptr;
+    uint32_t brushColor = 0xFFFFFFFFu;
+    TFontRec font;
+    bool antialiased = false;
+    std::string text;  // labels and paint boxes: their caption
+    int textAlign = 0;
+    bool transparentChildren = false;
+    bool doubleBuffered = false;
+    bool autoSize = false;
+    int cursorId = 0;
+
+    bool tabStop = false;
+    int tabOrder = 0;
+    bool focusable = true;
+    bool tabNavigation = false;
+
+    intptr_t tag = 0;
+    void* owner = nullptr;
+    std::vector<std::wstring> propNames;  // the names SetProp used, removed on destroy
+
+    char passwordChar = 0;
+    int leftMargin = 0, rightMargin = 0;
+    std::string cueBanner;
+    bool inSetText = false;
+    bool swallowChar = false;
+
+    std::string accessName, accessDescription;
+    PControl* labelledBy = nullptr;
+    TAccessRole accessRole = TAccessRole::Default;
+
+    bool iconOnly = false;
+    std::optional<PImage> icon;
+    HBITMAP iconBitmap = nullptr;
+    HICON windowIcon = nullptr;
+
+    uint32_t style = 0, exStyle = 0;
+    bool mouseInside = false;
+
+    static void FreeControl(PControl* c) { delete c; }
+    static PControl* Create(TControlKind kind, PControl* parent, const std::string& className);
+    void DestroyTree();
+    bool TopLevel() const { return kind == TControlKind::Form && !parent; }
+    bool Dispatch(TMessage& msg, intptr_t& result);
+    bool Dispatch(uint32_t id, uintptr_t w = 0, intptr_t l = 0);
+    intptr_t DefaultProcessing(TMessage& msg);
+    void Erase(PCanvas& canvas);
+    void PaintContent(PCanvas& canvas);
+    void Realign();
+    bool MoveTabFocus(bool forward);
+    PControl* FormOf();
+    HBRUSH Brush();
+    void ApplyStyle();
+};
+
+}  // namespace plat
