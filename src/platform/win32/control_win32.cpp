@@ -522,6 +522,8 @@ void PControl::SetIconOnly(bool on) {
     SetWindowLongPtrW(impl_->hwnd, GWL_STYLE, s);
     Invalidate();
 }
+void PControl::SetIcon(const PImage* icon) { SetIcon(icon, {}); }
+
 void PControl::SetIcon(const PImage* icon, const std::vector<PImage>&) {
     if (impl_->iconBitmap) DeleteObject(impl_->iconBitmap);
     impl_->iconBitmap = nullptr;
