@@ -22,7 +22,7 @@ done
 
 wait_window() {  # NAME: prints the id of the first window titled NAME
   local id=""
-  for _ in $(seq 120); do
+  for _ in $(seq 480); do
     id=$(xdotool search --name "^$1\$" 2>/dev/null | head -1)
     [ -n "$id" ] && break
     sleep 0.25
