@@ -120,6 +120,16 @@ TEST_F(WindowTest, FormStyleBitsBecomeWindowFlags) {
     EXPECT_EQ(W(form)->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
 }
 
+// A negative limit is no limit, as 0 is: the window can still be sized
+// down to nothing and up to any size.
+TEST_F(WindowTest, NegativeSizeLimitsMeanNoLimit) {
+    form->SetSizeLimits(120, 90, 400, 300);
+    EXPECT_EQ(W(form)->minimumSize(), QSize(120, 90));
+    form->SetSizeLimits(-5, -1, -400, -300);
+    EXPECT_EQ(W(form)->minimumSize(), QSize(0, 0));
+    EXPECT_EQ(W(form)->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+}
+
 TEST_F(WindowTest, DestroyRunsChildrenFirstAndIsSafeFromAHandler) {
     std::vector<std::string> order;
     PControl* a = PControl::CreatePanel(form);

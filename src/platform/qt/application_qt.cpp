@@ -18,31 +18,24 @@
 
 #include "frame/hooks.h"
 #include "platform/application.h"
+#include "platform/application_state.h"
 #include "platform/qt/access.h"
 #include "platform/qt/text_qt.h"
 
 namespace plat {
 
-std::function<void()> PApplication::OnIdle;
-
 namespace {
-struct AppState {
-    bool initialized = false;
-    bool terminated = false;
-    bool running = false;
+struct QtAppState {
     bool inIdle = false;
-    PControl* mainForm = nullptr;
     QApplication* app = nullptr;
     // QApplication keeps references to argc and argv for its whole life.
     int argc = 0;
     std::vector<std::string> args;
     std::vector<char*> argv;
-    // What the latest Initialize call left of its arguments.
-    std::vector<std::string> remaining;
 };
 
-AppState& State() {
-    static AppState s;
+QtAppState& QtState() {
+    static QtAppState s;
     return s;
 }
 
@@ -69,12 +62,12 @@ std::vector<std::string> CopyArguments(int argc, char** argv) {
 }
 
 void RunIdle() {
-    AppState& s = State();
-    if (!s.running || s.inIdle || !PApplication::OnIdle) return;
-    s.inIdle = true;
+    QtAppState& q = QtState();
+    if (!AppState().running || q.inIdle || !PApplication::OnIdle) return;
+    q.inIdle = true;
     const auto idle = PApplication::OnIdle;
     idle();
-    s.inIdle = false;
+    q.inIdle = false;
 }
 
 // Loads the font configuration on a thread of its own; it becomes the
@@ -100,7 +93,8 @@ struct FontWarmUp {
 }  // namespace
 
 void PApplication::Initialize(int argc, char** argv) {
-    AppState& s = State();
+    TAppState& s = AppState();
+    QtAppState& q = QtState();
     if (s.initialized) {
         // The toolkit has started already; it takes nothing from these.
         if (argc > 0 && argv) s.remaining = CopyArguments(argc, argv);
@@ -109,13 +103,13 @@ void PApplication::Initialize(int argc, char** argv) {
     s.initialized = true;
     if (!QApplication::instance()) {
         if (argc > 0 && argv) {
-            s.args = CopyArguments(argc, argv);
+            q.args = CopyArguments(argc, argv);
         } else {
-            s.args.emplace_back("ormic");
+            q.args.emplace_back("ormic");
         }
-        for (std::string& a : s.args) s.argv.push_back(a.data());
-        s.argv.push_back(nullptr);
-        s.argc = static_cast<int>(s.args.size());
+        for (std::string& a : q.args) q.argv.push_back(a.data());
+        q.argv.push_back(nullptr);
+        q.argc = static_cast<int>(q.args.size());
         // Never deleted: its destructor would delete the windows still open,
         // running their destroy notifications while the program's own
         // objects are already gone.
@@ -130,27 +124,21 @@ void PApplication::Initialize(int argc, char** argv) {
         mallopt(M_ARENA_MAX, 1);
 #endif
         static FontWarmUp warmUp;
-        s.app = new QApplication(s.argc, s.argv.data());
+        q.app = new QApplication(q.argc, q.argv.data());
         warmUp.Finish();
 #if defined(__GLIBC__)
         malloc_trim(0);
 #endif
         // The constructor has taken its own options out of argc and argv.
-        s.remaining = CopyArguments(s.argc, s.argv.data());
+        s.remaining = CopyArguments(q.argc, q.argv.data());
     } else if (argc > 0 && argv) {
         s.remaining = CopyArguments(argc, argv);
     }
     QGuiApplication::setQuitOnLastWindowClosed(false);
-    SetMessageBoxHook(ShowQtMessageBox);
-    SetScreenDpiHook([] { return PApplication::ScreenDpi(); });
-    SetMessageOwnerHook([]() -> void* { return PApplication::MainForm(); });
+    InstallFrameHooks(ShowQtMessageBox);
     if (QAbstractEventDispatcher* d = QAbstractEventDispatcher::instance())
         QObject::connect(d, &QAbstractEventDispatcher::aboutToBlock, d, [] { RunIdle(); });
 }
-
-bool PApplication::Initialized() { return State().initialized; }
-
-std::vector<std::string> PApplication::Arguments() { return State().remaining; }
 
 void PApplication::SetIdentity(const std::string& name, const std::string& version, const std::string& desktopEntry) {
     QCoreApplication::setApplicationName(QString::fromStdString(name));
@@ -160,7 +148,7 @@ void PApplication::SetIdentity(const std::string& name, const std::string& versi
 
 void PApplication::Run() {
     Initialize();
-    AppState& s = State();
+    TAppState& s = AppState();
     if (s.terminated) return;
     s.running = true;
     QApplication::exec();
@@ -168,20 +156,15 @@ void PApplication::Run() {
 }
 
 void PApplication::Terminate() {
-    State().terminated = true;
+    AppState().terminated = true;
     if (QCoreApplication::instance()) QCoreApplication::exit(0);
 }
-
-bool PApplication::Terminated() { return State().terminated; }
 
 void PApplication::ProcessMessages() {
     if (!QCoreApplication::instance()) return;
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
-
-void PApplication::SetMainForm(PControl* form) { State().mainForm = form; }
-PControl* PApplication::MainForm() { return State().mainForm; }
 
 int PApplication::ScreenWidth() {
     const QScreen* s = QGuiApplication::primaryScreen();

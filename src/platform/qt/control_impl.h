@@ -18,6 +18,7 @@
 
 #include "platform/canvas.h"
 #include "platform/control.h"
+#include "platform/control_core.h"
 #include "platform/image.h"
 
 namespace plat::qt {
@@ -85,24 +86,12 @@ public:
 
 namespace plat {
 
-struct PControl::Impl {
-    PControl* self = nullptr;
-    TControlKind kind = TControlKind::Panel;
-    std::string className, subClassName;
+struct PControl::Impl : ControlCore {
     QWidget* widget = nullptr;
     qt::ControlLink* link = nullptr;
-    PControl* parent = nullptr;
-    std::vector<PControl*> children;
-    bool dead = false;
 
     // geometry
-    int edge = 2;    // 0 sunken, 1 single line, 2 none
     int border = 0;  // client offset inside the outer bounds
-    TAlign align = TAlign::None;
-    int marginLeft = 0, marginTop = 0, marginRight = 0, marginBottom = 0;
-    int spacing = 0;
-    int minWidth = 0, minHeight = 0, maxWidth = 0, maxHeight = 0;
-    bool inRealign = false;
     bool settingBounds = false;
     bool offeringExternal = false;  // WM_WINDOWPOSCHANGING for a change Qt made already
     QSize notifiedSize{-1, -1};
@@ -113,65 +102,34 @@ struct PControl::Impl {
     QSize wantedOuter;
     QSize knownFrame{0, 0};
 
-    // look
-    uint32_t color = 0x8000000Fu;
-    TFontRec font;
-    bool antialiased = false;
-    std::string text;
-    int textAlign = 0;
-    bool transparentChildren = false;
-    bool doubleBuffered = false;
-    bool autoSize = false;
-
     // focus
     bool enabled = true;
-    bool tabStop = false;
-    int tabOrder = 0;
-    bool focusable = true;
-    bool tabNavigation = false;
 
     // data
     std::map<std::string, intptr_t> props;
-    intptr_t tag = 0;
-    void* owner = nullptr;
-
-    // edit
-    char passwordChar = 0;
-    int leftMargin = 0, rightMargin = 0;
-    std::string cueBanner;
-    bool inSetText = false;
 
     // accessibility
-    std::string accessName, accessDescription;
     QPointer<QWidget> labelledBy;
-    TAccessRole accessRole = TAccessRole::Default;
-
-    // button
-    bool iconOnly = false;
-    std::optional<PImage> icon;
 
     // form
-    uint32_t style = 0, exStyle = 0;
     bool closingByDefault = false;
     bool rendering = false;  // an edit or button being rendered into a foreign canvas
 
     // --- creation and destruction (control_qt.cpp) ---
-    ~Impl();
+    ~Impl() override;
     static PControl* Create(TControlKind kind, PControl* parent, const std::string& className);
     static void FreeControl(PControl* c);
     void DestroyTree();
     // The widget went away without Destroy.
     void WidgetGone();
 
-    // --- messages (events_qt.cpp) ---
-    // The raw handler first; answers true when it handled the message.
-    bool Dispatch(TMessage& msg, intptr_t& result);
-    bool Dispatch(uint32_t id, uintptr_t w = 0, intptr_t l = 0);
-    // What the platform does with a sent message nobody handled.
-    intptr_t DefaultProcessing(TMessage& msg);
+    // --- messages (events_qt.cpp, control_qt.cpp) ---
+    void CloseByDefault() override;
+    void EnterDispatch() override;
+    void LeaveDispatch() override;
 
     // --- geometry (geometry_qt.cpp) ---
-    bool TopLevel() const;
+    bool TopLevel() const override;
     QSize FrameExtra() const;  // outer size minus client size of a top-level window
     int ParentBorder() const;
     TRect Bounds() const;
@@ -181,14 +139,13 @@ struct PControl::Impl {
     void SetBoundsNow(int left, int top, int width, int height);
     void NotifyGeometry();
     void NotifyVisibility();
-    void Realign();
     void ApplyEdge(int e);
-    void ApplySizeLimits();
+    void ApplySizeLimits() override;
     void AutoSizeNow();
 
     // --- paint (paint_qt.cpp) ---
-    void Erase(PCanvas& canvas);
-    void PaintContent(PCanvas& canvas);
+    void Erase(PCanvas& canvas) override;
+    void PaintContent(PCanvas& canvas) override;
     std::unique_ptr<PCanvas> MakePaintCanvas(QPainter& painter);
 
     // --- focus (focus_qt.cpp) ---

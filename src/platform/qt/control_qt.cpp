@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// PControl: creation, the control tree, destruction, and the properties
+// PControl over Qt widgets: creation, destruction, and the properties
 // every kind of control has (look, visibility, window data, painting
 // requests, mouse capture).
 #include <algorithm>
@@ -63,6 +63,14 @@ Tomb::~Tomb() {
 
 void PControl::Impl::FreeControl(PControl* c) { delete c; }
 
+void PControl::Impl::EnterDispatch() { ++qt::g_dispatchDepth; }
+void PControl::Impl::LeaveDispatch() { --qt::g_dispatchDepth; }
+
+PControl* NewControl(TControlKind kind, PControl* parent, const std::string& className) {
+    return PControl::Impl::Create(kind, parent, className);
+}
+ControlCore& CoreOf(const PControl& control) { return *control.impl(); }
+
 PControl::Impl::~Impl() {
     if (widget) {
         if (link) link->control = nullptr;
@@ -79,16 +87,6 @@ void Raise(QWidget* w) {
     if (w->isWindow() && QGuiApplication::platformName() == QLatin1String("offscreen")) return;
     w->raise();
 }
-
-QSize DefaultSize(TControlKind kind) {
-    switch (kind) {
-        case TControlKind::Form: return {400, 300};
-        case TControlKind::Edit: return {100, 22};
-        case TControlKind::Label: return {64, 17};
-        case TControlKind::Button: return {75, 23};
-        default: return {64, 64};
-    }
-}
 }  // namespace
 
 PControl* PControl::Impl::Create(TControlKind kind, PControl* parent, const std::string& className) {
@@ -97,10 +95,7 @@ PControl* PControl::Impl::Create(TControlKind kind, PControl* parent, const std:
     auto owned = std::make_unique<Impl>();
     Impl* d = owned.get();
     PControl* c = new PControl(std::move(owned));
-    d->self = c;
-    d->kind = kind;
-    d->className = className;
-    d->parent = parent;
+    d->Start(c, kind, parent, className);
     QWidget* pw = parent ? parent->impl()->widget : nullptr;
 
     switch (kind) {
@@ -147,34 +142,17 @@ PControl* PControl::Impl::Create(TControlKind kind, PControl* parent, const std:
     w->setMouseTracking(true);
     w->setAutoFillBackground(false);
 
-    if (kind == TControlKind::Form) {
-        d->style = 0x00CF0000u;  // caption, system menu, sizing frame, minimize and maximize boxes
-        w->setWindowFlags(Qt::Window);
-        d->color = 0x8000000Fu;
-    } else {
-        d->style = 0x50000000u;  // child, visible
-        d->color = parent ? parent->impl()->color : 0x8000000Fu;
-    }
-    if (kind == TControlKind::Edit) {
-        d->color = 0x80000005u;
-        d->tabStop = true;
-        d->exStyle = 0x200;  // client edge
-        d->ApplyEdge(0);
-    }
-    if (kind == TControlKind::Button) d->tabStop = true;
-    if (parent && kind != TControlKind::Form) {
-        d->font = parent->impl()->font;
-        d->antialiased = parent->impl()->antialiased;
-    }
+    if (kind == TControlKind::Form) w->setWindowFlags(Qt::Window);
+    if (kind == TControlKind::Edit) d->ApplyEdge(d->edge);
     d->ApplyFocusPolicy();
     d->ApplyFont();
     d->ApplyColor();
 
-    const QSize size = DefaultSize(kind);
+    const TRect size = DefaultBounds(kind);
     if (kind == TControlKind::Form)
-        w->resize(size);
+        w->resize(size.Width(), size.Height());
     else
-        w->setGeometry(d->ParentBorder(), d->ParentBorder(), size.width(), size.height());
+        w->setGeometry(d->ParentBorder(), d->ParentBorder(), size.Width(), size.Height());
     if (parent) parent->impl()->children.push_back(c);
     if (kind != TControlKind::Form) w->show();
     const TRect b = d->Bounds();
@@ -184,33 +162,10 @@ PControl* PControl::Impl::Create(TControlKind kind, PControl* parent, const std:
     return c;
 }
 
-PControl* PControl::CreateForm(PControl* parent, const std::string& caption) {
-    PControl* c = Impl::Create(TControlKind::Form, parent, "Form");
-    c->SetCaption(caption);
-    return c;
-}
-PControl* PControl::CreatePanel(PControl* parent) { return Impl::Create(TControlKind::Panel, parent, "Panel"); }
 PControl* PControl::CreateEdit(PControl* parent, bool readOnly) {
     PControl* c = Impl::Create(TControlKind::Edit, parent, "Edit");
     static_cast<QLineEdit*>(c->impl()->widget)->setReadOnly(readOnly);
     return c;
-}
-PControl* PControl::CreateLabel(PControl* parent, const std::string& text) {
-    PControl* c = Impl::Create(TControlKind::Label, parent, "Label");
-    c->impl()->text = text;
-    static_cast<QLabel*>(c->impl()->widget)->setText(ToQString(text));
-    return c;
-}
-PControl* PControl::CreateButton(PControl* parent, const std::string& caption) {
-    PControl* c = Impl::Create(TControlKind::Button, parent, "Button");
-    c->SetText(caption);
-    return c;
-}
-PControl* PControl::CreatePaintBox(PControl* parent) {
-    return Impl::Create(TControlKind::PaintBox, parent, "PaintBox");
-}
-PControl* PControl::CreateCustom(PControl* parent, const std::string& className) {
-    return Impl::Create(TControlKind::Custom, parent, className);
 }
 
 // Children first, each with its OnDestroy; then this control leaves its
@@ -255,15 +210,6 @@ void PControl::Impl::WidgetGone() {
 }
 
 void PControl::Destroy() { impl_->DestroyTree(); }
-
-TControlKind PControl::Kind() const { return impl_->kind; }
-const std::string& PControl::ClassName() const { return impl_->className; }
-PControl* PControl::Parent() const { return impl_->parent; }
-int PControl::ChildCount() const { return static_cast<int>(impl_->children.size()); }
-PControl* PControl::Child(int index) const {
-    if (index < 0 || index >= ChildCount()) return nullptr;
-    return impl_->children[size_t(index)];
-}
 
 // --- look ---
 
@@ -452,12 +398,6 @@ intptr_t PControl::GetProp(const std::string& name) const {
     auto it = impl_->props.find(name);
     return it == impl_->props.end() ? 0 : it->second;
 }
-void PControl::SetSubClassName(const std::string& name) { impl_->subClassName = name; }
-const std::string& PControl::SubClassName() const { return impl_->subClassName; }
-void PControl::SetTag(intptr_t tag) { impl_->tag = tag; }
-intptr_t PControl::Tag() const { return impl_->tag; }
-void PControl::SetOwnerObject(void* owner) { impl_->owner = owner; }
-void* PControl::OwnerObject() const { return impl_->owner; }
 
 // --- painting requests ---
 

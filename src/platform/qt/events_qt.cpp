@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Event translation: Qt events become {id, wParam, lParam} messages for the
 // raw message handler and then the per-control notifications; Send and the
-// platform's own processing of messages nobody handled.
+// window closing that a WM_CLOSE nobody handled does.
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -15,53 +15,10 @@
 
 namespace plat {
 
-bool PControl::Impl::Dispatch(TMessage& msg, intptr_t& result) {
-    if (dead) return true;
-    const TMessageHandlerRef handler = self->MessageHandler;
-    if (!handler.Handler) return false;
-    qt::DispatchScope scope;
-    return handler.Handler(handler.Target, msg, result);
-}
-
-bool PControl::Impl::Dispatch(uint32_t id, uintptr_t w, intptr_t l) {
-    TMessage m{id, w, l};
-    intptr_t result = 0;
-    return Dispatch(m, result);
-}
-
-intptr_t PControl::Impl::DefaultProcessing(TMessage& msg) {
-    switch (msg.Id) {
-        case WM_CLOSE:
-            if (TopLevel()) {
-                closingByDefault = true;
-                widget->close();
-                closingByDefault = false;
-            }
-            return 0;
-        case WM_SYSCOMMAND:
-            if ((msg.WParam & 0xFFF0u) == 0xF010u) self->StartSystemMove();  // SC_MOVE, SC_DRAGMOVE
-            return 0;
-        case WM_ERASEBKGND:
-            if (msg.WParam) {
-                Erase(*reinterpret_cast<PCanvas*>(msg.WParam));
-                return 1;
-            }
-            return 0;
-        case WM_PRINTCLIENT:
-            if (msg.WParam) {
-                auto& canvas = *reinterpret_cast<PCanvas*>(msg.WParam);
-                Erase(canvas);
-                if (!dead) PaintContent(canvas);
-            }
-            return 0;
-        case WM_PAINT:
-            if (msg.WParam)
-                PaintContent(*reinterpret_cast<PCanvas*>(msg.WParam));
-            else
-                widget->update();
-            return 0;
-        default: return 0;
-    }
+void PControl::Impl::CloseByDefault() {
+    closingByDefault = true;
+    widget->close();
+    closingByDefault = false;
 }
 
 intptr_t PControl::Send(uint32_t id, uintptr_t wParam, intptr_t lParam) {

@@ -238,23 +238,6 @@ void TGPGraphicsPath::GetBounds(float& left, float& top, float& right, float& bo
     bottom = float(r.top() + r.height());
 }
 
-// ---- pen, bitmap, attributes
-
-TGPPen::TGPPen(uint32_t argb, float width, TUnit) : argb_(argb), width_(width) {}
-TGPPen::~TGPPen() = default;
-
-TGPBitmap::TGPBitmap(const uint8_t* data, size_t size) {
-    if (data && size > 0) {
-        if (auto decoded = DecodeImage(data, size)) image_ = std::move(*decoded);
-    }
-}
-
-void TGPImageAttributes::SetColorMatrix(const float matrix[5][5]) {
-    for (int r = 0; r < 5; ++r)
-        for (int c = 0; c < 5; ++c) matrix_[r][c] = matrix[r][c];
-    hasMatrix_ = true;
-}
-
 // ---- graphics
 
 // The painter is saved once and shifted by the half pixel for the whole

@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: MIT
 // PControl geometry: outer and client bounds, the client offset of bordered
-// controls, screen conversion, size limits, the docking of aligned children
-// and the size and move notifications.
+// controls, screen conversion, the size limits applied to the window and the
+// size and move notifications.
 #include <algorithm>
 
 #include <QFontMetrics>
 #include <QWidget>
 
-#include "platform/dock.h"
 #include "platform/qt/control_impl.h"
 #include "platform/qt/text_qt.h"
 
@@ -177,28 +176,6 @@ void PControl::Impl::NotifyVisibility() {
     if (align != TAlign::None && parent && !parent->impl()->dead) parent->impl()->Realign();
 }
 
-void PControl::Impl::Realign() {
-    if (dead || inRealign || children.empty()) return;
-    std::vector<TDockChild> items;
-    std::vector<PControl*> placed;
-    for (PControl* c : children) {
-        Impl* ci = c->impl();
-        if (ci->dead || ci->align == TAlign::None || ci->TopLevel()) continue;
-        items.push_back({ci->align, !ci->widget->isHidden(), ci->Bounds()});
-        placed.push_back(c);
-    }
-    if (items.empty()) return;
-    inRealign = true;
-    Dock(self->ClientRect(), spacing, items);
-    for (size_t i = 0; i < items.size() && !dead; ++i) {
-        Impl* ci = placed[i]->impl();
-        if (!items[i].Visible || ci->dead) continue;
-        const TRect& r = items[i].Bounds;
-        if (!(r == ci->Bounds())) ci->SetBoundsNow(r.Left, r.Top, r.Width(), r.Height());
-    }
-    inRealign = false;
-}
-
 void PControl::Impl::ApplyEdge(int e) {
     std::vector<std::pair<PControl*, TRect>> placed;
     for (PControl* c : children)
@@ -289,35 +266,5 @@ TRect PControl::ScreenRect() const {
     const QPoint g = impl_->widget->mapToGlobal(QPoint(0, 0));
     return {g.x(), g.y(), g.x() + impl_->widget->width(), g.y() + impl_->widget->height()};
 }
-
-TAlign PControl::Align() const { return impl_->align; }
-void PControl::SetAlign(TAlign a) {
-    if (impl_->align == a) return;
-    impl_->align = a;
-    if (impl_->parent) impl_->parent->impl()->Realign();
-}
-
-void PControl::SetMargins(int left, int top, int right, int bottom) {
-    impl_->marginLeft = left;
-    impl_->marginTop = top;
-    impl_->marginRight = right;
-    impl_->marginBottom = bottom;
-    impl_->Realign();
-}
-
-void PControl::SetSpacing(int spacing) {
-    impl_->spacing = spacing;
-    impl_->Realign();
-}
-
-void PControl::SetSizeLimits(int minWidth, int minHeight, int maxWidth, int maxHeight) {
-    impl_->minWidth = std::max(0, minWidth);
-    impl_->minHeight = std::max(0, minHeight);
-    impl_->maxWidth = std::max(0, maxWidth);
-    impl_->maxHeight = std::max(0, maxHeight);
-    impl_->ApplySizeLimits();
-}
-
-void PControl::Realign() { impl_->Realign(); }
 
 }  // namespace plat

@@ -4,6 +4,7 @@
 // message boxes and the window under a screen point.
 #include "frame/hooks.h"
 #include "platform/application.h"
+#include "platform/application_state.h"
 #include "platform/hintwindow.h"
 #include "platform/win32/win32_impl.h"
 // after the Windows headers
@@ -11,22 +12,7 @@
 
 namespace plat {
 
-std::function<void()> PApplication::OnIdle;
-
 namespace {
-
-struct AppState {
-    bool initialized = false;
-    bool terminated = false;
-    bool running = false;
-    PControl* mainForm = nullptr;
-    std::vector<std::string> remaining;
-};
-
-AppState& State() {
-    static AppState s;
-    return s;
-}
 
 int ShowWin32MessageBox(const TMessageBoxRequest& r) {
     HWND owner = r.Owner ? win32::WindowOf(static_cast<PControl*>(r.Owner)) : nullptr;
@@ -43,7 +29,7 @@ void RunIdle() {
 }  // namespace
 
 void PApplication::Initialize(int argc, char** argv) {
-    AppState& s = State();
+    TAppState& s = AppState();
     if (argc > 0 && argv) {
         s.remaining.clear();
         for (int i = 0; i < argc; ++i) s.remaining.emplace_back(argv[i] ? argv[i] : "");
@@ -55,20 +41,16 @@ void PApplication::Initialize(int argc, char** argv) {
     INITCOMMONCONTROLSEX icc{sizeof(icc), ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
     InitCommonControlsEx(&icc);
     win32::StartGdiPlus();
-    SetMessageBoxHook(ShowWin32MessageBox);
-    SetScreenDpiHook([] { return PApplication::ScreenDpi(); });
-    SetMessageOwnerHook([]() -> void* { return PApplication::MainForm(); });
+    InstallFrameHooks(ShowWin32MessageBox);
 }
 
-bool PApplication::Initialized() { return State().initialized; }
-std::vector<std::string> PApplication::Arguments() { return State().remaining; }
 void PApplication::SetIdentity(const std::string&, const std::string&, const std::string&) {
     // A Windows program is named by its executable and its version resource.
 }
 
 void PApplication::Run() {
     Initialize();
-    AppState& s = State();
+    TAppState& s = AppState();
     if (s.terminated) return;
     s.running = true;
     MSG msg;
@@ -90,11 +72,9 @@ done:
 }
 
 void PApplication::Terminate() {
-    State().terminated = true;
+    AppState().terminated = true;
     PostQuitMessage(0);
 }
-
-bool PApplication::Terminated() { return State().terminated; }
 
 void PApplication::ProcessMessages() {
     MSG msg;
@@ -108,8 +88,6 @@ void PApplication::ProcessMessages() {
     }
 }
 
-void PApplication::SetMainForm(PControl* form) { State().mainForm = form; }
-PControl* PApplication::MainForm() { return State().mainForm; }
 int PApplication::ScreenWidth() { return GetSystemMetrics(SM_CXSCREEN); }
 int PApplication::ScreenHeight() { return GetSystemMetrics(SM_CYSCREEN); }
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // PControl over Win32 windows: the window classes, creation and
-// destruction, the tree, geometry and docking, look, visibility and data.
+// destruction, geometry, look, visibility and window data.
 #include <algorithm>
 #include <map>
 
@@ -33,16 +33,6 @@ void RegisterClassOnce(const std::wstring& name, UINT style) {
     RegisterClassExW(&wc);
 }
 
-SIZE DefaultSize(TControlKind kind) {
-    switch (kind) {
-        case TControlKind::Form: return {400, 300};
-        case TControlKind::Edit: return {100, 22};
-        case TControlKind::Label: return {64, 17};
-        case TControlKind::Button: return {75, 23};
-        default: return {64, 64};
-    }
-}
-
 }  // namespace
 
 namespace win32 {
@@ -51,6 +41,11 @@ PControl* ControlOf(HWND hwnd) { return hwnd ? static_cast<PControl*>(GetPropW(h
 HWND WindowOf(const PControl* control) { return control ? control->impl()->hwnd : nullptr; }
 
 }  // namespace win32
+
+PControl* NewControl(TControlKind kind, PControl* parent, const std::string& className) {
+    return PControl::Impl::Create(kind, parent, className);
+}
+ControlCore& CoreOf(const PControl& control) { return *control.impl(); }
 
 HBRUSH PControl::Impl::Brush() {
     const uint32_t c = win32::Colour(color);
@@ -66,10 +61,7 @@ PControl* PControl::Impl::Create(TControlKind kind, PControl* parent, const std:
     auto owned = std::make_unique<Impl>();
     Impl* d = owned.get();
     PControl* c = new PControl(std::move(owned));
-    d->self = c;
-    d->kind = kind;
-    d->className = className;
-    d->parent = parent;
+    d->Start(c, kind, parent, className);
     HWND parentWnd = parent ? parent->impl()->hwnd : nullptr;
     const bool child = kind != TControlKind::Form;
     std::wstring wclass;
@@ -101,33 +93,16 @@ PControl* PControl::Impl::Create(TControlKind kind, PControl* parent, const std:
         // A form inside a parent is a child window with a caption.
         style = WS_CHILD | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN | WS_CLIPSIBLINGS;
     }
-    const SIZE size = DefaultSize(kind);
+    const TRect size = DefaultBounds(kind);
     d->hwnd = CreateWindowExW(exStyle, wclass.c_str(), L"", style, child ? 0 : CW_USEDEFAULT, child ? 0 : CW_USEDEFAULT,
-                              size.cx, size.cy, parentWnd, nullptr, GetModuleHandleW(nullptr), nullptr);
+                              size.Width(), size.Height(), parentWnd, nullptr, GetModuleHandleW(nullptr), nullptr);
     SetPropW(d->hwnd, kControlProp, c);
     if (kind == TControlKind::Edit || kind == TControlKind::Button) {
         d->baseProc = reinterpret_cast<WNDPROC>(
             SetWindowLongPtrW(d->hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(win32::SubclassProc)));
     }
-    if (kind == TControlKind::Form) {
-        d->style = 0x00CF0000u;
-        d->color = 0x8000000Fu;
-        if (parent) d->style = 0x00C80000u;
-    } else {
-        d->style = 0x50000000u;
-        d->color = parent ? parent->impl()->color : 0x8000000Fu;
-    }
-    if (kind == TControlKind::Edit) {
-        d->color = 0x80000005u;
-        d->tabStop = true;
-        d->exStyle = 0x200;
-        d->edge = 0;
-    }
-    if (kind == TControlKind::Button) d->tabStop = true;
-    if (parent && kind != TControlKind::Form) {
-        d->font = parent->impl()->font;
-        d->antialiased = parent->impl()->antialiased;
-    }
+    // A form inside a parent reports its caption and system menu only.
+    if (kind == TControlKind::Form && parent) d->style = WS_CAPTION | WS_SYSMENU;
     if (!d->font.Name.empty() || d->font.Size)
         SendMessageW(d->hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(win32::FontHandle(d->font)), FALSE);
     else
@@ -136,32 +111,10 @@ PControl* PControl::Impl::Create(TControlKind kind, PControl* parent, const std:
     return c;
 }
 
-PControl* PControl::CreateForm(PControl* parent, const std::string& caption) {
-    PControl* c = Impl::Create(TControlKind::Form, parent, "Form");
-    c->SetCaption(caption);
-    return c;
-}
-PControl* PControl::CreatePanel(PControl* parent) { return Impl::Create(TControlKind::Panel, parent, "Panel"); }
 PControl* PControl::CreateEdit(PControl* parent, bool readOnly) {
     PControl* c = Impl::Create(TControlKind::Edit, parent, "Edit");
     if (readOnly) SendMessageW(c->impl()->hwnd, EM_SETREADONLY, TRUE, 0);
     return c;
-}
-PControl* PControl::CreateLabel(PControl* parent, const std::string& text) {
-    PControl* c = Impl::Create(TControlKind::Label, parent, "Label");
-    c->SetText(text);
-    return c;
-}
-PControl* PControl::CreateButton(PControl* parent, const std::string& caption) {
-    PControl* c = Impl::Create(TControlKind::Button, parent, "Button");
-    c->SetText(caption);
-    return c;
-}
-PControl* PControl::CreatePaintBox(PControl* parent) {
-    return Impl::Create(TControlKind::PaintBox, parent, "PaintBox");
-}
-PControl* PControl::CreateCustom(PControl* parent, const std::string& className) {
-    return Impl::Create(TControlKind::Custom, parent, className);
 }
 
 void PControl::Impl::DestroyTree() {
@@ -193,14 +146,6 @@ void PControl::Impl::DestroyTree() {
 }
 
 void PControl::Destroy() { impl_->DestroyTree(); }
-TControlKind PControl::Kind() const { return impl_->kind; }
-const std::string& PControl::ClassName() const { return impl_->className; }
-PControl* PControl::Parent() const { return impl_->parent; }
-int PControl::ChildCount() const { return static_cast<int>(impl_->children.size()); }
-PControl* PControl::Child(int index) const {
-    if (index < 0 || index >= ChildCount()) return nullptr;
-    return impl_->children[size_t(index)];
-}
 
 // --- geometry ---
 
@@ -272,51 +217,6 @@ TRect PControl::ScreenRect() const {
     RECT r{};
     if (impl_->hwnd) GetWindowRect(impl_->hwnd, &r);
     return {r.left, r.top, r.right, r.bottom};
-}
-
-TAlign PControl::Align() const { return impl_->align; }
-void PControl::SetAlign(TAlign a) {
-    impl_->align = a;
-    if (impl_->parent) impl_->parent->impl()->Realign();
-}
-void PControl::SetMargins(int left, int top, int right, int bottom) {
-    impl_->marginLeft = left;
-    impl_->marginTop = top;
-    impl_->marginRight = right;
-    impl_->marginBottom = bottom;
-    impl_->Realign();
-}
-void PControl::SetSpacing(int spacing) {
-    impl_->spacing = spacing;
-    impl_->Realign();
-}
-void PControl::SetSizeLimits(int minWidth, int minHeight, int maxWidth, int maxHeight) {
-    impl_->minWidth = minWidth;
-    impl_->minHeight = minHeight;
-    impl_->maxWidth = maxWidth;
-    impl_->maxHeight = maxHeight;
-}
-void PControl::Realign() { impl_->Realign(); }
-
-void PControl::Impl::Realign() {
-    if (dead || inRealign || children.empty()) return;
-    std::vector<TDockChild> items;
-    std::vector<PControl*> placed;
-    for (PControl* c : children) {
-        Impl* ci = c->impl();
-        if (ci->dead || ci->align == TAlign::None || ci->TopLevel()) continue;
-        items.push_back({ci->align, c->Visible(), c->BoundsRect()});
-        placed.push_back(c);
-    }
-    if (items.empty()) return;
-    inRealign = true;
-    Dock(self->ClientRect(), spacing, items);
-    for (size_t i = 0; i < items.size() && !dead; ++i) {
-        if (!items[i].Visible || placed[i]->impl()->dead) continue;
-        const TRect& r = items[i].Bounds;
-        if (!(r == placed[i]->BoundsRect())) placed[i]->SetBounds(r.Left, r.Top, r.Width(), r.Height());
-    }
-    inRealign = false;
 }
 
 // --- look ---
@@ -431,12 +331,6 @@ intptr_t PControl::GetProp(const std::string& name) const {
     if (!impl_->hwnd) return 0;
     return reinterpret_cast<intptr_t>(GetPropW(impl_->hwnd, Wide(name).c_str()));
 }
-void PControl::SetSubClassName(const std::string& name) { impl_->subClassName = name; }
-const std::string& PControl::SubClassName() const { return impl_->subClassName; }
-void PControl::SetTag(intptr_t tag) { impl_->tag = tag; }
-intptr_t PControl::Tag() const { return impl_->tag; }
-void PControl::SetOwnerObject(void* owner) { impl_->owner = owner; }
-void* PControl::OwnerObject() const { return impl_->owner; }
 
 // --- painting ---
 

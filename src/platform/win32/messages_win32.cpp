@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The message translation: the window procedure of the module's classes
 // and of the sub-classed edits and buttons turns each Win32 message into the
-// control's raw handler call and its notifications; Send and the default
-// processing of a message nobody handled.
+// control's raw handler call and its notifications; Send and the window
+// closing that a WM_CLOSE nobody handled does.
 #include "platform/win32/win32_impl.h"
 
 namespace plat {
@@ -13,10 +13,8 @@ namespace {
 // last one to leave frees a control destroyed meanwhile.
 struct Hold {
     PControl::Impl* d;
-    explicit Hold(PControl::Impl* i) : d(i) { ++d->depth; }
-    ~Hold() {
-        if (--d->depth == 0 && d->dead) PControl::Impl::FreeControl(d->self);
-    }
+    explicit Hold(PControl::Impl* i) : d(i) { d->EnterDispatch(); }
+    ~Hold() { d->LeaveDispatch(); }
 };
 
 uint32_t ShiftNow() {
@@ -306,50 +304,7 @@ bool Common(PControl::Impl* d, HWND h, UINT msg, WPARAM w, LPARAM l, LRESULT& ou
 
 }  // namespace
 
-bool PControl::Impl::Dispatch(TMessage& msg, intptr_t& result) {
-    if (dead) return true;
-    const TMessageHandlerRef handler = self->MessageHandler;
-    if (!handler.Handler) return false;
-    Hold hold(this);
-    return handler.Handler(handler.Target, msg, result);
-}
-
-bool PControl::Impl::Dispatch(uint32_t id, uintptr_t w, intptr_t l) {
-    TMessage m{id, w, l};
-    intptr_t result = 0;
-    return Dispatch(m, result);
-}
-
-intptr_t PControl::Impl::DefaultProcessing(TMessage& msg) {
-    switch (msg.Id) {
-        case WM_CLOSE:
-            if (TopLevel()) ShowWindow(hwnd, SW_HIDE);
-            return 0;
-        case WM_SYSCOMMAND:
-            if ((msg.WParam & 0xFFF0u) == 0xF010u) self->StartSystemMove();
-            return 0;
-        case WM_ERASEBKGND:
-            if (msg.WParam) {
-                Erase(*reinterpret_cast<PCanvas*>(msg.WParam));
-                return 1;
-            }
-            return 0;
-        case WM_PRINTCLIENT:
-            if (msg.WParam) {
-                auto& canvas = *reinterpret_cast<PCanvas*>(msg.WParam);
-                Erase(canvas);
-                if (!dead) PaintContent(canvas);
-            }
-            return 0;
-        case WM_PAINT:
-            if (msg.WParam)
-                PaintContent(*reinterpret_cast<PCanvas*>(msg.WParam));
-            else if (hwnd)
-                InvalidateRect(hwnd, nullptr, TRUE);
-            return 0;
-        default: return 0;
-    }
-}
+void PControl::Impl::CloseByDefault() { ShowWindow(hwnd, SW_HIDE); }
 
 intptr_t PControl::Send(uint32_t id, uintptr_t wParam, intptr_t lParam) {
     if (impl_->dead) return 0;

@@ -49,8 +49,10 @@ HFONT FontHandle(const TFontRec& font) {
     return f;
 }
 
-HBITMAP BitmapOf(const PImage& image) {
-    if (image.Empty()) return nullptr;
+namespace {
+
+// A 32-bit top-down DIB section of the image's size; `bits` gets its pixels.
+HBITMAP TopDownDib(const PImage& image, void*& bits) {
     BITMAPINFO bi{};
     bi.bmiHeader.biSize = sizeof(bi.bmiHeader);
     bi.bmiHeader.biWidth = image.Width;
@@ -58,8 +60,16 @@ HBITMAP BitmapOf(const PImage& image) {
     bi.bmiHeader.biPlanes = 1;
     bi.bmiHeader.biBitCount = 32;
     bi.bmiHeader.biCompression = BI_RGB;
+    bits = nullptr;
+    return CreateDIBSection(nullptr, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
+}
+
+}  // namespace
+
+HBITMAP BitmapOf(const PImage& image) {
+    if (image.Empty()) return nullptr;
     void* bits = nullptr;
-    HBITMAP bmp = CreateDIBSection(nullptr, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HBITMAP bmp = TopDownDib(image, bits);
     if (!bmp) return nullptr;
     auto* out = static_cast<uint32_t*>(bits);
     for (size_t i = 0; i < image.Pixels.size(); ++i) {
@@ -73,15 +83,8 @@ HBITMAP BitmapOf(const PImage& image) {
 
 HICON IconOf(const PImage& image) {
     if (image.Empty()) return nullptr;
-    BITMAPINFO bi{};
-    bi.bmiHeader.biSize = sizeof(bi.bmiHeader);
-    bi.bmiHeader.biWidth = image.Width;
-    bi.bmiHeader.biHeight = -image.Height;
-    bi.bmiHeader.biPlanes = 1;
-    bi.bmiHeader.biBitCount = 32;
-    bi.bmiHeader.biCompression = BI_RGB;
     void* bits = nullptr;
-    HBITMAP colour = CreateDIBSection(nullptr, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HBITMAP colour = TopDownDib(image, bits);
     if (!colour) return nullptr;
     std::copy(image.Pixels.begin(), image.Pixels.end(), static_cast<uint32_t*>(bits));
     HBITMAP mask = CreateBitmap(image.Width, image.Height, 1, 1, nullptr);

@@ -17,6 +17,7 @@
 #include "platform/application.h"
 #include "platform/canvas.h"
 #include "platform/control.h"
+#include "platform/control_core.h"
 #include "platform/dock.h"
 #include "platform/gdiplus.h"
 #include "platform/hintwindow.h"
@@ -80,74 +81,40 @@ std::vector<std::function<void()>>& LoopEndActions();
 
 namespace plat {
 
-struct PControl::Impl {
-    PControl* self = nullptr;
-    TControlKind kind = TControlKind::Panel;
-    std::string className, subClassName;
+struct PControl::Impl : ControlCore {
     HWND hwnd = nullptr;
     WNDPROC baseProc = nullptr;  // the system class's procedure (edit, button)
-    PControl* parent = nullptr;
-    std::vector<PControl*> children;
-    bool dead = false;
-    int depth = 0;  // dispatches of this control on the stack
+    int depth = 0;               // dispatches of this control on the stack
     std::vector<std::function<void()>> watchers;
 
-    int edge = 2;
-    TAlign align = TAlign::None;
-    int marginLeft = 0, marginTop = 0, marginRight = 0, marginBottom = 0;
-    int spacing = 0;
-    int minWidth = 0, minHeight = 0, maxWidth = 0, maxHeight = 0;
-    bool inRealign = false;
-
-    uint32_t color = 0x8000000Fu;
     HBRUSH brush = nullptr;
     uint32_t brushColor = 0xFFFFFFFFu;
-    TFontRec font;
-    bool antialiased = false;
-    std::string text;  // labels and paint boxes: their caption
-    int textAlign = 0;
-    bool transparentChildren = false;
-    bool doubleBuffered = false;
-    bool autoSize = false;
     int cursorId = 0;
 
-    bool tabStop = false;
-    int tabOrder = 0;
-    bool focusable = true;
-    bool tabNavigation = false;
-
-    intptr_t tag = 0;
-    void* owner = nullptr;
     std::vector<std::wstring> propNames;  // the names SetProp used, removed on destroy
 
-    char passwordChar = 0;
-    int leftMargin = 0, rightMargin = 0;
-    std::string cueBanner;
-    bool inSetText = false;
     bool swallowChar = false;
 
-    std::string accessName, accessDescription;
     PControl* labelledBy = nullptr;
-    TAccessRole accessRole = TAccessRole::Default;
 
-    bool iconOnly = false;
-    std::optional<PImage> icon;
     HBITMAP iconBitmap = nullptr;
     HICON windowIcon = nullptr;
 
-    uint32_t style = 0, exStyle = 0;
     bool mouseInside = false;
 
     static void FreeControl(PControl* c) { delete c; }
     static PControl* Create(TControlKind kind, PControl* parent, const std::string& className);
     void DestroyTree();
-    bool TopLevel() const { return kind == TControlKind::Form && !parent; }
-    bool Dispatch(TMessage& msg, intptr_t& result);
-    bool Dispatch(uint32_t id, uintptr_t w = 0, intptr_t l = 0);
-    intptr_t DefaultProcessing(TMessage& msg);
-    void Erase(PCanvas& canvas);
-    void PaintContent(PCanvas& canvas);
-    void Realign();
+    bool TopLevel() const override { return kind == TControlKind::Form && !parent; }
+    void Erase(PCanvas& canvas) override;
+    void PaintContent(PCanvas& canvas) override;
+    void CloseByDefault() override;
+    // The limits are read when the window asks for them (WM_GETMINMAXINFO).
+    void ApplySizeLimits() override {}
+    void EnterDispatch() override { ++depth; }
+    void LeaveDispatch() override {
+        if (--depth == 0 && dead) FreeControl(self);
+    }
     bool MoveTabFocus(bool forward);
     PControl* FormOf();
     HBRUSH Brush();

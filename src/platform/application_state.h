@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: MIT
+// What PApplication keeps whatever the backend: started, running and ended,
+// the main form and the arguments left by the latest Initialize. Only the
+// backends include this; each keeps its window system's own state itself.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "frame/hooks.h"
+
+namespace plat {
+
+class PControl;
+
+struct TAppState {
+    bool initialized = false;
+    bool terminated = false;
+    bool running = false;  // inside Run's loop
+    PControl* mainForm = nullptr;
+    std::vector<std::string> remaining;
+};
+
+TAppState& AppState();
+
+// Points the frame's hooks at this application: message boxes go to `box`,
+// the screen's dots per inch and the owner of a box come from PApplication.
+void InstallFrameHooks(MessageBoxHook box);
+
+}  // namespace plat

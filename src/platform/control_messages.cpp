@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: MIT
+// The raw handler's dispatch and what a control does with a sent message
+// nobody handled, the same over every backend.
+#include "platform/canvas.h"
+#include "platform/control_core.h"
+
+namespace plat {
+
+namespace {
+// Keeps the control's memory for as long as a dispatch of it runs.
+class DispatchHold {
+public:
+    explicit DispatchHold(ControlCore& d) : d_(d) { d_.EnterDispatch(); }
+    ~DispatchHold() { d_.LeaveDispatch(); }
+    DispatchHold(const DispatchHold&) = delete;
+    DispatchHold& operator=(const DispatchHold&) = delete;
+
+private:
+    ControlCore& d_;
+};
+}  // namespace
+
+bool ControlCore::Dispatch(TMessage& msg, intptr_t& result) {
+    if (dead) return true;
+    const TMessageHandlerRef handler = self->MessageHandler;
+    if (!handler.Handler) return false;
+    DispatchHold hold(*this);
+    return handler.Handler(handler.Target, msg, result);
+}
+
+bool ControlCore::Dispatch(uint32_t id, uintptr_t w, intptr_t l) {
+    TMessage m{id, w, l};
+    intptr_t result = 0;
+    return Dispatch(m, result);
+}
+
+intptr_t ControlCore::DefaultProcessing(TMessage& msg) {
+    switch (msg.Id) {
+        case WM_CLOSE:
+            if (TopLevel()) CloseByDefault();
+            return 0;
+        case WM_SYSCOMMAND:
+            if ((msg.WParam & 0xFFF0u) == 0xF010u) self->StartSystemMove();  // SC_MOVE, SC_DRAGMOVE
+            return 0;
+        case WM_ERASEBKGND:
+            if (msg.WParam) {
+                Erase(*reinterpret_cast<PCanvas*>(msg.WParam));
+                return 1;
+            }
+            return 0;
+        case WM_PRINTCLIENT:
+            if (msg.WParam) {
+                auto& canvas = *reinterpret_cast<PCanvas*>(msg.WParam);
+                Erase(canvas);
+                if (!dead) PaintContent(canvas);
+            }
+            return 0;
+        case WM_PAINT:
+            if (msg.WParam)
+                PaintContent(*reinterpret_cast<PCanvas*>(msg.WParam));
+            else
+                self->Invalidate();
+            return 0;
+        default: return 0;
+    }
+}
+
+}  // namespace plat
