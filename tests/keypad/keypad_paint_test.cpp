@@ -1,31 +1,37 @@
 // SPDX-License-Identifier: MIT
 // Pixels of the keypad's background: the rounded face over the parent's
 // background, its gradient or solid fill and its outline.
-#include <QImage>
-#include <QPixmap>
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "drawn/GDIPHelpers.h"
 #include "keypad_fixture.h"
 #include "platform/application.h"
+#include "platform/testkit.h"
 
 namespace {
 
-// |a - b| of each channel, a as a QRgb and b as 0x00BBGGRR.
-int Distance(QRgb a, uint32_t bgr) {
+using plat::testkit::TImage;
+
+// |a - b| of each channel, a as a captured 0xAARRGGBB and b as 0x00BBGGRR.
+int Distance(uint32_t a, uint32_t bgr) {
+    using namespace plat::testkit;
     const int r = int(bgr & 0xFF), g = int((bgr >> 8) & 0xFF), b = int((bgr >> 16) & 0xFF);
-    return std::max({std::abs(qRed(a) - r), std::abs(qGreen(a) - g), std::abs(qBlue(a) - b)});
+    return std::max({std::abs(Red(a) - r), std::abs(Green(a) - g), std::abs(Blue(a) - b)});
 }
 
-std::string Hex(QRgb c) {
+std::string Hex(uint32_t c) {
     char text[16];
-    std::snprintf(text, sizeof text, "#%02X%02X%02X", qRed(c), qGreen(c), qBlue(c));
+    std::snprintf(text, sizeof text, "#%02X%02X%02X", plat::testkit::Red(c), plat::testkit::Green(c),
+                  plat::testkit::Blue(c));
     return text;
 }
 
 #define EXPECT_PIXEL(image, x, y, bgr, tolerance)                                                                     \
     do {                                                                                                              \
-        const QRgb pixel_ = (image).pixel((x), (y));                                                                  \
+        const uint32_t pixel_ = (image).Pixel((x), (y));                                                              \
         EXPECT_LE(Distance(pixel_, (bgr)), (tolerance)) << "pixel (" << (x) << ", " << (y) << ") is " << Hex(pixel_); \
     } while (0)
 
@@ -49,7 +55,7 @@ protected:
         k.Color = 0x0000FF00;
         return k;
     }
-    QImage Grab() { return plat::qt::WidgetOf(keypad->Control)->grab().toImage(); }
+    TImage Grab() { return plat::testkit::Grab(keypad->Control); }
 };
 
 constexpr uint32_t Bottom = 0xF0CAA6;
@@ -60,15 +66,23 @@ constexpr uint32_t Outline = 0xC09A76;
 // the 2-pixel strips at the edges and between the keys.
 TEST_F(KeypadPaint, GradientFaceWithSquareTopAndRoundBottomCorners) {
     MakePaintedKeypad().Init();
-    const QImage image = Grab();
-    ASSERT_EQ(image.width(), 140);
-    ASSERT_EQ(image.height(), 90);
+    const TImage image = Grab();
+    ASSERT_EQ(image.Width, 140);
+    ASSERT_EQ(image.Height, 90);
 
     // Square top corners: the outline runs on into the corner (whose own
-    // pixel holds the anti-aliased 1-pixel arc, mostly outline).
+    // pixel holds the anti-aliased 1-pixel arc, mostly outline) and the face
+    // fills the pixel diagonally inside it, where an arc box of 15 would
+    // show the parent.
     for (auto [x, y] : {std::pair{1, 0}, {0, 1}, {138, 0}, {139, 1}}) EXPECT_PIXEL(image, x, y, Outline, 2);
-    EXPECT_GE(Distance(image.pixel(0, 0), FormColor), 64);
-    EXPECT_GE(Distance(image.pixel(139, 0), FormColor), 64);
+    for (auto [x, y] : {std::pair{1, 1}, {138, 1}}) EXPECT_PIXEL(image, x, y, 0xFFFFFF, 6);
+    // Wine's GDI+ leaves the top-left corner pixel of the 1-pixel arc
+    // uncovered (the parent shows in that one pixel); the pixels around it
+    // above still show the corner square.
+    if (!plat::testkit::UnderWine()) {
+        EXPECT_GE(Distance(image.Pixel(0, 0), FormColor), 64);
+    }
+    EXPECT_GE(Distance(image.Pixel(139, 0), FormColor), 64);
     // Bottom corners rounded with arc boxes of 15 (radius 7.5): the parent
     // shows outside the arc, the face just inside it; a box of 30 would
     // leave (3, 86) outside too, a square corner would cover (0, 89).
@@ -96,7 +110,7 @@ TEST_F(KeypadPaint, SolidFillResolvesASystemColourWithoutOutline) {
     k.Init();
     const uint32_t face = plat::ResolveSysColor(0x8000000F);
     ASSERT_NE(face, FormColor);
-    const QImage image = Grab();
+    const TImage image = Grab();
     for (auto [x, y] : {std::pair{70, 1}, {70, 88}, {24, 78}, {1, 45}, {1, 1}}) {
         EXPECT_PIXEL(image, x, y, face, 0);
     }
@@ -107,7 +121,7 @@ TEST_F(KeypadPaint, TranslucentTopShowsTheParentUnderTheFace) {
     TVexaOrmic& k = MakePaintedKeypad();
     k.TopAlpha = 0;
     k.Init();
-    const QImage image = Grab();
+    const TImage image = Grab();
     // Top alpha 0: the top of the gradient and the outline are invisible.
     EXPECT_PIXEL(image, 70, 1, FormColor, 8);
     EXPECT_PIXEL(image, 0, 0, FormColor, 8);
