@@ -61,6 +61,7 @@ protected:
 constexpr uint32_t Bottom = 0xF0CAA6;
 // BottomColor darkened by 48 on each channel.
 constexpr uint32_t Outline = 0xC09A76;
+constexpr uint32_t Hot = 0x38C5F3;
 
 // Gaps where no child covers the background, with the assembly's layout:
 // the 2-pixel strips at the edges and between the keys.
@@ -126,6 +127,73 @@ TEST_F(KeypadPaint, TranslucentTopShowsTheParentUnderTheFace) {
     EXPECT_PIXEL(image, 70, 1, FormColor, 8);
     EXPECT_PIXEL(image, 0, 0, FormColor, 8);
     EXPECT_PIXEL(image, 70, 88, Bottom, 8);
+}
+
+// The keys of the first keypad and of a narrower one: their size, their
+// outline in the key bottom colour darkened by 48, rounded corners, the face
+// running down to the bottom colour, and the hot colour under the pointer.
+struct KeyRow {
+    const char* name;
+    int keypadWidth, keyWidth;
+};
+
+void PrintTo(const KeyRow& row, std::ostream* os) { *os << row.name; }
+
+class KeyPaint : public KeypadPaint, public testing::WithParamInterface<KeyRow> {};
+
+TEST_P(KeyPaint, OutlinedFaceTurnsHotUnderThePointer) {
+    const KeyRow& row = GetParam();
+    TVexaOrmic& k = MakePaintedKeypad();
+    k.Width = row.keypadWidth;
+    k.Init();
+    plat::testkit::ParkPointer();
+    plat::PControl* one = KeyControl('1');
+    ASSERT_NE(one, nullptr);
+    const int w = row.keyWidth, right = w - 1;
+
+    TImage image = plat::testkit::Grab(one);
+    ASSERT_EQ(image.Width, w);
+    ASSERT_EQ(image.Height, 15);
+    for (auto [x, y] : {std::pair{0, 7}, {right, 7}, {4, 0}, {4, 14}, {right - 4, 14}}) {
+        EXPECT_PIXEL(image, x, y, Outline, 3);
+    }
+    // Arc boxes of 7: the corner pixel shows what lies under the key.
+    for (auto [x, y] : {std::pair{0, 0}, {right, 0}, {right, 14}, {0, 14}}) {
+        EXPECT_GE(Distance(image.Pixel(x, y), Outline), 40) << "corner (" << x << ", " << y << ")";
+    }
+    EXPECT_PIXEL(image, 4, 12, GradientAt(0xFFFFFF, Bottom, 12, 15), 8);
+
+    plat::testkit::MouseMove(one, plat::testkit::Centre(one));
+    image = plat::testkit::Grab(one);
+    const uint32_t hotOutline = ShadeColor(Hot, 48, false);
+    for (auto [x, y] : {std::pair{0, 7}, {right, 7}, {4, 14}}) EXPECT_PIXEL(image, x, y, hotOutline, 3);
+    EXPECT_PIXEL(image, 4, 12, GradientAt(0xFFFFFF, Hot, 12, 15), 10);
+
+    // The pointer gone, the key is drawn as before.
+    plat::testkit::ParkPointer();
+    image = plat::testkit::Grab(one);
+    EXPECT_PIXEL(image, 0, 7, Outline, 3);
+    EXPECT_PIXEL(image, 4, 12, GradientAt(0xFFFFFF, Bottom, 12, 15), 8);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, KeyPaint,
+                         testing::Values(KeyRow{"FirstKeypad", 140, 20}, KeyRow{"NarrowKeypad", 110, 15}),
+                         [](const testing::TestParamInfo<KeyRow>& info) { return std::string(info.param.name); });
+
+TEST_F(KeypadPaint, KeyCaptionInTheFontColour) {
+    if (plat::testkit::UnderWine()) GTEST_SKIP() << "captions: fixed on another branch";
+    MakePaintedKeypad().Init();
+    plat::PControl* seven = KeyControl('7');
+    ASSERT_NE(seven, nullptr);
+    const TImage image = plat::testkit::Grab(seven);
+    // The glyph's stem is somewhere in the middle of the key, in the font's
+    // colour; the face around it is far lighter.
+    int closest = 255;
+    for (int y = 2; y < image.Height - 2; ++y) {
+        for (int x = 4; x < image.Width - 4; ++x) closest = std::min(closest, Distance(image.Pixel(x, y), 0x644225));
+    }
+    EXPECT_LE(closest, 40);
+    EXPECT_PIXEL(image, 2, 7, GradientAt(0xFFFFFF, Bottom, 7, 15), 8);
 }
 
 }  // namespace

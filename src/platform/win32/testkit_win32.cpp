@@ -85,7 +85,9 @@ WPARAM MouseFlags(uint32_t shift, TButton held) {
     return w;
 }
 
-UINT DownMessage(TButton b) { return b == MB_RIGHT ? WM_RBUTTONDOWN : b == MB_MIDDLE ? WM_MBUTTONDOWN : WM_LBUTTONDOWN; }
+UINT DownMessage(TButton b) {
+    return b == MB_RIGHT ? WM_RBUTTONDOWN : b == MB_MIDDLE ? WM_MBUTTONDOWN : WM_LBUTTONDOWN;
+}
 UINT UpMessage(TButton b) { return b == MB_RIGHT ? WM_RBUTTONUP : b == MB_MIDDLE ? WM_MBUTTONUP : WM_LBUTTONUP; }
 UINT DoubleMessage(TButton b) {
     return b == MB_RIGHT ? WM_RBUTTONDBLCLK : b == MB_MIDDLE ? WM_MBUTTONDBLCLK : WM_LBUTTONDBLCLK;
