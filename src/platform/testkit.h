@@ -69,7 +69,9 @@ using TButton = int;
 // move to the control under it).
 void MouseMove(PControl* control, TPoint at);
 // A press, release, click or double click of a button at `at`; `shift`
-// holds the modifier keys (MK_SHIFT, MK_CONTROL, MK_ALT).
+// holds the modifier keys (MK_SHIFT, MK_CONTROL, MK_ALT). A double click is
+// the second press of the pair alone: a test clicks before it and releases
+// after it.
 void MousePress(PControl* control, TButton button, TPoint at, uint32_t shift = 0);
 void MouseRelease(PControl* control, TButton button, TPoint at, uint32_t shift = 0);
 void MouseClick(PControl* control, TButton button, TPoint at, uint32_t shift = 0);
@@ -77,6 +79,9 @@ void MouseDoubleClick(PControl* control, TButton button, TPoint at, uint32_t shi
 // The centre of the control's window, where a test aims when it names no
 // point: ((width - 1) / 2, (height - 1) / 2).
 TPoint Centre(const PControl* control);
+// The pointer leaves the control for a point outside every window, and the
+// control hears of it as the window system tells it.
+void MouseLeave(PControl* control);
 // Puts the pointer far from every window, so that the next move over a
 // control is an entry.
 void ParkPointer();
@@ -86,6 +91,9 @@ void ParkPointer();
 // characters the key types reach the control as typed characters. The
 // VK_NUMPAD codes and VK_MULTIPLY .. VK_DECIMAL are the numeric pad's keys.
 void KeyClick(PControl* control, int vk, uint32_t shift = 0);
+// The press (with its characters) and the release of KeyClick apart.
+void KeyPress(PControl* control, int vk, uint32_t shift = 0);
+void KeyRelease(PControl* control, int vk, uint32_t shift = 0);
 // Types the text (code page 1251) into the control, character by character.
 void TypeText(PControl* control, const std::string& text);
 

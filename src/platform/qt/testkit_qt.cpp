@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QByteArray>
 #include <QCursor>
+#include <QEvent>
 #include <QImage>
 #include <QPoint>
 #include <QWidget>
@@ -102,17 +103,44 @@ TPoint Centre(const PControl* control) {
     return {r.center().x(), r.center().y()};
 }
 
+void MouseLeave(PControl* control) {
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(Widget(control), &leave);
+}
+
 void ParkPointer() {
     QCursor::setPos(QPoint(3000, 3000));
     QApplication::processEvents();
 }
 
-void KeyClick(PControl* control, int vk, uint32_t shift) {
+namespace {
+
+Qt::Key KeyOf(int vk, uint32_t shift, Qt::KeyboardModifiers& m) {
     bool keypad = false;
     const int key = qt::QtKeyFromVirtualKey(vk, keypad);
-    Qt::KeyboardModifiers m = Modifiers(shift);
+    m = Modifiers(shift);
     if (keypad) m |= Qt::KeypadModifier;
-    QTest::keyClick(Widget(control), Qt::Key(key), m);
+    return Qt::Key(key);
+}
+
+}  // namespace
+
+void KeyClick(PControl* control, int vk, uint32_t shift) {
+    Qt::KeyboardModifiers m;
+    const Qt::Key key = KeyOf(vk, shift, m);
+    QTest::keyClick(Widget(control), key, m);
+}
+
+void KeyPress(PControl* control, int vk, uint32_t shift) {
+    Qt::KeyboardModifiers m;
+    const Qt::Key key = KeyOf(vk, shift, m);
+    QTest::keyPress(Widget(control), key, m);
+}
+
+void KeyRelease(PControl* control, int vk, uint32_t shift) {
+    Qt::KeyboardModifiers m;
+    const Qt::Key key = KeyOf(vk, shift, m);
+    QTest::keyRelease(Widget(control), key, m);
 }
 
 void TypeText(PControl* control, const std::string& text) { QTest::keyClicks(Widget(control), qt::ToQString(text)); }

@@ -146,8 +146,8 @@ std::wstring CharactersOf(int vk) {
     return n > 0 ? std::wstring(buffer, size_t(n)) : std::wstring();
 }
 
-// A key's press, its characters and its release, with `shift` held.
-void StrikeKey(HWND h, int vk, uint32_t shift, const std::wstring* typed) {
+// A key's press and the characters it types, with `shift` held.
+void PressKey(HWND h, int vk, uint32_t shift, const std::wstring* typed) {
     HeldKeys keys(shift, 0);
     SendKey(h, vk, true, shift);
     if (!IsWindow(h)) return;
@@ -157,7 +157,16 @@ void StrikeKey(HWND h, int vk, uint32_t shift, const std::wstring* typed) {
         if (!IsWindow(h)) return;
         SendMessageW(h, charMsg, WPARAM(ch), LPARAM(1));
     }
+}
+
+void ReleaseKey(HWND h, int vk, uint32_t shift) {
+    HeldKeys keys(shift, 0);
     if (IsWindow(h)) SendKey(h, vk, false, shift);
+}
+
+void StrikeKey(HWND h, int vk, uint32_t shift, const std::wstring* typed) {
+    PressKey(h, vk, shift, typed);
+    ReleaseKey(h, vk, shift);
 }
 
 }  // namespace
@@ -254,9 +263,11 @@ void MouseClick(PControl* control, TButton button, TPoint at, uint32_t shift) {
 }
 
 void MouseDoubleClick(PControl* control, TButton button, TPoint at, uint32_t shift) {
-    MouseClick(control, button, at, shift);
+    // The second press of a double click comes as the double-click message
+    // in place of a press; the click before it and the release after it are
+    // the caller's, as with Qt's.
     SendMouse(control, DoubleMessage(button), button, at, shift, button);
-    MouseRelease(control, button, at, shift);
+    PApplication::ProcessMessages();
 }
 
 TPoint Centre(const PControl* control) {
@@ -264,6 +275,8 @@ TPoint Centre(const PControl* control) {
     GetWindowRect(Hwnd(control), &wr);
     return {int(wr.right - wr.left - 1) / 2, int(wr.bottom - wr.top - 1) / 2};
 }
+
+void MouseLeave(PControl*) { ParkPointer(); }
 
 void ParkPointer() {
     SetCursorPos(GetSystemMetrics(SM_CXSCREEN) - 1, GetSystemMetrics(SM_CYSCREEN) - 1);
@@ -276,6 +289,16 @@ void KeyClick(PControl* control, int vk, uint32_t shift) {
     HWND h = Hwnd(control);
     if (!h) return;
     StrikeKey(h, vk, shift, nullptr);
+    PApplication::ProcessMessages();
+}
+
+void KeyPress(PControl* control, int vk, uint32_t shift) {
+    if (HWND h = Hwnd(control)) PressKey(h, vk, shift, nullptr);
+    PApplication::ProcessMessages();
+}
+
+void KeyRelease(PControl* control, int vk, uint32_t shift) {
+    if (HWND h = Hwnd(control)) ReleaseKey(h, vk, shift);
     PApplication::ProcessMessages();
 }
 
