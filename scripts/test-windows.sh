@@ -32,11 +32,15 @@ for target in $targets; do
   # One Wine server for the whole run instead of one per test program.
   wineserver -p >/dev/null 2>&1 || true  # already running is fine
   trap 'wineserver -k >/dev/null 2>&1 || true' EXIT
-  "$build/wine-run.sh" cmd /c exit 0 >/dev/null 2>&1 || true
   # A Wine program now and then fails to start at all when many start at
   # once (exit in milliseconds, no output); such a test gets one more run.
-  xvfb-run -a -s "-screen 0 1280x1024x24" \
-    ctest --test-dir "$build" --output-on-failure --parallel "$jobs" --timeout 600 --repeat until-pass:2
+  # The first program starts Wine's desktop, which the persistent server
+  # keeps for every later one: it starts on the test display, or no later
+  # program could open a window.
+  xvfb-run -a -s "-screen 0 1280x1024x24" sh -c \
+    '"$1/wine-run.sh" cmd /c exit 0 >/dev/null 2>&1 || true
+     exec ctest --test-dir "$1" --output-on-failure --parallel "$2" --timeout 600 --repeat until-pass:2' \
+    sh "$build" "$jobs"
 
   # The command-line evaluator gives the same bytes on both systems: the
   # corpus's expressions as standard input, once with LF and once with CR LF.

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // What the drawn button paints, read back from grab() of its parent.
-#include <QTest>
+#include "platform/testkit.h"
 
 #include "drawn/GDIPButton.h"
 #include "drawn/GDIPHelpers.h"
@@ -33,15 +33,16 @@ protected:
 };
 
 TEST_F(ButtonPixels, GradientRunsFromTopToBottomColour) {
+    SKIP_UNDER_WINE(kFocusedAtOnce);
     Button([](TVexaGDIPButton& b) {
         b.TopColor = 0x00FFFFFF;
         b.BottomColor = 0x00000000;
         b.Border = false;
     });
-    const QImage img = Grab();
-    EXPECT_PIXEL(img, BX + 50, BY + 1, qRgb(250, 250, 250), 8);
-    EXPECT_PIXEL(img, BX + 50, BY + 38, qRgb(6, 6, 6), 8);
-    EXPECT_PIXEL(img, BX + 50, BY + 20, qRgb(124, 124, 124), 10);
+    const TImage img = Grab();
+    EXPECT_PIXEL(img, BX + 50, BY + 1, Rgb(250, 250, 250), 8);
+    EXPECT_PIXEL(img, BX + 50, BY + 38, Rgb(6, 6, 6), 8);
+    EXPECT_PIXEL(img, BX + 50, BY + 20, Rgb(124, 124, 124), 10);
 }
 
 enum class TState { Normal, Hot, Pressed, Checked };
@@ -50,7 +51,7 @@ struct TStateCase {
     const char* Name;
     TState State;
     uint32_t Outline;  // darkened by 48
-    QRgb TopPixel, BottomPixel;
+    uint32_t TopPixel, BottomPixel;
 };
 void PrintTo(const TStateCase& c, std::ostream* os) { *os << c.Name; }
 
@@ -58,21 +59,22 @@ class ButtonStates : public ButtonPixels, public ::testing::WithParamInterface<T
 
 TEST_P(ButtonStates, OutlineAndGradientOfTheState) {
     const auto& c = GetParam();
+    if (c.State == TState::Normal) SKIP_UNDER_WINE(kFocusedAtOnce);
     auto* b = Button([&](TVexaGDIPButton& b) { b.ButtonKind = c.State == TState::Checked ? bkCheck : bkPush; });
-    QWidget* w = W(b->Control);
-    const QPoint inside(50, 20);
+    plat::PControl* w = b->Control;
+    const TPoint inside{50, 20};
     switch (c.State) {
         case TState::Normal: break;
-        case TState::Hot: QTest::mouseMove(w, inside); break;
-        case TState::Pressed: QTest::mousePress(w, Qt::LeftButton, {}, inside); break;
-        case TState::Checked: QTest::mouseClick(w, Qt::LeftButton, {}, inside); break;
+        case TState::Hot: plat::testkit::MouseMove(w, inside); break;
+        case TState::Pressed: plat::testkit::MousePress(w, plat::MB_LEFT, inside); break;
+        case TState::Checked: plat::testkit::MouseClick(w, plat::MB_LEFT, inside); break;
     }
-    const QImage img = Grab();
+    const TImage img = Grab();
     EXPECT_PIXEL(img, BX, BY + 20, Bgr(c.Outline), 3);
     EXPECT_PIXEL(img, BX + 99, BY + 20, Bgr(c.Outline), 3);
     EXPECT_PIXEL(img, BX + 50, BY + 2, c.TopPixel, 24);
     EXPECT_PIXEL(img, BX + 50, BY + 37, c.BottomPixel, 24);
-    if (c.State == TState::Pressed) QTest::mouseRelease(w, Qt::LeftButton, {}, inside);
+    if (c.State == TState::Pressed) plat::testkit::MouseRelease(w, plat::MB_LEFT, inside);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -84,34 +86,36 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(ButtonPixels, CornerSizeZeroDrawsSquareCorners) {
+    SKIP_UNDER_WINE(kFocusedAtOnce);
     auto* b = Button([](TVexaGDIPButton& b) { b.CornerSize = 0; });
     EXPECT_EQ(b->CornerSize, 2);
     EXPECT_EQ(b->Corners, (TCornerSizes{1, 1, 1, 1}));
-    const QImage img = Grab();
-    const QRgb outline = Bgr(ShadeColor(kBottom, 48, false));
+    const TImage img = Grab();
+    const uint32_t outline = Bgr(ShadeColor(kBottom, 48, false));
     // The outline runs straight into each corner: the neighbours of a corner
     // pixel are pure outline, and the corner pixel itself is largely covered
     // (an arc box of 1 shaves a little off it; a rounded corner leaves it
     // entirely to the parent, see below).
-    const QPoint corners[] = {{BX, BY}, {BX + 99, BY}, {BX + 99, BY + 39}, {BX, BY + 39}};
-    for (QPoint p : corners) {
-        const int dx = p.x() == BX ? 1 : -1, dy = p.y() == BY ? 1 : -1;
-        EXPECT_PIXEL(img, p.x() + dx, p.y(), outline, 3);
-        EXPECT_PIXEL(img, p.x(), p.y() + dy, outline, 3);
+    const TPoint corners[] = {{BX, BY}, {BX + 99, BY}, {BX + 99, BY + 39}, {BX, BY + 39}};
+    for (TPoint p : corners) {
+        const int dx = p.X == BX ? 1 : -1, dy = p.Y == BY ? 1 : -1;
+        EXPECT_PIXEL(img, p.X + dx, p.Y, outline, 3);
+        EXPECT_PIXEL(img, p.X, p.Y + dy, outline, 3);
         // Red is 0 in the host colour and 0x70 or more in outline and face.
-        EXPECT_GE(qRed(img.pixel(p)), 0x30) << Hex(img.pixel(p));
+        EXPECT_GE(Red(img.Pixel(p.X, p.Y)), 0x30) << Hex(img.Pixel(p.X, p.Y));
     }
 }
 
 TEST_F(ButtonPixels, RoundedCornerShowsTheParent) {
+    SKIP_UNDER_WINE(kFocusedAtOnce);
     Button([](TVexaGDIPButton& b) {
         b.CornerSize = 20;
         b.RoundTopLeft = b.RoundTopRight = b.RoundBottomRight = b.RoundBottomLeft = true;
     });
-    const QImage img = Grab();
-    for (QPoint p : {QPoint(BX, BY), QPoint(BX + 99, BY), QPoint(BX + 99, BY + 39), QPoint(BX, BY + 39)})
-        EXPECT_PIXEL(img, p.x(), p.y(), Bgr(kHostColor), 0);
-    EXPECT_PIXEL(img, BX + 50, BY + 20, qRgb(208, 208, 208), 12);  // the face inside
+    const TImage img = Grab();
+    for (TPoint p : {TPoint{BX, BY}, TPoint{BX + 99, BY}, TPoint{BX + 99, BY + 39}, TPoint{BX, BY + 39}})
+        EXPECT_PIXEL(img, p.X, p.Y, Bgr(kHostColor), 0);
+    EXPECT_PIXEL(img, BX + 50, BY + 20, Rgb(208, 208, 208), 12);  // the face inside
 }
 
 TEST_F(ButtonPixels, TransparentFaceShowsTheParentUnderIt) {
@@ -119,7 +123,7 @@ TEST_F(ButtonPixels, TransparentFaceShowsTheParentUnderIt) {
         b.TopAlpha = 0;
         b.BottomAlpha = 0;
     });
-    const QImage img = Grab();
+    const TImage img = Grab();
     for (int y = BY; y < BY + 40; y += 3)
         for (int x = BX; x < BX + 100; x += 7) EXPECT_PIXEL(img, x, y, Bgr(kHostColor), 0);
 }
@@ -133,14 +137,14 @@ TEST_F(ButtonPixels, PictureAlignedRightWithMargin) {
     });
     EXPECT_EQ(b->ImageX, 80);
     EXPECT_EQ(b->ImageY, 12);
-    const QImage img = Grab();
-    const QRgb blue = qRgb(0, 0, 255);
+    const TImage img = Grab();
+    const uint32_t blue = Rgb(0, 0, 255);
     EXPECT_PIXEL(img, BX + 80, BY + 12, blue, 0);
     EXPECT_PIXEL(img, BX + 95, BY + 27, blue, 0);
-    EXPECT_FALSE(Near(img.pixel(BX + 79, BY + 12), blue, 60));
-    EXPECT_FALSE(Near(img.pixel(BX + 96, BY + 27), blue, 60));
-    EXPECT_FALSE(Near(img.pixel(BX + 80, BY + 11), blue, 60));
-    EXPECT_FALSE(Near(img.pixel(BX + 80, BY + 28), blue, 60));
+    EXPECT_FALSE(Near(img.Pixel(BX + 79, BY + 12), blue, 60));
+    EXPECT_FALSE(Near(img.Pixel(BX + 96, BY + 27), blue, 60));
+    EXPECT_FALSE(Near(img.Pixel(BX + 80, BY + 11), blue, 60));
+    EXPECT_FALSE(Near(img.Pixel(BX + 80, BY + 28), blue, 60));
 }
 
 TEST_F(ButtonPixels, PictureLayoutTable) {
@@ -172,11 +176,11 @@ TEST_F(ButtonPixels, PressedPushButtonShiftsThePicture) {
         b.ImageAlign = iaRight;
         b.ImageMargin = 4;
     });
-    QTest::mousePress(W(b->Control), Qt::LeftButton, {}, QPoint(50, 20));
-    const QImage img = Grab();
-    EXPECT_PIXEL(img, BX + 96, BY + 28, qRgb(0, 0, 255), 0);
-    EXPECT_FALSE(Near(img.pixel(BX + 80, BY + 12), qRgb(0, 0, 255), 60));
-    QTest::mouseRelease(W(b->Control), Qt::LeftButton, {}, QPoint(50, 20));
+    plat::testkit::MousePress(b->Control, plat::MB_LEFT, TPoint{50, 20});
+    const TImage img = Grab();
+    EXPECT_PIXEL(img, BX + 96, BY + 28, Rgb(0, 0, 255), 0);
+    EXPECT_FALSE(Near(img.Pixel(BX + 80, BY + 12), Rgb(0, 0, 255), 60));
+    plat::testkit::MouseRelease(b->Control, plat::MB_LEFT, TPoint{50, 20});
 }
 
 TEST_F(ButtonPixels, DisabledPictureIsGreyAtTheSamePlace) {
@@ -189,11 +193,11 @@ TEST_F(ButtonPixels, DisabledPictureIsGreyAtTheSamePlace) {
             b.Enabled = enabled;
         });
         EXPECT_EQ(b->ImageX, 42);
-        const QImage img = Grab();
+        const TImage img = Grab();
         const int x = b->Left + 42 + 8, y = BY + 12 + 8;
         // 0.3 x 255 in each channel when disabled.
-        EXPECT_PIXEL(img, x, y, enabled ? qRgb(255, 0, 0) : qRgb(77, 77, 77), 1) << "enabled " << enabled;
-        EXPECT_PIXEL(img, b->Left + 42, BY + 12, enabled ? qRgb(255, 0, 0) : qRgb(77, 77, 77), 1);
+        EXPECT_PIXEL(img, x, y, enabled ? Rgb(255, 0, 0) : Rgb(77, 77, 77), 1) << "enabled " << enabled;
+        EXPECT_PIXEL(img, b->Left + 42, BY + 12, enabled ? Rgb(255, 0, 0) : Rgb(77, 77, 77), 1);
     }
 }
 
@@ -201,21 +205,21 @@ TEST_F(ButtonPixels, BoldItalicCaptionDrawsRegular) {
     // Three buttons that differ only in the font style: regular, bold plus
     // italic, and bold alone.
     const uint8_t styles[] = {0, FontStyleBold | FontStyleItalic, FontStyleBold};
-    QImage faces[3];
+    TImage faces[3];
     for (int i = 0; i < 3; ++i) {
         auto* b = Button([&](TVexaGDIPButton& b) {
             b.Left = 10 + 105 * i;
             b.Caption = "Wgm";
             MakeFontRec("DejaVu Sans", 14, styles[i], 0x00000000, 1, b.Font);
         });
-        faces[i] = Grab().copy(b->Left, BY, 100, 40);
+        faces[i] = Crop(Grab(), b->Left, BY, 100, 40);
     }
     EXPECT_TRUE(faces[1] == faces[0]);
     EXPECT_FALSE(faces[2] == faces[0]);
     // The caption is there at all: some pixel in the middle is dark.
     int darkest = 255;
     for (int y = 10; y < 30; ++y)
-        for (int x = 30; x < 70; ++x) darkest = std::min(darkest, qGray(faces[0].pixel(x, y)));
+        for (int x = 30; x < 70; ++x) darkest = std::min(darkest, Gray(faces[0].Pixel(x, y)));
     EXPECT_LT(darkest, 80);
 }
 
@@ -223,11 +227,11 @@ TEST_F(ButtonPixels, CaptionColourRules) {
     struct TCase {
         const char* Name;
         bool Accent, Shaded;
-        QRgb Expected;
+        uint32_t Expected;
     } cases[] = {
-        {"FontColour", false, false, qRgb(0, 0, 255)},
+        {"FontColour", false, false, Rgb(0, 0, 255)},
         {"Shaded", false, true, Bgr(ShadeColor(kTop, 48, false))},  // the bottom colour, darkened
-        {"Accent", true, true, qRgb(0, 160, 0)},
+        {"Accent", true, true, Rgb(0, 160, 0)},
     };
     int i = 0;
     for (const auto& c : cases) {
@@ -241,13 +245,13 @@ TEST_F(ButtonPixels, CaptionColourRules) {
             b.TopColor = b.BottomColor = kTop;  // a flat face
             MakeFontRec("DejaVu Sans", 20, FontStyleBold, 0x00FF0000, 1, b.Font);
         });
-        const QImage face = Grab().copy(b->Left, BY, 100, 40);
+        const TImage face = Crop(Grab(), b->Left, BY, 100, 40);
         int best = 1000;
         for (int y = 0; y < 40; ++y)
             for (int x = 0; x < 100; ++x) {
-                const QRgb p = face.pixel(x, y);
-                best = std::min(best, std::abs(qRed(p) - qRed(c.Expected)) + std::abs(qGreen(p) - qGreen(c.Expected)) +
-                                          std::abs(qBlue(p) - qBlue(c.Expected)));
+                const uint32_t p = face.Pixel(x, y);
+                best = std::min(best, std::abs(Red(p) - Red(c.Expected)) + std::abs(Green(p) - Green(c.Expected)) +
+                                          std::abs(Blue(p) - Blue(c.Expected)));
             }
         EXPECT_LE(best, 6) << c.Name;
     }

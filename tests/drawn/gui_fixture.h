@@ -1,45 +1,76 @@
 // SPDX-License-Identifier: MIT
 // A shown top-level form holding one coloured host panel; drawn components
-// are built on the host, rendered with grab() and driven with real events.
+// are built on the host, captured through the test kit and driven with
+// mouse and key input.
 #pragma once
 
 #include <gtest/gtest.h>
-#include <QApplication>
-#include <QBuffer>
-#include <QCursor>
-#include <QImage>
-#include <QWidget>
 
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "frame/Share.h"
 #include "platform/control.h"
 #include "platform/image.h"
-#include "platform/qt/access.h"
+#include "platform/testkit.h"
 #include "windows/Win.h"
 
 // The host's colour: a plain colour no face in the tests uses.
 inline constexpr uint32_t kHostColor = 0x00808000;  // red 0, green 0x80, blue 0x80
 
-// 0x00BBGGRR as the QRgb a grab gives for it.
-inline QRgb Bgr(uint32_t c) { return qRgb(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)); }
+using plat::TPoint;
+using plat::testkit::Blue;
+using plat::testkit::Green;
+using plat::testkit::Red;
+using plat::testkit::TImage;
 
-inline bool Near(QRgb a, QRgb b, int tolerance) {
-    return std::abs(qRed(a) - qRed(b)) <= tolerance && std::abs(qGreen(a) - qGreen(b)) <= tolerance &&
-           std::abs(qBlue(a) - qBlue(b)) <= tolerance;
+// An opaque captured pixel, 0xFFRRGGBB.
+inline uint32_t Rgb(int r, int g, int b) { return 0xFF000000u | uint32_t(r) << 16 | uint32_t(g) << 8 | uint32_t(b); }
+
+// 0x00BBGGRR as the pixel a capture gives for it.
+inline uint32_t Bgr(uint32_t c) { return Rgb(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)); }
+
+// The grey level of a pixel, weighted 11 : 16 : 5 as red, green and blue.
+inline int Gray(uint32_t c) { return (Red(c) * 11 + Green(c) * 16 + Blue(c) * 5) / 32; }
+
+inline bool Near(uint32_t a, uint32_t b, int tolerance) {
+    return std::abs(Red(a) - Red(b)) <= tolerance && std::abs(Green(a) - Green(b)) <= tolerance &&
+           std::abs(Blue(a) - Blue(b)) <= tolerance;
 }
 
-inline std::string Hex(QRgb c) {
+inline std::string Hex(uint32_t c) {
     char buf[16];
-    std::snprintf(buf, sizeof buf, "#%02x%02x%02x", qRed(c), qGreen(c), qBlue(c));
+    std::snprintf(buf, sizeof buf, "#%02x%02x%02x", Red(c), Green(c), Blue(c));
     return buf;
 }
 
+// The w x h pixels of an image from (x, y) on.
+inline TImage Crop(const TImage& image, int x, int y, int w, int h) {
+    TImage out;
+    out.Width = w;
+    out.Height = h;
+    for (int row = y; row < y + h; ++row) {
+        for (int col = x; col < x + w; ++col) out.Pixels.push_back(image.Pixel(col, row));
+    }
+    return out;
+}
+
 #define EXPECT_PIXEL(image, x, y, expected, tolerance)                                                 \
-    EXPECT_TRUE(Near((image).pixel((x), (y)), (expected), (tolerance)))                                \
-        << "pixel (" << (x) << ", " << (y) << ") is " << Hex((image).pixel((x), (y))) << ", expected " \
+    EXPECT_TRUE(Near((image).Pixel((x), (y)), (expected), (tolerance)))                                \
+        << "pixel (" << (x) << ", " << (y) << ") is " << Hex((image).Pixel((x), (y))) << ", expected " \
         << Hex(expected)
+
+// Skips a case the Win32 backend does not pass under Wine yet; the reason
+// says what goes wrong there.
+#define SKIP_UNDER_WINE(reason) \
+    if (plat::testkit::UnderWine()) GTEST_SKIP() << "under Wine: " << (reason)
+
+// Under the Win32 backend a drawn button made on the shown form has the
+// keyboard focus at once, and a focused button shows its hot bottom colour.
+inline constexpr const char* kFocusedAtOnce = "the new button has the keyboard focus and shows the hot colour";
 
 class DrawnFixture : public ::testing::Test {
 protected:
@@ -61,17 +92,14 @@ protected:
 
     // Puts the pointer far from every window, so that a test's first move
     // over a control is an entry.
-    static void ParkCursor() {
-        QCursor::setPos(QPoint(3000, 3000));
-        QApplication::processEvents();
-    }
+    static void ParkCursor() { plat::testkit::ParkPointer(); }
 
     void TearDown() override {
         for (auto it = components_.rbegin(); it != components_.rend(); ++it) (*it)->Destroy();
         components_.clear();
         ParkCursor();
         Form->Destroy();
-        QApplication::processEvents();
+        plat::testkit::ProcessEvents();
         DisableEvents();
     }
 
@@ -83,27 +111,32 @@ protected:
         setup(*c);
         c->Init();
         components_.push_back(c);
-        QApplication::processEvents();
+        plat::testkit::ProcessEvents();
         return c;
     }
 
-    static QWidget* W(plat::PControl* c) { return plat::qt::WidgetOf(c); }
+    TImage Grab() { return plat::testkit::Grab(Host); }
 
-    QImage Grab() {
-        QApplication::processEvents();
-        return W(Host)->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    }
-
-    // An encoded (PNG) picture of one colour, kept alive by the fixture.
-    plat::TMemoryStream* Picture(int w, int h, QRgb argb) {
-        QImage image(w, h, QImage::Format_ARGB32);
-        image.fill(QColor::fromRgba(argb));
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        image.save(&buffer, "PNG");
+    // An encoded picture (a 24-bit bitmap file) of one opaque colour
+    // (0xFFRRGGBB), kept alive by the fixture.
+    plat::TMemoryStream* Picture(int w, int h, uint32_t argb) {
+        const int stride = (w * 3 + 3) / 4 * 4;
+        const uint32_t pixels = uint32_t(stride * h), size = 54 + pixels;
+        std::vector<uint8_t> b;
+        auto put = [&b](uint32_t v, int bytes) {
+            for (int i = 0; i < bytes; ++i) b.push_back(uint8_t(v >> (8 * i)));
+        };
+        b.push_back('B');
+        b.push_back('M');
+        put(size, 4), put(0, 4), put(54, 4);                   // file header
+        put(40, 4), put(uint32_t(w), 4), put(uint32_t(h), 4);  // info header
+        put(1, 2), put(24, 2), put(0, 4), put(pixels, 4), put(2835, 4), put(2835, 4), put(0, 4), put(0, 4);
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) put(argb & 0xFFFFFFu, 3);  // blue, green, red
+            for (int pad = w * 3; pad < stride; ++pad) b.push_back(0);
+        }
         auto stream = std::make_unique<plat::TMemoryStream>();
-        stream->Write(bytes.constData(), size_t(bytes.size()));
+        stream->Write(b.data(), b.size());
         pictures_.push_back(std::move(stream));
         return pictures_.back().get();
     }

@@ -31,18 +31,18 @@ TEST_F(PanelPixels, ZeroAlphasShowOnlyTheParent) {
         p.TopAlpha = 0;
         p.BottomAlpha = 0;
     });
-    const QImage img = Grab();
+    const TImage img = Grab();
     for (int y = PY; y < PY + PH; ++y)
-        for (int x = PX; x < PX + PW; ++x) ASSERT_EQ(img.pixel(x, y), Bgr(kHostColor)) << x << "," << y;
+        for (int x = PX; x < PX + PW; ++x) ASSERT_EQ(img.Pixel(x, y), Bgr(kHostColor)) << x << "," << y;
 }
 
 TEST_F(PanelPixels, OpaqueFaceCoversTheParentAndHidesThePicture) {
     auto* p = Panel([&](TVexaGDIPPanel& p) { p.Picture = Picture(16, 16, 0xFFFF0000); });
     EXPECT_EQ(p->Corners, (TCornerSizes{1, 1, 1, 1}));
-    const QImage img = Grab();
-    EXPECT_PIXEL(img, PX + 60, PY + 2, qRgb(0, 10, 245), 12);
-    EXPECT_PIXEL(img, PX + 60, PY + PH - 3, qRgb(0, 245, 10), 12);
-    EXPECT_PIXEL(img, PX + 10 + 8, PY + 10 + 8, qRgb(0, 77, 178), 10);  // no red under the face
+    const TImage img = Grab();
+    EXPECT_PIXEL(img, PX + 60, PY + 2, Rgb(0, 10, 245), 12);
+    EXPECT_PIXEL(img, PX + 60, PY + PH - 3, Rgb(0, 245, 10), 12);
+    EXPECT_PIXEL(img, PX + 10 + 8, PY + 10 + 8, Rgb(0, 77, 178), 10);  // no red under the face
     EXPECT_PIXEL(img, PX, PY + 30, Bgr(ShadeColor(0x0000FF00, 48, false)), 3);
 }
 
@@ -52,9 +52,9 @@ TEST_F(PanelPixels, PictureShowsThroughAHalfTransparentFace) {
         p.TopAlpha = 0;
         p.BottomAlpha = 0;
     });
-    const QImage img = Grab();
-    EXPECT_PIXEL(img, PX + 10, PY + 10, qRgb(255, 0, 0), 0);
-    EXPECT_PIXEL(img, PX + 25, PY + 25, qRgb(255, 0, 0), 0);
+    const TImage img = Grab();
+    EXPECT_PIXEL(img, PX + 10, PY + 10, Rgb(255, 0, 0), 0);
+    EXPECT_PIXEL(img, PX + 25, PY + 25, Rgb(255, 0, 0), 0);
     EXPECT_PIXEL(img, PX + 26, PY + 26, Bgr(kHostColor), 0);
 }
 
@@ -68,16 +68,16 @@ TEST_F(PanelPixels, DisabledPanelDrawsGreyPictureAndGreyText) {
         MakeFontRec("DejaVu Sans", 16, FontStyleBold, 0x00000000, 1, p.Font);
     });
     (void)p;
-    const QImage img = Grab();
-    EXPECT_PIXEL(img, PX + 12, PY + 12, qRgb(77, 77, 77), 1);
+    const TImage img = Grab();
+    EXPECT_PIXEL(img, PX + 12, PY + 12, Rgb(77, 77, 77), 1);
     // The text's most covered pixel has the grey-text colour, not black.
-    const QRgb grey = Bgr(plat::SysColor(17));
+    const uint32_t grey = Bgr(plat::SysColor(17));
     int best = 1000;
     for (int y = PY + 20; y < PY + PH; ++y)
         for (int x = PX + 30; x < PX + PW; ++x) {
-            const QRgb c = img.pixel(x, y);
-            best = std::min(best, std::abs(qRed(c) - qRed(grey)) + std::abs(qGreen(c) - qGreen(grey)) +
-                                      std::abs(qBlue(c) - qBlue(grey)));
+            const uint32_t c = img.Pixel(x, y);
+            best = std::min(
+                best, std::abs(Red(c) - Red(grey)) + std::abs(Green(c) - Green(grey)) + std::abs(Blue(c) - Blue(grey)));
         }
     EXPECT_LE(best, 6);
 }
@@ -93,12 +93,12 @@ TEST_F(PanelPixels, TextWrapsIntoTwoCentredLines) {
         p.Text = "M M";
         MakeFontRec("DejaVu Sans", 12, 0, 0x00000000, 1, p.Font);
     });
-    const QImage img = Grab();
+    const TImage img = Grab();
     auto inkRows = [&](int fromY, int toY) {
         int rows = 0;
         for (int y = fromY; y < toY; ++y) {
             bool ink = false;
-            for (int x = PX; x < PX + 30; ++x) ink |= qGray(img.pixel(x, y)) < 60;
+            for (int x = PX; x < PX + 30; ++x) ink |= Gray(img.Pixel(x, y)) < 60;
             rows += ink;
         }
         return rows;

@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QWidget>
-#include <QtTest/QTest>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -15,7 +13,7 @@
 #include "frame/hooks.h"
 #include "keypad/vexaOrmic.h"
 #include "platform/control.h"
-#include "platform/qt/access.h"
+#include "platform/testkit.h"
 #include "windows/Win.h"
 
 namespace plat {
@@ -40,8 +38,7 @@ protected:
         form = plat::PControl::CreateForm(nullptr, "Keypad test");
         form->SetColor(FormColor);
         form->SetBounds(100, 100, 420, 320);
-        form->Show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(plat::qt::WidgetOf(form)));
+        ASSERT_TRUE(plat::testkit::ShowAndWait(form));
         EnableEvents();
     }
 
@@ -107,8 +104,8 @@ protected:
         return nullptr;
     }
 
-    static void Click(plat::PControl* control, Qt::MouseButton button = Qt::LeftButton) {
-        QTest::mouseClick(plat::qt::WidgetOf(control), button);
+    static void Click(plat::PControl* control, plat::testkit::TButton button = plat::MB_LEFT) {
+        plat::testkit::MouseClick(control, button, plat::testkit::Centre(control));
     }
 
     // Clicks the keys named by `captions` in order.

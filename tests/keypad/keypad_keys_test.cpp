@@ -116,14 +116,14 @@ TEST_F(KeypadFixture, WithoutAutoHideTheKeypadStaysOpen) {
 
 TEST_F(KeypadFixture, RightAndMiddleButtonReleasesWorkTheKeys) {
     BuildKeypad();
-    Click(KeyControl('8'), Qt::RightButton);
-    Click(KeyControl('+'), Qt::MiddleButton);
-    Click(KeyControl('1'), Qt::RightButton);
+    Click(KeyControl('8'), plat::MB_RIGHT);
+    Click(KeyControl('+'), plat::MB_MIDDLE);
+    Click(KeyControl('1'), plat::MB_RIGHT);
     EXPECT_EQ(DisplayText(), "8+1");
-    Click(KeyControl('='), Qt::MiddleButton);
+    Click(KeyControl('='), plat::MB_MIDDLE);
     EXPECT_EQ(results, std::vector<std::string>{"9"});
     keypad->Control->Show();
-    Click(keypad->ClearButton->Control, Qt::RightButton);
+    Click(keypad->ClearButton->Control, plat::MB_RIGHT);
     EXPECT_EQ(DisplayText(), "");
 }
 
@@ -137,16 +137,16 @@ TEST_F(KeypadFixture, KeyboardActivationOfAKeyAppendsNothing) {
     } counter{&clicks};
     keypad->Keys[1]->onClick = Link<&Counter::Clicked>(&counter);
     one->SetFocus();
-    QTest::keyClick(plat::qt::WidgetOf(one), Qt::Key_Space);
+    plat::testkit::KeyClick(one, plat::VK_SPACE);
     EXPECT_EQ(clicks, 1) << "the space bar does reach the button";
     EXPECT_EQ(DisplayText(), "");
 }
 
 TEST_F(KeypadFixture, ReleaseAwayFromTheKeyAppendsNothing) {
     BuildKeypad();
-    QWidget* one = plat::qt::WidgetOf(KeyControl('1'));
-    QTest::mousePress(one, Qt::LeftButton);
-    QTest::mouseRelease(one, Qt::LeftButton, {}, QPoint(-20, -20));
+    plat::PControl* one = KeyControl('1');
+    plat::testkit::MousePress(one, plat::MB_LEFT, plat::testkit::Centre(one));
+    plat::testkit::MouseRelease(one, plat::MB_LEFT, {-20, -20});
     EXPECT_EQ(DisplayText(), "");
 }
 

@@ -236,11 +236,12 @@ TEST_F(HiddenKeypad, FirstShownLooksLikeOneCreatedVisible) {
     TVexaOrmic* reference = keypad;
     TVexaOrmic& hidden = BuildHidden();
     hidden.Control->Show();
-    QCoreApplication::processEvents();
+    plat::testkit::ProcessEvents();
 
-    const QImage expected = plat::qt::WidgetOf(reference->Control)->grab().toImage();
-    const QImage actual = plat::qt::WidgetOf(hidden.Control)->grab().toImage();
-    ASSERT_EQ(actual.size(), QSize(140, 90));
+    const plat::testkit::TImage expected = plat::testkit::Grab(reference->Control);
+    const plat::testkit::TImage actual = plat::testkit::Grab(hidden.Control);
+    ASSERT_EQ(actual.Width, 140);
+    ASSERT_EQ(actual.Height, 90);
     EXPECT_TRUE(actual == expected);
     reference->Destroy();
 }

@@ -36,7 +36,7 @@ protected:
         const plat::TPoint origin = anchor->ClientToScreen({0, 0});
         form->SetLeft(form->Left() + x - origin.X);
         form->SetTop(form->Top() + y - origin.Y);
-        QCoreApplication::processEvents();
+        plat::testkit::ProcessEvents();
         source.control = anchor;
         return anchor->ClientToScreen({0, 0});
     }

@@ -1,16 +1,13 @@
 // SPDX-License-Identifier: MIT
-// main() of the GUI tests: off-screen Qt unless the environment names a
-// platform, the platform layer started once, then every test.
+// main() of the GUI tests: the window system prepared for tests (off-screen
+// where the backend has that and the environment names no display), the
+// platform layer started once, then every test.
 #include <gtest/gtest.h>
 
-#include <QByteArray>
-#include <QtGlobal>
-
-#include "platform/application.h"
+#include "platform/testkit.h"
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
-    plat::PApplication::Initialize(argc, argv);
+    plat::testkit::StartForTests(argc, argv);
     return RUN_ALL_TESTS();
 }

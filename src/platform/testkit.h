@@ -1,0 +1,100 @@
+// SPDX-License-Identifier: MIT
+// What the GUI tests need from the window system, whatever the backend:
+// showing a form and waiting for it, pumping events, capturing a control's
+// pixels and driving it with mouse and keyboard input delivered to it as
+// the window system delivers real input. Built into ormic_platform_testkit,
+// never into the program.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/types.h"
+
+namespace plat {
+class PControl;
+}
+
+namespace plat::testkit {
+
+// A captured picture: Width x Height pixels, row by row, each 0xAARRGGBB.
+struct TImage {
+    int Width = 0, Height = 0;
+    std::vector<uint32_t> Pixels;
+
+    uint32_t Pixel(int x, int y) const { return Pixels[size_t(y) * size_t(Width) + size_t(x)]; }
+    friend bool operator==(const TImage&, const TImage&) = default;
+};
+
+// The channels of a pixel.
+inline int Red(uint32_t argb) { return int((argb >> 16) & 0xFF); }
+inline int Green(uint32_t argb) { return int((argb >> 8) & 0xFF); }
+inline int Blue(uint32_t argb) { return int(argb & 0xFF); }
+inline int Alpha(uint32_t argb) { return int(argb >> 24); }
+
+// Prepares the window system for a test run (an off-screen display where
+// the backend has one and the environment names none) and starts the
+// platform. The main() of every GUI test program calls it first.
+void StartForTests(int argc, char** argv);
+
+// Whether the program runs under Wine, whose Windows services differ from
+// Windows's in a few places the tests know of (false for every other
+// backend and system).
+bool UnderWine();
+
+// Shows a top-level form and waits until it is on the screen; false when it
+// did not appear within a few seconds.
+bool ShowAndWait(PControl* form);
+// The same, and waits until the form is the active window.
+bool ShowAndActivate(PControl* form);
+
+// Processes the pending events once.
+void ProcessEvents();
+// Processes events for `ms` milliseconds.
+void Wait(int ms);
+
+// The control's pixels as they stand now, its children included (the whole
+// window, border and all), after every pending paint has run.
+TImage Grab(PControl* control);
+
+// Which mouse button; MB_LEFT, MB_RIGHT, MB_MIDDLE as in platform/types.h.
+using TButton = int;
+
+// Points of the helpers below are in the control's window coordinates: the
+// origin at its outer top-left corner, border included (as in Grab's
+// picture). For a control without border they are its client coordinates.
+
+// The pointer at `at` over the control (as the window system reports the
+// move to the control under it).
+void MouseMove(PControl* control, TPoint at);
+// A press, release, click or double click of a button at `at`; `shift`
+// holds the modifier keys (MK_SHIFT, MK_CONTROL, MK_ALT). A double click is
+// the second press of the pair alone: a test clicks before it and releases
+// after it.
+void MousePress(PControl* control, TButton button, TPoint at, uint32_t shift = 0);
+void MouseRelease(PControl* control, TButton button, TPoint at, uint32_t shift = 0);
+void MouseClick(PControl* control, TButton button, TPoint at, uint32_t shift = 0);
+void MouseDoubleClick(PControl* control, TButton button, TPoint at, uint32_t shift = 0);
+// The centre of the control's window, where a test aims when it names no
+// point: ((width - 1) / 2, (height - 1) / 2).
+TPoint Centre(const PControl* control);
+// The pointer leaves the control for a point outside every window, and the
+// control hears of it as the window system tells it.
+void MouseLeave(PControl* control);
+// Puts the pointer far from every window, so that the next move over a
+// control is an entry.
+void ParkPointer();
+
+// A press and release of a virtual key (platform/types.h's VK_ codes and
+// upper-case letters and digits) with the modifier keys in `shift`; the
+// characters the key types reach the control as typed characters. The
+// VK_NUMPAD codes and VK_MULTIPLY .. VK_DECIMAL are the numeric pad's keys.
+void KeyClick(PControl* control, int vk, uint32_t shift = 0);
+// The press (with its characters) and the release of KeyClick apart.
+void KeyPress(PControl* control, int vk, uint32_t shift = 0);
+void KeyRelease(PControl* control, int vk, uint32_t shift = 0);
+// Types the text (code page 1251) into the control, character by character.
+void TypeText(PControl* control, const std::string& text);
+
+}  // namespace plat::testkit

@@ -1,0 +1,325 @@
+// SPDX-License-Identifier: MIT
+// The test kit over Win32. Pixels are read back from the window's device
+// context after a synchronous repaint, which is what the screen shows; a
+// WM_PRINT of the window would leave out its child windows under Wine.
+// Mouse and key input is sent to the control's window as the messages the
+// system would deliver (synchronously, so a test sees its effect at once
+// and needs no window manager to route it), while the pointer itself is
+// moved to the same point and the key state holds the modifiers and
+// buttons, so that mouse tracking, hit tests and GetKeyState agree.
+#include <chrono>
+
+#include "platform/testkit.h"
+#include "platform/win32/win32_impl.h"
+
+namespace plat::testkit {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+HWND Hwnd(const PControl* c) { return win32::WindowOf(c); }
+
+// Pumps messages until `done` answers true or `ms` milliseconds have passed.
+template <class Done>
+bool PumpUntil(Done done, int ms) {
+    const auto end = Clock::now() + std::chrono::milliseconds(ms);
+    for (;;) {
+        PApplication::ProcessMessages();
+        if (done()) return true;
+        if (Clock::now() >= end) return false;
+        Sleep(5);
+    }
+}
+
+// The client point of a point in the window's own coordinates.
+POINT ClientPoint(HWND h, TPoint at) {
+    RECT wr{};
+    GetWindowRect(h, &wr);
+    POINT origin{0, 0};
+    ClientToScreen(h, &origin);
+    return POINT{at.X - (origin.x - wr.left), at.Y - (origin.y - wr.top)};
+}
+
+POINT ScreenPoint(HWND h, TPoint at) {
+    RECT wr{};
+    GetWindowRect(h, &wr);
+    return POINT{wr.left + at.X, wr.top + at.Y};
+}
+
+LPARAM Packed(POINT p) { return LPARAM(PackPoint(int(p.x), int(p.y))); }
+
+// Holds modifier keys and mouse buttons down in the thread's key state for
+// the lifetime of the object, as a real press would.
+class HeldKeys {
+public:
+    HeldKeys(uint32_t shift, TButton button) {
+        GetKeyboardState(saved_);
+        BYTE state[256];
+        GetKeyboardState(state);
+        auto hold = [&state](int vk) { state[vk] |= 0x80; };
+        if (shift & MK_SHIFT) hold(VK_SHIFT), hold(VK_LSHIFT);
+        if (shift & MK_CONTROL) hold(VK_CONTROL), hold(VK_LCONTROL);
+        if (shift & MK_ALT) hold(VK_MENU), hold(VK_LMENU);
+        if (button == MB_LEFT) hold(VK_LBUTTON);
+        if (button == MB_RIGHT) hold(VK_RBUTTON);
+        if (button == MB_MIDDLE) hold(VK_MBUTTON);
+        SetKeyboardState(state);
+    }
+    ~HeldKeys() { SetKeyboardState(saved_); }
+    HeldKeys(const HeldKeys&) = delete;
+    HeldKeys& operator=(const HeldKeys&) = delete;
+
+private:
+    BYTE saved_[256];
+};
+
+// The MK_ flags of a mouse message: the modifiers and the buttons held.
+WPARAM MouseFlags(uint32_t shift, TButton held) {
+    WPARAM w = 0;
+    if (shift & MK_SHIFT) w |= MK_SHIFT;
+    if (shift & MK_CONTROL) w |= MK_CONTROL;
+    if (held == MB_LEFT) w |= MK_LBUTTON;
+    if (held == MB_RIGHT) w |= MK_RBUTTON;
+    if (held == MB_MIDDLE) w |= MK_MBUTTON;
+    return w;
+}
+
+UINT DownMessage(TButton b) {
+    return b == MB_RIGHT ? WM_RBUTTONDOWN : b == MB_MIDDLE ? WM_MBUTTONDOWN : WM_LBUTTONDOWN;
+}
+UINT UpMessage(TButton b) { return b == MB_RIGHT ? WM_RBUTTONUP : b == MB_MIDDLE ? WM_MBUTTONUP : WM_LBUTTONUP; }
+UINT DoubleMessage(TButton b) {
+    return b == MB_RIGHT ? WM_RBUTTONDBLCLK : b == MB_MIDDLE ? WM_MBUTTONDBLCLK : WM_LBUTTONDBLCLK;
+}
+
+// Sends one mouse message at a window point, the pointer moved there first.
+void SendMouse(PControl* control, UINT msg, TButton held, TPoint at, uint32_t shift, TButton stateButton) {
+    HWND h = Hwnd(control);
+    if (!h) return;
+    const POINT screen = ScreenPoint(h, at);
+    SetCursorPos(int(screen.x), int(screen.y));
+    HeldKeys keys(shift, stateButton);
+    SendMessageW(h, msg, MouseFlags(shift, held), Packed(ClientPoint(h, at)));
+}
+
+BOOL CALLBACK FindTracked(HWND h, LPARAM found) {
+    PControl* c = win32::ControlOf(h);
+    if (c && c->impl()->mouseInside) {
+        *reinterpret_cast<bool*>(found) = true;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL CALLBACK FindTrackedTop(HWND h, LPARAM found) {
+    FindTracked(h, found);
+    if (!*reinterpret_cast<bool*>(found)) EnumChildWindows(h, FindTracked, found);
+    return *reinterpret_cast<bool*>(found) ? FALSE : TRUE;
+}
+
+// Whether a window of this thread still counts the pointer as inside it.
+bool AnyTrackedWindow() {
+    bool found = false;
+    EnumThreadWindows(GetCurrentThreadId(), FindTrackedTop, reinterpret_cast<LPARAM>(&found));
+    return found;
+}
+
+// One key press or release of `vk`, as the system sends it (Alt held:
+// the system-key messages).
+void SendKey(HWND h, int vk, bool down, uint32_t shift) {
+    const UINT scan = MapVirtualKeyW(UINT(vk), MAPVK_VK_TO_VSC);
+    LPARAM l = LPARAM(1 | (scan << 16));
+    if (!down) l |= LPARAM(0xC0000000u);
+    const bool alt = (shift & MK_ALT) != 0;
+    const UINT msg = down ? (alt ? WM_SYSKEYDOWN : WM_KEYDOWN) : (alt ? WM_SYSKEYUP : WM_KEYUP);
+    SendMessageW(h, msg, WPARAM(vk), l);
+}
+
+// The characters a key types with the key state as it stands.
+std::wstring CharactersOf(int vk) {
+    BYTE state[256];
+    GetKeyboardState(state);
+    wchar_t buffer[8] = {};
+    const UINT scan = MapVirtualKeyW(UINT(vk), MAPVK_VK_TO_VSC);
+    const int n = ToUnicode(UINT(vk), scan, state, buffer, 8, 0);
+    return n > 0 ? std::wstring(buffer, size_t(n)) : std::wstring();
+}
+
+// A key's press and the characters it types, with `shift` held.
+void PressKey(HWND h, int vk, uint32_t shift, const std::wstring* typed) {
+    HeldKeys keys(shift, 0);
+    SendKey(h, vk, true, shift);
+    if (!IsWindow(h)) return;
+    const std::wstring chars = typed ? *typed : CharactersOf(vk);
+    const UINT charMsg = (shift & MK_ALT) ? WM_SYSCHAR : WM_CHAR;
+    for (wchar_t ch : chars) {
+        if (!IsWindow(h)) return;
+        SendMessageW(h, charMsg, WPARAM(ch), LPARAM(1));
+    }
+}
+
+void ReleaseKey(HWND h, int vk, uint32_t shift) {
+    HeldKeys keys(shift, 0);
+    if (IsWindow(h)) SendKey(h, vk, false, shift);
+}
+
+void StrikeKey(HWND h, int vk, uint32_t shift, const std::wstring* typed) {
+    PressKey(h, vk, shift, typed);
+    ReleaseKey(h, vk, shift);
+}
+
+}  // namespace
+
+void StartForTests(int argc, char** argv) { PApplication::Initialize(argc, argv); }
+
+bool UnderWine() {
+    HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+    return ntdll && GetProcAddress(ntdll, "wine_get_version") != nullptr;
+}
+
+bool ShowAndWait(PControl* form) {
+    form->Show();
+    HWND h = Hwnd(form);
+    if (!h) return false;
+    UpdateWindow(h);
+    return PumpUntil([h] { return IsWindowVisible(h) != FALSE; }, 5000);
+}
+
+bool ShowAndActivate(PControl* form) {
+    if (!ShowAndWait(form)) return false;
+    HWND h = Hwnd(form);
+    SetForegroundWindow(h);
+    SetActiveWindow(h);
+    return PumpUntil([h] { return GetActiveWindow() == h; }, 5000);
+}
+
+void ProcessEvents() { PApplication::ProcessMessages(); }
+
+void Wait(int ms) {
+    PumpUntil([] { return false; }, ms);
+}
+
+TImage Grab(PControl* control) {
+    TImage out;
+    HWND h = Hwnd(control);
+    if (!h) return out;
+    PApplication::ProcessMessages();
+    RedrawWindow(h, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    PApplication::ProcessMessages();
+    RECT wr{};
+    GetWindowRect(h, &wr);
+    out.Width = int(wr.right - wr.left);
+    out.Height = int(wr.bottom - wr.top);
+    if (out.Width <= 0 || out.Height <= 0) return TImage{};
+
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(info.bmiHeader);
+    info.bmiHeader.biWidth = out.Width;
+    info.bmiHeader.biHeight = -out.Height;  // top-down rows
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    HDC source = GetWindowDC(h);
+    HDC mem = CreateCompatibleDC(source);
+    HBITMAP bitmap = CreateDIBSection(source, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    if (bitmap && bits) {
+        HGDIOBJ old = SelectObject(mem, bitmap);
+        BitBlt(mem, 0, 0, out.Width, out.Height, source, 0, 0, SRCCOPY);
+        GdiFlush();
+        const auto* px = static_cast<const uint32_t*>(bits);
+        out.Pixels.assign(px, px + size_t(out.Width) * size_t(out.Height));
+        // The screen has no alpha: every pixel is opaque.
+        for (uint32_t& p : out.Pixels) p |= 0xFF000000u;
+        SelectObject(mem, old);
+    } else {
+        out = TImage{};
+    }
+    if (bitmap) DeleteObject(bitmap);
+    DeleteDC(mem);
+    ReleaseDC(h, source);
+    return out;
+}
+
+void MouseMove(PControl* control, TPoint at) {
+    SendMouse(control, WM_MOUSEMOVE, 0, at, 0, 0);
+    PApplication::ProcessMessages();
+}
+
+void MousePress(PControl* control, TButton button, TPoint at, uint32_t shift) {
+    SendMouse(control, DownMessage(button), button, at, shift, button);
+    PApplication::ProcessMessages();
+}
+
+void MouseRelease(PControl* control, TButton button, TPoint at, uint32_t shift) {
+    SendMouse(control, UpMessage(button), 0, at, shift, 0);
+    PApplication::ProcessMessages();
+}
+
+void MouseClick(PControl* control, TButton button, TPoint at, uint32_t shift) {
+    MousePress(control, button, at, shift);
+    MouseRelease(control, button, at, shift);
+}
+
+void MouseDoubleClick(PControl* control, TButton button, TPoint at, uint32_t shift) {
+    // The second press of a double click comes as the double-click message
+    // in place of a press; the click before it and the release after it are
+    // the caller's, as with Qt's.
+    SendMouse(control, DoubleMessage(button), button, at, shift, button);
+    PApplication::ProcessMessages();
+}
+
+TPoint Centre(const PControl* control) {
+    RECT wr{};
+    GetWindowRect(Hwnd(control), &wr);
+    return {int(wr.right - wr.left - 1) / 2, int(wr.bottom - wr.top - 1) / 2};
+}
+
+void MouseLeave(PControl*) { ParkPointer(); }
+
+void ParkPointer() {
+    SetCursorPos(GetSystemMetrics(SM_CXSCREEN) - 1, GetSystemMetrics(SM_CYSCREEN) - 1);
+    // The windows learn of the pointer's leaving from the system's mouse
+    // tracking, which checks the pointer now and then.
+    PumpUntil([] { return !AnyTrackedWindow(); }, 3000);
+}
+
+void KeyClick(PControl* control, int vk, uint32_t shift) {
+    HWND h = Hwnd(control);
+    if (!h) return;
+    StrikeKey(h, vk, shift, nullptr);
+    PApplication::ProcessMessages();
+}
+
+void KeyPress(PControl* control, int vk, uint32_t shift) {
+    if (HWND h = Hwnd(control)) PressKey(h, vk, shift, nullptr);
+    PApplication::ProcessMessages();
+}
+
+void KeyRelease(PControl* control, int vk, uint32_t shift) {
+    if (HWND h = Hwnd(control)) ReleaseKey(h, vk, shift);
+    PApplication::ProcessMessages();
+}
+
+void TypeText(PControl* control, const std::string& text) {
+    HWND h = Hwnd(control);
+    for (wchar_t ch : win32::Wide(text)) {
+        if (!IsWindow(h)) return;
+        const std::wstring typed(1, ch);
+        const SHORT scan = VkKeyScanW(ch);
+        if (scan == -1) {
+            SendMessageW(h, WM_CHAR, WPARAM(ch), LPARAM(1));
+        } else {
+            uint32_t shift = 0;
+            if (scan & 0x100) shift |= MK_SHIFT;
+            if (scan & 0x200) shift |= MK_CONTROL;
+            if (scan & 0x400) shift |= MK_ALT;
+            // AltGr characters come as WM_CHAR, not as system characters.
+            StrikeKey(h, scan & 0xFF, shift & ~uint32_t(MK_ALT), &typed);
+        }
+        PApplication::ProcessMessages();
+    }
+}
+
+}  // namespace plat::testkit
