@@ -17,8 +17,7 @@ namespace painting {
 // The control's background and content as WM_PRINTCLIENT paints them into
 // a picture of the control's size; `after` may draw on the same canvas
 // before the picture is taken.
-inline plat::PImage Print(plat::PControl* control,
-                          const std::function<void(plat::PCanvas&)>& after = nullptr) {
+inline plat::PImage Print(plat::PControl* control, const std::function<void(plat::PCanvas&)>& after = nullptr) {
     auto canvas = plat::PCanvas::CreatePicture(control->Width(), control->Height());
     control->Send(plat::WM_PRINTCLIENT, reinterpret_cast<uintptr_t>(canvas.get()));
     if (after) after(*canvas);
