@@ -12,6 +12,11 @@
 #              when set) and checks that every drawn text and picture shows:
 #              the fields' captions and icon buttons, the display's text,
 #              and the caption of every key and of the C key.
+#   paste:     pastes texts into Edit1 with Ctrl+V over its whole text and
+#              reads the field back through the clipboard: amounts written
+#              the way people write them arrive in the field's own form
+#              ("1 234,50" -> "1234.50"), and a text that is no number
+#              leaves the field as it was.
 #   infobox:   starts "ormic.exe /ih" and expects a box captioned
 #              "Vexa Info" saying "Сделано в Vexa." (read by BOXTEXT, a
 #              Windows program that prints a box's texts); answers it with
@@ -98,6 +103,37 @@ case "$check" in
     done
     [ -n "${ORMIC_SHOT:-}" ] || rm -f "$shot"
     [ "$failed" = 0 ] && echo "every caption, icon and text shows"
+    exit "$failed"
+    ;;
+  paste)
+    "$wine_run" "$exe" >/dev/null 2>&1 &
+    pid=$!
+    win=$(wait_window "Ormic v1.0 demo")
+    [ -n "$win" ] || { echo "no main window"; exit 1; }
+    sleep 1
+    # Edit1's text, left of its icon button (tests/editfield/assembly_geometry.h).
+    xdotool mousemove --window "$win" 70 35 click 1
+    sleep 0.25
+    failed=0
+    # PASTED|EXPECTED: the field after a paste of PASTED over its whole text
+    # (one case groups with a thin and a no-break space).
+    while IFS='|' read -r pasted expected; do
+      printf '%s' "$pasted" | xclip -selection clipboard -i >/dev/null 2>&1
+      xdotool key ctrl+a; sleep 0.1
+      xdotool key ctrl+v; sleep 0.4
+      printf '' | xclip -selection clipboard -i >/dev/null 2>&1
+      xdotool key ctrl+a; sleep 0.1
+      xdotool key ctrl+c; sleep 0.4
+      got=$(xclip -selection clipboard -o 2>/dev/null)
+      echo "pasted '$pasted': '$got'"
+      [ "$got" = "$expected" ] || { echo "  expected '$expected'"; failed=1; }
+    done <<'CASES'
+1 234,50|1234.50
+12,5|12.5
+1 234 567,5|1234567.5
+ 7 500 |7500
+abc|7500
+CASES
     exit "$failed"
     ;;
   roundtrip)
