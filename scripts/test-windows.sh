@@ -29,18 +29,20 @@ done
 for target in $targets; do
   build="$root/build-$target"
   export WINEPREFIX="$build/wineprefix" WINEDEBUG=-all
-  # One Wine server for the whole run instead of one per test program.
+  # One Wine server for the whole run instead of one per test program. A
+  # server left from the build (which made the prefix without a display)
+  # ends first: its desktop process, started without an X display, would
+  # stay with the persistent server and refuse every window for a while.
+  wineserver -w >/dev/null 2>&1 || true
   wineserver -p >/dev/null 2>&1 || true  # already running is fine
   trap 'wineserver -k >/dev/null 2>&1 || true' EXIT
   # A Wine program now and then fails to start at all when many start at
   # once (exit in milliseconds, no output); such a test gets one more run.
-  # The first program starts Wine's desktop, which the persistent server
-  # keeps for every later one: it starts on the test display, or no later
-  # program could open a window.
-  xvfb-run -a -s "-screen 0 1280x1024x24" sh -c \
+  # The first program (and with it Wine's desktop) starts on the X server.
+  xvfb-run -a -s "-screen 0 1280x1024x24" bash -c \
     '"$1/wine-run.sh" cmd /c exit 0 >/dev/null 2>&1 || true
-     exec ctest --test-dir "$1" --output-on-failure --parallel "$2" --timeout 600 --repeat until-pass:2' \
-    sh "$build" "$jobs"
+    exec ctest --test-dir "$1" --output-on-failure --parallel "$2" --timeout 600 --repeat until-pass:2' \
+    _ "$build" "$jobs"
 
   # The command-line evaluator gives the same bytes on both systems: the
   # corpus's expressions as standard input, once with LF and once with CR LF.

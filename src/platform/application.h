@@ -55,12 +55,18 @@ public:
     static PControl* ControlAt(TPoint screen);
 };
 
-// The classic Windows system colour table, as plain 0x00BBGGRR values, by
-// index 0..30 (5 window background, 15 button face, 24 tooltip background, ...).
+// The desktop's system colour by index 0..30 (5 window background, 15
+// button face, 24 tooltip background, ...) as a plain 0x00BBGGRR value; 0
+// for any other index. The Win32 backend asks the system, so the user's
+// colour scheme shows; the Qt backend answers from the classic table.
 uint32_t SysColor(int index);
 
-// A system-colour reference (bit 31 set) resolves to the table's colour;
-// any other value is returned unchanged.
+// The classic "Windows Standard" scheme by the same indices (0 for any
+// other index): what a desktop without Windows' colours answers.
+uint32_t ClassicSysColor(int index);
+
+// A system-colour reference (bit 31 set) resolves to SysColor of its low
+// byte; any other value is returned unchanged.
 uint32_t ResolveSysColor(uint32_t color);
 
 // A timer on the message loop.

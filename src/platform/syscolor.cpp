@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The system colour table of application.h.
+// The classic system colour table of application.h, and the resolution of
+// system-colour references through the backend's SysColor.
 #include "platform/application.h"
 
 namespace plat {
@@ -45,7 +46,7 @@ constexpr uint32_t kTable[31] = {
 };
 }  // namespace
 
-uint32_t SysColor(int index) {
+uint32_t ClassicSysColor(int index) {
     if (index < 0 || index >= static_cast<int>(sizeof(kTable) / sizeof(kTable[0]))) return 0;
     return kTable[index];
 }

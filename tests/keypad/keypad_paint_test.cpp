@@ -181,7 +181,6 @@ INSTANTIATE_TEST_SUITE_P(Keys, KeyPaint,
                          [](const testing::TestParamInfo<KeyRow>& info) { return std::string(info.param.name); });
 
 TEST_F(KeypadPaint, KeyCaptionInTheFontColour) {
-    if (plat::testkit::UnderWine()) GTEST_SKIP() << "captions: fixed on another branch";
     MakePaintedKeypad().Init();
     plat::PControl* seven = KeyControl('7');
     ASSERT_NE(seven, nullptr);

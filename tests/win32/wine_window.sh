@@ -7,6 +7,16 @@
 #   roundtrip: clicks Edit1's icon button, clicks the keys 1 2 + 3 = of the
 #              keypad that drops down, and reads the three fields back
 #              through the clipboard: "15" in Edit1, nothing in the others.
+#   look:      clicks Edit1's icon button and the keys 1 + 2 (as the
+#              screenshots do), saves the window's picture (to $ORMIC_SHOT
+#              when set) and checks that every drawn text and picture shows:
+#              the fields' captions and icon buttons, the display's text,
+#              and the caption of every key and of the C key.
+#   paste:     pastes texts into Edit1 with Ctrl+V over its whole text and
+#              reads the field back through the clipboard: amounts written
+#              the way people write them arrive in the field's own form
+#              ("1 234,50" -> "1234.50"), and a text that is no number
+#              leaves the field as it was.
 #   infobox:   starts "ormic.exe /ih" and expects a box captioned
 #              "Vexa Info" saying "Сделано в Vexa." (read by BOXTEXT, a
 #              Windows program that prints a box's texts); answers it with
@@ -39,7 +49,93 @@ finish() {
 }
 trap finish EXIT
 
+# count PNG LEFT TOP WIDTH HEIGHT CONDITION: the pixels of the box for
+# which the awk CONDITION on r, g, b (0..255) holds.
+count() {
+  convert "$1" -crop "${4}x${5}+${2}+${3}" +repage txt:- |
+    awk -F'[(),]' "NR > 1 { r = \$3; g = \$4; b = \$5; if ($6) n++ } END { print n + 0 }"
+}
+
 case "$check" in
+  look)
+    command -v convert >/dev/null || { echo "convert is needed (scripts/build-windows.sh installs it)"; exit 2; }
+    "$wine_run" "$exe" >/dev/null 2>&1 &
+    pid=$!
+    win=$(wait_window "Ormic v1.0 demo")
+    [ -n "$win" ] || { echo "no main window"; exit 1; }
+    sleep 1
+    click() { xdotool mousemove --window "$win" "$1" "$2" click 1; sleep 0.25; }
+    # The geometry of the assembly (tests/editfield/assembly_geometry.h):
+    # Edit1's icon, then the keys 1, + and 2 of the keypad under it, whose
+    # rows lie 21 apart from 29 below its top, keys 22 apart from 4 in.
+    click 126 35
+    sleep 0.5
+    click 66 125
+    click 88 83
+    click 88 125
+    sleep 0.5
+    shot=${ORMIC_SHOT:-$(mktemp --suffix=.png)}
+    import -window "$win" "$shot"
+    failed=0
+    expect() {  # WHAT MINIMUM LEFT TOP WIDTH HEIGHT CONDITION
+      local n
+      n=$(count "$shot" "$3" "$4" "$5" "$6" "$7")
+      if [ "$n" -lt "$2" ]; then echo "$1: $n pixels, expected $2 or more"; failed=1; fi
+    }
+    dark='r < 100 && g < 100 && b < 100'
+    colourful='(r > g ? (r > b ? r : b) : (g > b ? g : b)) - (r < g ? (r < b ? r : b) : (g < b ? g : b)) > 40'
+    for field in "30 10" "285 15" "130 170"; do
+      set -- $field
+      expect "caption of the field at $1,$2" 20 "$1" "$2" 110 12 "$dark"
+      expect "icon button of the field at $1,$2" 10 $(($1 + 84)) $(($2 + 15)) 24 20 "$colourful"
+    done
+    # Edit1's keypad writes in its font colour (dark blue): the display (22
+    # high, 2 in) shows "1+2" left of C, and the key captions stand on
+    # faces from white to light blue (or the hot yellow), the outline left out.
+    ink='r < 130 && g < 150'
+    expect "text of the display" 10 34 51 60 18 "$ink"
+    expect "caption of C" 1 150 53 12 14 "$ink"
+    rows=("89+-/)" "4567*(" "0123.=")
+    for r in 0 1 2; do
+      for c in 0 1 2 3 4 5; do
+        expect "caption of ${rows[$r]:$c:1}" 1 $((30 + 4 + c * 22 + 4)) $((47 + 29 + r * 21 + 2)) 12 11 "$ink"
+      done
+    done
+    [ -n "${ORMIC_SHOT:-}" ] || rm -f "$shot"
+    [ "$failed" = 0 ] && echo "every caption, icon and text shows"
+    exit "$failed"
+    ;;
+  paste)
+    "$wine_run" "$exe" >/dev/null 2>&1 &
+    pid=$!
+    win=$(wait_window "Ormic v1.0 demo")
+    [ -n "$win" ] || { echo "no main window"; exit 1; }
+    sleep 1
+    # Edit1's text, left of its icon button (tests/editfield/assembly_geometry.h).
+    xdotool mousemove --window "$win" 70 35 click 1
+    sleep 0.25
+    failed=0
+    # PASTED|EXPECTED: the field after a paste of PASTED over its whole text
+    # (one case groups with a thin and a no-break space).
+    while IFS='|' read -r pasted expected; do
+      printf '%s' "$pasted" | xclip -selection clipboard -i >/dev/null 2>&1
+      xdotool key ctrl+a; sleep 0.1
+      xdotool key ctrl+v; sleep 0.4
+      printf '' | xclip -selection clipboard -i >/dev/null 2>&1
+      xdotool key ctrl+a; sleep 0.1
+      xdotool key ctrl+c; sleep 0.4
+      got=$(xclip -selection clipboard -o 2>/dev/null)
+      echo "pasted '$pasted': '$got'"
+      [ "$got" = "$expected" ] || { echo "  expected '$expected'"; failed=1; }
+    done <<'CASES'
+1 234,50|1234.50
+12,5|12.5
+1 234 567,5|1234567.5
+ 7 500 |7500
+abc|7500
+CASES
+    exit "$failed"
+    ;;
   roundtrip)
     "$wine_run" "$exe" >/dev/null 2>&1 &
     pid=$!

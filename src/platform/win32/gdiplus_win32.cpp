@@ -2,6 +2,8 @@
 // The drawing objects of gdiplus.h over GDI+'s flat interface, and GDI+'s
 // start-up (with the application) and shut-down (at the end of the process).
 #include <cstdlib>
+#include <map>
+#include <string>
 
 #include "platform/win32/win32_impl.h"
 // after the Windows headers; GDI+ needs the stream interfaces first
@@ -85,6 +87,54 @@ Gdiplus::GpBitmap* MakeBitmap(const PImage& image) {
     return b;
 }
 
+// The outline face GDI's font mapper picks for a family name. Unlike GDI+,
+// the mapper applies the font substitutes and always finds some face, so
+// this is the face the edits and labels show for the same font record.
+std::wstring FaceGdiPicks(const std::wstring& name) {
+    LOGFONTW lf{};
+    lf.lfHeight = -12;
+    lf.lfCharSet = DEFAULT_CHARSET;
+    lf.lfOutPrecision = OUT_TT_ONLY_PRECIS;  // GDI+ draws outline fonts only
+    name.copy(lf.lfFaceName, LF_FACESIZE - 1);
+    HDC dc = CreateCompatibleDC(nullptr);
+    HFONT f = CreateFontIndirectW(&lf);
+    HGDIOBJ old = SelectObject(dc, f);
+    wchar_t face[LF_FACESIZE] = {};
+    const int n = GetTextFaceW(dc, LF_FACESIZE, face);
+    SelectObject(dc, old);
+    DeleteObject(f);
+    DeleteDC(dc);
+    return n > 0 ? std::wstring(face) : std::wstring();
+}
+
+// A font family for a name, or none. GDI+ knows only families installed
+// under their own names: it applies no substitutes, so "Helvetica" (Arial's
+// substitute on Windows) is not found, and a Wine prefix may hold neither
+// Tahoma nor Arial. A missing family takes the face GDI picks for the name,
+// then the dialog font's family, then whatever sans-serif family there is.
+// The family found for a name is remembered: the look-up enumerates fonts.
+Gdiplus::GpFontFamily* FontFamilyFor(const std::string& name) {
+    static std::map<std::string, std::wstring> found;
+    Gdiplus::GpFontFamily* ff = nullptr;
+    auto create = [&](const std::wstring& family) {
+        return !family.empty() && G::GdipCreateFontFamilyFromName(family.c_str(), nullptr, &ff) == Gdiplus::Ok;
+    };
+    if (auto it = found.find(name); it != found.end()) {
+        if (create(it->second)) return ff;
+        found.erase(it);
+    }
+    const std::wstring wide = win32::Wide(name);
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const std::wstring family = attempt == 0 ? wide : attempt == 1 ? FaceGdiPicks(wide) : L"Tahoma";
+        if (create(family)) {
+            found[name] = family;
+            return ff;
+        }
+    }
+    if (G::GdipGetGenericFontFamilySansSerif(&ff) == Gdiplus::Ok) return ff;
+    return nullptr;
+}
+
 }  // namespace
 
 TGPGraphics::TGPGraphics(PCanvas& canvas) : impl_(std::make_unique<Impl>()) {
@@ -146,14 +196,9 @@ void TGPGraphics::DrawImage(const TGPBitmap& bitmap, const TGPRect& dest, const 
 
 void TGPGraphics::DrawString(const std::string& text, const TGPFont& font, const TGPRectF& layout,
                              const TGPStringFormat& format, const TGPSolidBrush& brush) {
-    const std::wstring w = win32::Wide(text), family = win32::Wide(font.Family());
-    Gdiplus::GpFontFamily* ff = nullptr;
-    // A family the system lacks (Helvetica on Windows) falls back to the
-    // dialog font's family, then to whatever sans-serif family there is.
-    if (G::GdipCreateFontFamilyFromName(family.c_str(), nullptr, &ff) != Gdiplus::Ok &&
-        G::GdipCreateFontFamilyFromName(L"Tahoma", nullptr, &ff) != Gdiplus::Ok &&
-        G::GdipGetGenericFontFamilySansSerif(&ff) != Gdiplus::Ok)
-        return;
+    Gdiplus::GpFontFamily* ff = FontFamilyFor(font.Family());
+    if (!ff) return;
+    const std::wstring w = win32::Wide(text);
     Gdiplus::GpFont* f = nullptr;
     G::GdipCreateFont(ff, font.EmSize(), font.Style(), Gdiplus::UnitPixel, &f);
     Gdiplus::GpStringFormat* sf = nullptr;

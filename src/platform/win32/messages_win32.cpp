@@ -336,8 +336,7 @@ void PControl::Impl::Erase(PCanvas& canvas) {
 
 void PControl::Impl::PaintContent(PCanvas& canvas) {
     if (kind == TControlKind::Edit || kind == TControlKind::Button) {
-        CallWindowProcW(baseProc, hwnd, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(win32::DcOf(canvas)),
-                        PRF_CLIENT | PRF_ERASEBKGND);
+        win32::PrintSystemControl(baseProc, hwnd, win32::DcOf(canvas), PRF_CLIENT | PRF_ERASEBKGND);
         return;
     }
     if (self->OnPaint) {
@@ -369,6 +368,46 @@ void PControl::PaintParentInto(PCanvas& canvas) {
 }
 
 namespace win32 {
+
+LRESULT PrintSystemControl(WNDPROC proc, HWND hwnd, HDC dc, LPARAM flags) {
+    // Wine's edit leaves the clipping of its text lines on the device
+    // context it printed into; whatever is drawn there next (the rest of a
+    // themed button, the face of a drawn button) would be clipped away.
+    const int saved = SaveDC(dc);
+    const LRESULT result = CallWindowProcW(proc, hwnd, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), flags);
+    RestoreDC(dc, saved);
+    return result;
+}
+
+namespace {
+
+// The frame of a themed edit is painted as one piece over the whole window,
+// its inside filled with the edit's colour, on a device context that does
+// not leave out the edit's children (Wine does so whenever the frame is
+// redrawn: a change of focus, the first paint). The frame is therefore
+// painted with the children's windows taken out of its update region.
+LRESULT PaintFrameAroundChildren(PControl::Impl* d, HWND h, WPARAM w, LPARAM l) {
+    HWND child = GetWindow(h, GW_CHILD);
+    if (!child) return CallWindowProcW(d->baseProc, h, WM_NCPAINT, w, l);
+    RECT frame;
+    GetWindowRect(h, &frame);
+    // wParam 1 stands for the whole window; a region is in screen coordinates.
+    HRGN region = CreateRectRgnIndirect(&frame);
+    if (w != 1) CombineRgn(region, region, reinterpret_cast<HRGN>(w), RGN_AND);
+    for (; child; child = GetWindow(child, GW_HWNDNEXT)) {
+        if (!IsWindowVisible(child)) continue;
+        RECT r;
+        GetWindowRect(child, &r);
+        HRGN hole = CreateRectRgnIndirect(&r);
+        CombineRgn(region, region, hole, RGN_DIFF);
+        DeleteObject(hole);
+    }
+    const LRESULT result = CallWindowProcW(d->baseProc, h, WM_NCPAINT, reinterpret_cast<WPARAM>(region), l);
+    DeleteObject(region);
+    return result;
+}
+
+}  // namespace
 
 LRESULT CALLBACK WindowProc(HWND h, UINT msg, WPARAM w, LPARAM l) {
     PControl* c = ControlOf(h);
@@ -424,6 +463,10 @@ LRESULT CALLBACK SubclassProc(HWND h, UINT msg, WPARAM w, LPARAM l) {
             // A paste by Ctrl+V comes as a character 0x16 the edit handles itself.
             return CallWindowProcW(d->baseProc, h, msg, pass, l);
         }
+        case WM_PRINTCLIENT: return PrintSystemControl(d->baseProc, h, reinterpret_cast<HDC>(w), l);
+        case WM_NCPAINT:
+            if (d->kind == TControlKind::Edit) return PaintFrameAroundChildren(d, h, w, l);
+            break;
         case WM_PASTE:
             if (c->OnPaste && OpenClipboard(h)) {
                 std::string text;

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Text, colours and fonts for the Win32 backend: code page 1251 to UTF-16
-// and back, system colours and font handles.
+// and back, the system's colours and font handles.
 #include <map>
 #include <tuple>
 
@@ -32,6 +32,19 @@ std::string Narrow(const wchar_t* text, int length) {
 }
 
 COLORREF Colour(uint32_t color) { return static_cast<COLORREF>(ResolveSysColor(color) & 0x00FFFFFFu); }
+
+}  // namespace plat::win32
+
+namespace plat {
+
+uint32_t SysColor(int index) {
+    if (index < 0 || index > 30) return 0;
+    return static_cast<uint32_t>(GetSysColor(index)) & 0x00FFFFFFu;
+}
+
+}  // namespace plat
+
+namespace plat::win32 {
 
 HFONT FontHandle(const TFontRec& font) {
     using Key = std::tuple<std::string, int, int, int>;

@@ -73,6 +73,9 @@ void StartGdiPlus();
 LRESULT CALLBACK WindowProc(HWND hwnd, UINT msg, WPARAM w, LPARAM l);
 // The procedure of sub-classed system controls (edit, button).
 LRESULT CALLBACK SubclassProc(HWND hwnd, UINT msg, WPARAM w, LPARAM l);
+// WM_PRINTCLIENT to a system control's own procedure, the device context's
+// state (clipping, origins, objects) kept as it was.
+LRESULT PrintSystemControl(WNDPROC proc, HWND hwnd, HDC dc, LPARAM flags);
 
 // Actions queued to run when the message loop ends.
 std::vector<std::function<void()>>& LoopEndActions();

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# screenshot-windows.sh [OUT.png]
+# The Windows build's counterpart of screenshot.sh: runs ormic.exe of
+# build-win64/ under Wine in a virtual X server, drops the first field's
+# keypad down with a real click on the field's icon button, clicks its keys
+# "1", "+", "2" and saves a PNG of the window (docs/screenshot-windows.png
+# by default). The steps are the "look" check of tests/win32/wine_window.sh,
+# which also checks the picture: it fails when a caption, an icon button or
+# the display's text is missing. Builds the 64-bit program first when it is
+# not there (scripts/build-windows.sh).
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+out=${1:-$root/docs/screenshot-windows.png}
+mkdir -p "$(dirname "$out")"
+out=$(cd "$(dirname "$out")" && pwd)/$(basename "$out")
+build=$root/build-win64
+if [ ! -x "$build/wine-run.sh" ] || [ ! -f "$build/src/app/ormic.exe" ]; then
+  ORMIC_WINDOWS_TARGETS=win64 bash "$root/scripts/build-windows.sh"
+fi
+rm -f "$out"
+ORMIC_SHOT=$out xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" \
+  bash "$root/tests/win32/wine_window.sh" "$build/wine-run.sh" "$build/src/app/ormic.exe" look
+if [ ! -s "$out" ]; then
+  echo "screenshot-windows.sh: no screenshot was taken" >&2
+  exit 1
+fi
+echo "screenshot written to $out"
