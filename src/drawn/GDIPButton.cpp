@@ -109,14 +109,18 @@ void TVexaGDIPButton::DrawPicture(plat::PCanvas* canvas, int x, int y) {
 void TVexaGDIPButton::Paint(plat::PCanvas& canvas) {
     PaintParentBackground(Control, canvas);
     if (ButtonKind == bkRadio) IsChecked = (Control->GetProp(GDIPButtonLockProp) & 0xFF) != 0;
+    // A check or radio button's face shows its checked state, never a press
+    // in progress; the press itself stays recorded, so that a repaint
+    // between the press and the release does not lose the click.
+    bool pressedFace = Pressed;
     if (ButtonKind == bkCheck || ButtonKind == bkRadio) {
-        Pressed = IsChecked;
+        pressedFace = IsChecked;
         CurrentBottomColor = ResolveColor(IsChecked ? HotColor : BottomColor);
     }
     CurrentTopColor = Accent ? AccentTopColor : TopColor;
 
     const plat::TRect client = Control->ClientRect();
-    if (!Pressed) {
+    if (!pressedFace) {
         PaintRoundedFace(canvas, client.Width(), client.Height(), Corners, CurrentTopColor, TopAlpha,
                          CurrentBottomColor, BottomAlpha, ShadeColor(CurrentBottomColor, 48, false), Border);
     } else {
@@ -124,7 +128,7 @@ void TVexaGDIPButton::Paint(plat::PCanvas& canvas) {
                          CurrentTopColor, BottomAlpha, ShadeColor(HotColor, 48, false), Border);
     }
     if (ShowImage && Picture) {
-        const int s = Pressed ? PressShift : 0;
+        const int s = pressedFace ? PressShift : 0;
         DrawPicture(&canvas, ImageX + s, ImageY + s);
     }
     DrawCaption(canvas);

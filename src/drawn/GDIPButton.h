@@ -35,8 +35,10 @@ public:
     explicit TVexaGDIPButton(plat::PControl* parent);
 
     // --- run-time state ---
+    // A push button's face shows Pressed; a check or radio button's face
+    // shows its checked state instead.
     plat::TMemoryStream* Picture = nullptr;                // encoded image; not owned; may be absent
-    bool Pressed = false;                                  // the face is drawn pressed
+    bool Pressed = false;                                  // held down by the left button or the space bar
     int32_t ImageX = 0, ImageY = 0;                        // picture's top-left in the client area (layout)
     uint32_t CurrentTopColor = 0, CurrentBottomColor = 0;  // gradient of the unpressed face
     plat::TRect TextArea;                                  // client area beside the picture (layout; not drawn with)

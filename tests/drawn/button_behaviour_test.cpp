@@ -68,7 +68,6 @@ TEST_F(ButtonBehaviour, PressOutsideReleaseOverTogglesWithoutClick) {
 }
 
 TEST_F(ButtonBehaviour, RadioClickUnchecksSiblings) {
-    SKIP_UNDER_WINE("a click on the second radio button fires no onClick");
     auto* r1 = Button(bkRadio, 10, 1, true);
     auto* r2 = Button(bkRadio, 75, 2);
     auto* r3 = Button(bkRadio, 140, 3);
@@ -114,7 +113,6 @@ TEST_F(ButtonBehaviour, RadioGroupIsThePerParentSiblings) {
 }
 
 TEST_F(ButtonBehaviour, SpaceBarClicks) {
-    SKIP_UNDER_WINE("the space bar's press does not press the button");
     auto* b = Button(bkCheck, 10, 1);
     plat::PControl* w = b->Control;
     plat::testkit::KeyPress(w, plat::VK_SPACE);
@@ -127,6 +125,69 @@ TEST_F(ButtonBehaviour, SpaceBarClicks) {
     plat::testkit::KeyClick(w, plat::VK_RETURN);
     EXPECT_EQ(Rec.Clicks.size(), 1u);
     EXPECT_FALSE(b->Pressed);
+}
+
+// A check or radio button's paint shows its checked state; a repaint that
+// comes between the press and the release (as one always does when a person
+// clicks) must not make the release forget the press.
+TEST_F(ButtonBehaviour, RepaintBetweenPressAndReleaseKeepsTheClick) {
+    struct TCase {
+        const char* Name;
+        uint8_t Kind;
+        bool Space;  // the space bar, else the left button
+    };
+    const TCase cases[] = {{"push, button", bkPush, false},   {"check, button", bkCheck, false},
+                           {"radio, button", bkRadio, false}, {"push, space", bkPush, true},
+                           {"check, space", bkCheck, true},   {"radio, space", bkRadio, true}};
+    int x = 0;
+    uint16_t index = 0;
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Rec.Clicks.clear();
+        // Each on a parent of its own, so that no radio button has siblings.
+        plat::PControl* parent = plat::PControl::CreatePanel(Host);
+        parent->SetBounds(x, 0, 50, 40);
+        x += 52;
+        auto* b = Button(c.Kind, 0, ++index, false, parent);
+        b->Control->SetWidth(50);
+        plat::PControl* w = b->Control;
+        if (c.Space) {
+            plat::testkit::KeyPress(w, plat::VK_SPACE);
+        } else {
+            plat::testkit::MousePress(w, plat::MB_LEFT, TPoint{25, 15});
+        }
+        Grab();  // paints the pressed button
+        if (c.Space) {
+            plat::testkit::KeyRelease(w, plat::VK_SPACE);
+        } else {
+            plat::testkit::MouseRelease(w, plat::MB_LEFT, TPoint{25, 15});
+        }
+        EXPECT_EQ(Rec.Clicks, std::vector<int32_t>{100 + index});
+        if (c.Kind != bkPush) {
+            EXPECT_TRUE(b->IsChecked);
+        }
+    }
+}
+
+// Showing a new button gives it the keyboard focus only when it is a tab
+// stop; a button kept out of the tab order leaves the focus where it was and
+// is not drawn focused.
+TEST_F(ButtonBehaviour, ShownButtonTakesTheFocusOnlyAsATabStop) {
+    for (int tabOrder : {-1, 1}) {
+        SCOPED_TRACE(tabOrder);
+        plat::PControl::ClearFocus();
+        auto* b = Make<TVexaGDIPButton>([&](TVexaGDIPButton& b) {
+            b.Left = 10 + 70 * (tabOrder + 1);
+            b.Top = 10;
+            b.Width = 60;
+            b.Height = 30;
+            b.TabOrder = tabOrder;
+        });
+        plat::testkit::ProcessEvents();
+        const bool tabStop = tabOrder >= 0;
+        EXPECT_EQ(b->Control->Focused(), tabStop);
+        EXPECT_EQ(b->CurrentBottomColor, tabStop ? b->HotColor : b->BottomColor);
+    }
 }
 
 TEST_F(ButtonBehaviour, DisabledButtonCannotBePressed) {

@@ -33,7 +33,6 @@ protected:
 };
 
 TEST_F(ButtonPixels, GradientRunsFromTopToBottomColour) {
-    SKIP_UNDER_WINE(kFocusedAtOnce);
     Button([](TVexaGDIPButton& b) {
         b.TopColor = 0x00FFFFFF;
         b.BottomColor = 0x00000000;
@@ -59,7 +58,6 @@ class ButtonStates : public ButtonPixels, public ::testing::WithParamInterface<T
 
 TEST_P(ButtonStates, OutlineAndGradientOfTheState) {
     const auto& c = GetParam();
-    if (c.State == TState::Normal) SKIP_UNDER_WINE(kFocusedAtOnce);
     auto* b = Button([&](TVexaGDIPButton& b) { b.ButtonKind = c.State == TState::Checked ? bkCheck : bkPush; });
     plat::PControl* w = b->Control;
     const TPoint inside{50, 20};
@@ -86,7 +84,6 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(ButtonPixels, CornerSizeZeroDrawsSquareCorners) {
-    SKIP_UNDER_WINE(kFocusedAtOnce);
     auto* b = Button([](TVexaGDIPButton& b) { b.CornerSize = 0; });
     EXPECT_EQ(b->CornerSize, 2);
     EXPECT_EQ(b->Corners, (TCornerSizes{1, 1, 1, 1}));
@@ -101,13 +98,17 @@ TEST_F(ButtonPixels, CornerSizeZeroDrawsSquareCorners) {
         const int dx = p.X == BX ? 1 : -1, dy = p.Y == BY ? 1 : -1;
         EXPECT_PIXEL(img, p.X + dx, p.Y, outline, 3);
         EXPECT_PIXEL(img, p.X, p.Y + dy, outline, 3);
+        // Wine's GDI+ leaves the top-left corner pixel of a 1-pixel arc
+        // uncovered (the parent shows in that one pixel); its neighbours
+        // above still show the square corner.
+        if (p.X == BX && p.Y == BY && plat::testkit::UnderWine()) continue;
         // Red is 0 in the host colour and 0x70 or more in outline and face.
-        EXPECT_GE(Red(img.Pixel(p.X, p.Y)), 0x30) << Hex(img.Pixel(p.X, p.Y));
+        EXPECT_GE(Red(img.Pixel(p.X, p.Y)), 0x30)
+            << "corner (" << p.X << ", " << p.Y << ") is " << Hex(img.Pixel(p.X, p.Y));
     }
 }
 
 TEST_F(ButtonPixels, RoundedCornerShowsTheParent) {
-    SKIP_UNDER_WINE(kFocusedAtOnce);
     Button([](TVexaGDIPButton& b) {
         b.CornerSize = 20;
         b.RoundTopLeft = b.RoundTopRight = b.RoundBottomRight = b.RoundBottomLeft = true;

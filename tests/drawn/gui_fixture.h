@@ -68,10 +68,6 @@ inline TImage Crop(const TImage& image, int x, int y, int w, int h) {
 #define SKIP_UNDER_WINE(reason) \
     if (plat::testkit::UnderWine()) GTEST_SKIP() << "under Wine: " << (reason)
 
-// Under the Win32 backend a drawn button made on the shown form has the
-// keyboard focus at once, and a focused button shows its hot bottom colour.
-inline constexpr const char* kFocusedAtOnce = "the new button has the keyboard focus and shows the hot colour";
-
 class DrawnFixture : public ::testing::Test {
 protected:
     plat::PControl* Form = nullptr;

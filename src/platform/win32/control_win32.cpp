@@ -297,7 +297,11 @@ void PControl::Show() {
     if (!impl_->hwnd) return;
     ShowWindow(impl_->hwnd, SW_SHOW);
     BringWindowToTop(impl_->hwnd);
-    if (impl_->focusable && IsWindowEnabled(impl_->hwnd)) ::SetFocus(impl_->hwnd);
+    // A form is activated; a child takes the focus only as a tab stop, so
+    // that showing a control kept out of the tab order (a drawn key) does
+    // not pull the focus to it and paint it focused.
+    const bool takesFocus = impl_->TopLevel() || impl_->tabStop;
+    if (takesFocus && impl_->focusable && IsWindowEnabled(impl_->hwnd)) ::SetFocus(impl_->hwnd);
 }
 void PControl::Hide() { SetVisible(false); }
 void PControl::BringToTop() {

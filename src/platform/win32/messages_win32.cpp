@@ -33,10 +33,15 @@ LRESULT CallBase(PControl::Impl* d, HWND h, UINT msg, WPARAM w, LPARAM l) {
     return DefWindowProcW(h, msg, w, l);
 }
 
-// Answers true when the message is done with (the base must not see it).
+// A key message: the raw handler sees it with its own number (the system
+// sends WM_SYSKEYDOWN and WM_SYSKEYUP for keys with Alt held and for F10),
+// the key notifications see it as any other key. Answers true when the
+// message is done with (the base must not see it); a key nothing swallowed
+// goes on to the base, whose default processing of the system keys (Alt+F4,
+// the menu keys) stays as it is.
 bool KeyMessage(PControl::Impl* d, UINT msg, WPARAM w, LPARAM l, WPARAM& passOn) {
     PControl* c = d->self;
-    const bool press = msg == WM_KEYDOWN;
+    const bool press = msg == WM_KEYDOWN || msg == WM_SYSKEYDOWN;
     if (press) d->swallowChar = false;
     TMessage m{msg, w, l};
     intptr_t result = 0;
@@ -64,6 +69,14 @@ bool KeyMessage(PControl::Impl* d, UINT msg, WPARAM w, LPARAM l, WPARAM& passOn)
     }
     passOn = key != before ? WPARAM(key) : w;
     return false;
+}
+
+// A character typed with Alt held (WM_SYSCHAR) goes to the default
+// processing (menu mnemonics) unless its key-down was swallowed.
+bool SysCharMessage(PControl::Impl* d) {
+    const bool swallowed = d->swallowChar;
+    d->swallowChar = false;
+    return swallowed;
 }
 
 bool CharMessage(PControl::Impl* d, WPARAM w, LPARAM l, WPARAM& passOn) {
@@ -426,11 +439,16 @@ LRESULT CALLBACK WindowProc(HWND h, UINT msg, WPARAM w, LPARAM l) {
             return 0;
         }
         case WM_KEYDOWN:
-        case WM_KEYUP: {
+        case WM_KEYUP:
+        case WM_SYSKEYDOWN:
+        case WM_SYSKEYUP: {
             WPARAM pass = w;
             if (KeyMessage(d, msg, w, l, pass)) return 0;
             return DefWindowProcW(h, msg, pass, l);
         }
+        case WM_SYSCHAR:
+            if (SysCharMessage(d)) return 0;
+            return DefWindowProcW(h, msg, w, l);
         case WM_CHAR: {
             WPARAM pass = w;
             if (CharMessage(d, w, l, pass)) return 0;
@@ -452,11 +470,16 @@ LRESULT CALLBACK SubclassProc(HWND h, UINT msg, WPARAM w, LPARAM l) {
     LRESULT out = 0;
     switch (msg) {
         case WM_KEYDOWN:
-        case WM_KEYUP: {
+        case WM_KEYUP:
+        case WM_SYSKEYDOWN:
+        case WM_SYSKEYUP: {
             WPARAM pass = w;
             if (KeyMessage(d, msg, w, l, pass)) return 0;
             return CallWindowProcW(d->baseProc, h, msg, pass, l);
         }
+        case WM_SYSCHAR:
+            if (SysCharMessage(d)) return 0;
+            return CallWindowProcW(d->baseProc, h, msg, w, l);
         case WM_CHAR: {
             WPARAM pass = w;
             if (CharMessage(d, w, l, pass)) return 0;

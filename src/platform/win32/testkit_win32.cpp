@@ -129,9 +129,10 @@ bool AnyTrackedWindow() {
 // the system-key messages).
 void SendKey(HWND h, int vk, bool down, uint32_t shift) {
     const UINT scan = MapVirtualKeyW(UINT(vk), MAPVK_VK_TO_VSC);
-    LPARAM l = LPARAM(1 | (scan << 16));
-    if (!down) l |= LPARAM(0xC0000000u);
     const bool alt = (shift & MK_ALT) != 0;
+    LPARAM l = LPARAM(1 | (scan << 16));
+    if (alt) l |= LPARAM(1u << 29);  // the context code: Alt is held
+    if (!down) l |= LPARAM(0xC0000000u);
     const UINT msg = down ? (alt ? WM_SYSKEYDOWN : WM_KEYDOWN) : (alt ? WM_SYSKEYUP : WM_KEYUP);
     SendMessageW(h, msg, WPARAM(vk), l);
 }
