@@ -45,9 +45,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int show) {
 #else
     const wchar_t* title = L"minimal";
 #endif
-    HWND window =
-        CreateWindowExW(0, windowClass.lpszClassName, title, WS_OVERLAPPEDWINDOW, 0, 0, 437, 403, nullptr, nullptr,
-                        instance, nullptr);
+    HWND window = CreateWindowExW(0, windowClass.lpszClassName, title, WS_OVERLAPPEDWINDOW, 0, 0, 437, 403, nullptr,
+                                  nullptr, instance, nullptr);
     if (!window) return 1;
 #ifdef STARTUP_PEER_LABEL
     HWND label = CreateWindowExW(0, L"STATIC", L"Сумма платежа", WS_CHILD | WS_VISIBLE, 30, 10, 120, 16, window,

@@ -52,7 +52,7 @@ done
 median_of_runs() {  # LOG...
   awk '
     function put(key, v) { n[key]++; val[key, n[key]] = v; if (!(key in seen)) { seen[key] = 1; order[++keys] = key } }
-    / ms to first paint, / { put($1 " ms to first paint", $2); put($1 " MiB resident", $(NF - 1)) }
+    / ms to first paint, / { put($1 " ms to first paint", $2); put($1 " MiB resident", $(NF - 2)) }
     /^[a-z ]+\/ [a-z ]+: +time / {
       split($0, part, ":"); label = part[1]
       match($0, /time [0-9.]+ \(per round [0-9.]+\)/); t = substr($0, RSTART, RLENGTH)
