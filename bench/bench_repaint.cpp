@@ -5,6 +5,7 @@
 // of the median times.
 #include <benchmark/benchmark.h>
 
+#include "keypad_grid.h"
 #include "ratio_reporter.h"
 
 #include <QApplication>
@@ -18,8 +19,6 @@
 #include <string>
 #include <vector>
 
-#include "drawn/GDIPButton.h"
-#include "drawn/vexaGDIPPanel.h"
 #include "platform/application.h"
 #include "platform/control.h"
 #include "platform/qt/access.h"
@@ -27,31 +26,7 @@
 
 namespace {
 
-// The keypad's geometry at 140 x 90 with spacing 2: a 22-pixel display line
-// with the "C" key at its right end, then three rows 19 high of six keys 20 wide.
-constexpr int kWidth = 140, kHeight = 90, kSpacing = 2, kDisplay = 22, kRow = 19, kKey = 20;
-const char* const kCaptions[18] = {"0", "1", "2", "3", ".", "=", "4", "5", "6",
-                                   "7", "*", "(", "8", "9", "+", "-", "/", ")"};
-
-int RowTop(int r) { return kHeight - kSpacing - (r + 1) * kRow - r * kSpacing; }
-
-void SetUpKey(TVexaGDIPButton& b, const char* caption, int left, int top, int height) {
-    b.Left = left;
-    b.Top = top;
-    b.Width = kKey;
-    b.Height = height;
-    b.TabOrder = -1;
-    b.Caption = caption;
-    b.TopColor = 0x00FFFFFF;
-    b.BottomColor = 0x00E8E0D8;
-    b.HotColor = 0x00F0D0A0;
-    b.AccentTopColor = 0x00FFFFFF;
-    b.ShadedText = true;
-    b.Border = true;
-    b.CornerSize = 6;
-    b.RoundTopLeft = b.RoundTopRight = b.RoundBottomRight = b.RoundBottomLeft = true;
-    MakeFontRec("DejaVu Sans", 8, 0, 0, 1, b.Font);
-}
+using namespace keypad_grid;
 
 struct TDrawnGrid {
     plat::PControl* Form = nullptr;
@@ -60,29 +35,7 @@ struct TDrawnGrid {
     TDrawnGrid() {
         Form = plat::PControl::CreateForm(nullptr, "drawn");
         Form->SetBounds(0, 0, kWidth, kHeight);
-        Host = plat::PControl::CreatePanel(Form);
-        Host->SetBounds(0, 0, kWidth, kHeight);
-        Host->SetColor(0x00F0E8E0);
-        plat::PControl* display = plat::PControl::CreatePanel(Host);
-        display->SetBounds(kSpacing, kSpacing, kWidth - 2 * kSpacing, kDisplay);
-        display->SetColor(0x00FFFFFF);
-        auto* clear = new TVexaGDIPButton(display);
-        SetUpKey(*clear, "C", kWidth - 2 * kSpacing - kKey, 0, kDisplay);
-        clear->Init();
-        for (int r = 0; r < 3; ++r) {
-            auto* row = new TVexaGDIPPanel(Host);
-            row->Left = kSpacing;
-            row->Top = RowTop(r);
-            row->Width = kWidth - 2 * kSpacing;
-            row->Height = kRow;
-            row->TopAlpha = row->BottomAlpha = 0;
-            row->Init();
-            for (int k = 0; k < 6; ++k) {
-                auto* key = new TVexaGDIPButton(row->Control);
-                SetUpKey(*key, kCaptions[6 * r + k], kSpacing + k * (kKey + kSpacing), kSpacing, kRow - 2 * kSpacing);
-                key->Init();
-            }
-        }
+        Host = BuildDrawnGrid(Form);
         Form->Show();
         QApplication::processEvents();
     }

@@ -15,9 +15,15 @@
 // the rounds and ormic's ratios against both peers: the ratio of the
 // medians, and the median of the ratios within a round.
 //
-//   startup_bench [--runs N] [--also PATH]... [Google Benchmark flags]
+//   startup_bench [--runs N] [--also PATH]... [--wine BUILD_DIR] [Google Benchmark flags]
 //
 // --also adds another build of the program (an older one, say) to the rounds.
+// --wine measures a Windows build instead: BUILD_DIR's ormic.exe, its peers
+// (plain Win32 programs: an empty window and one with a text label) and its
+// main form alone, each started as `wine PROGRAM` through the build's
+// wine-run.sh, in the build's Wine prefix. The Wine server is started once
+// and kept for the whole run, as on a desktop where Wine is already up; the
+// times are then those of starting a Wine process with its DLLs and window.
 //
 // Starts its own Xvfb (falls back to $DISPLAY when Xvfb is not installed).
 #include <benchmark/benchmark.h>
@@ -26,6 +32,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <sys/stat.h>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -33,6 +40,7 @@
 #include <cstring>
 #include <fstream>
 #include <optional>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -44,6 +52,9 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 Display* TheDisplay = nullptr;
+// How long a launch may take to paint its window: Wine's first start in a
+// prefix brings up its system processes, which takes seconds.
+std::chrono::seconds LaunchDeadline{15};
 
 struct Sample {
     double Ms = 0;
@@ -55,6 +66,10 @@ struct Program {
     std::vector<std::string> Argv;
     long Colour = -1;  // the painted colour to wait for
     std::vector<Sample> Samples;
+    // Under Wine the window belongs to another process than the one started
+    // (wine hands the program to start.exe, which starts it on its own): the
+    // window is then the new one with this title. Empty: the started process's.
+    std::string Title = {};
 };
 
 double RssMiB(pid_t pid) {
@@ -66,30 +81,50 @@ double RssMiB(pid_t pid) {
     return 0;
 }
 
-void Stop(pid_t pid, Window window) {
+// Waits up to `timeoutMs` for a process that is not our child to end.
+bool WaitGone(pid_t pid, int timeoutMs) {
+    for (int waited = 0; waited < timeoutMs; waited += 5) {
+        if (kill(pid, 0) != 0) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return kill(pid, 0) != 0;
+}
+
+// Closes the window and waits for the started process and the window's
+// owner (when another one) to end; kills what does not.
+void Stop(pid_t pid, Window window, pid_t owner) {
     int status = 0;
     if (window != 0) xs::RequestClose(TheDisplay, window);
     if (!xs::WaitExit(pid, 5000, status)) {
         kill(pid, SIGKILL);
         xs::WaitExit(pid, 5000, status);
     }
+    if (owner > 0 && owner != pid && !WaitGone(owner, 5000)) kill(owner, SIGKILL);
 }
 
 // One launch: waits for the program's window and for the probe pixel to
 // show `colour`; `colour` -1 waits one second after the window appears and
 // reports the colour seen through `seen` (the calibration run).
 std::optional<Sample> Launch(const Program& p, long colour, long* seen = nullptr) {
+    std::set<Window> earlier;  // windows already there, which cannot be this launch's
+    if (!p.Title.empty()) {
+        for (const xs::TopWindow& w : xs::ViewableTopWindows(TheDisplay)) earlier.insert(w.Id);
+    }
     const auto start = Clock::now();
     const pid_t pid = xs::Spawn(p.Argv, true);
     if (pid < 0) return std::nullopt;
-    const auto deadline = start + std::chrono::seconds(15);
+    const auto deadline = start + LaunchDeadline;
     Window window = 0;
+    pid_t owner = 0;
     int width = 0, height = 0;
     while (Clock::now() < deadline) {
         if (window == 0) {
             for (const xs::TopWindow& w : xs::ViewableTopWindows(TheDisplay)) {
-                if (w.Pid == pid) {
+                const bool ours =
+                    p.Title.empty() ? w.Pid == pid : w.Title == p.Title && w.Pid > 0 && earlier.count(w.Id) == 0;
+                if (ours) {
                     window = w.Id;
+                    owner = w.Pid;
                     width = w.Width;
                     height = w.Height;
                 }
@@ -99,20 +134,20 @@ std::optional<Sample> Launch(const Program& p, long colour, long* seen = nullptr
             if (colour < 0) {
                 std::this_thread::sleep_for(std::chrono::seconds(1));
                 if (seen != nullptr) *seen = xs::PixelAt(TheDisplay, window, width - 3, height - 3);
-                Stop(pid, window);
+                Stop(pid, window, owner);
                 return Sample{};
             }
             if (xs::PixelAt(TheDisplay, window, width - 3, height - 3) == colour) {
                 Sample s;
                 s.Ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-                s.RssMiB = RssMiB(pid);
-                Stop(pid, window);
+                s.RssMiB = RssMiB(owner);
+                Stop(pid, window, owner);
                 return s;
             }
         }
         std::this_thread::sleep_for(std::chrono::microseconds(250));
     }
-    Stop(pid, window);
+    Stop(pid, window, owner);
     return std::nullopt;
 }
 
@@ -173,6 +208,26 @@ void PrintRatios(const char* label, const Program& ours, const Program& peer, co
                 MedianRoundRatio(ours, peer, &Sample::Ms), m, MedianRoundRatio(ours, peer, &Sample::RssMiB), targets);
 }
 
+// The Wine server of $WINEPREFIX, started persistent for the whole run and
+// stopped at its end, so that no launch pays for starting it.
+class WineServer {
+public:
+    explicit WineServer(bool on) : on_(on) {
+        if (on_ && std::system("wineserver -p >/dev/null 2>&1") != 0)
+            std::fprintf(stderr, "startup_bench: wineserver -p failed\n");
+    }
+    ~WineServer() {
+        if (on_ && std::system("wineserver -k >/dev/null 2>&1") != 0) {
+            // already gone
+        }
+    }
+    WineServer(const WineServer&) = delete;
+    WineServer& operator=(const WineServer&) = delete;
+
+private:
+    bool on_;
+};
+
 // Starts Xvfb on a free display and points DISPLAY at it.
 pid_t StartXvfb() {
     int fds[2];
@@ -203,12 +258,15 @@ pid_t StartXvfb() {
 int main(int argc, char** argv) {
     int runs = 15;
     std::vector<std::string> others;  // --also PATH: another build of ormic, in the same rounds
+    std::string wineBuild;            // --wine BUILD_DIR: a Windows build under Wine
     std::vector<char*> args;
     for (int i = 0; i < argc; ++i) {
         if (std::strcmp(argv[i], "--runs") == 0 && i + 1 < argc) {
             runs = std::max(1, std::atoi(argv[++i]));
         } else if (std::strcmp(argv[i], "--also") == 0 && i + 1 < argc) {
             others.emplace_back(argv[++i]);
+        } else if (std::strcmp(argv[i], "--wine") == 0 && i + 1 < argc) {
+            wineBuild = argv[++i];
         } else {
             args.push_back(argv[i]);
         }
@@ -223,7 +281,37 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    Program ormic{"ormic", {ORMIC_PATH}, -1, {}};
+    // The programs' command lines, less the window colour the peers take.
+    std::vector<std::string> ormicArgv{ORMIC_PATH}, emptyArgv{STARTUP_MINIMAL_PATH}, labelArgv{STARTUP_LABEL_PATH},
+        formArgv{STARTUP_FORM_PATH};
+    std::vector<std::string> runner;  // what each program is started through
+    if (!wineBuild.empty()) {
+        runner = {wineBuild + "/wine-run.sh"};
+        ormicArgv = {wineBuild + "/src/app/ormic.exe"};
+        emptyArgv = {wineBuild + "/bench/startup_minimal.exe"};
+        labelArgv = {wineBuild + "/bench/startup_label.exe"};
+        formArgv = {wineBuild + "/bench/startup_form.exe"};
+        for (const std::string& path : {runner[0], ormicArgv[0], emptyArgv[0], labelArgv[0], formArgv[0]}) {
+            struct stat st {};
+            if (stat(path.c_str(), &st) != 0) {
+                std::fprintf(stderr, "startup_bench: no %s (build %s with -DORMIC_BENCH=ON)\n", path.c_str(),
+                             wineBuild.c_str());
+                return 1;
+            }
+        }
+        setenv("WINEPREFIX", (wineBuild + "/wineprefix").c_str(), 1);
+        setenv("WINEDEBUG", "-all", 1);
+        LaunchDeadline = std::chrono::seconds(90);
+    }
+    const WineServer wineServer(!wineBuild.empty());
+    const auto command = [&runner](std::vector<std::string> argv, const std::string& extra = {}) {
+        argv.insert(argv.begin(), runner.begin(), runner.end());
+        if (!extra.empty()) argv.push_back(extra);
+        return argv;
+    };
+
+    const bool wine = !wineBuild.empty();
+    Program ormic{"ormic", command(ormicArgv), -1, {}, wine ? "Ormic v1.0 demo" : ""};
     long colour = -1;
     if (!Launch(ormic, -1, &colour) || colour < 0) {
         std::fprintf(stderr, "startup_bench: ormic showed no window\n");
@@ -232,14 +320,15 @@ int main(int argc, char** argv) {
     char hex[24];
     std::snprintf(hex, sizeof hex, "#%06lx", colour);
     ormic.Colour = colour;
-    Program empty{"empty_window", {STARTUP_MINIMAL_PATH, hex}, colour, {}};
-    Program labelled{"labelled_window", {STARTUP_LABEL_PATH, hex}, colour, {}};
-    Program form{"main_form_alone", {STARTUP_FORM_PATH}, colour, {}};
+    Program empty{"empty_window", command(emptyArgv, hex), colour, {}, wine ? "minimal" : ""};
+    Program labelled{"labelled_window", command(labelArgv, hex), colour, {}, wine ? "labelled" : ""};
+    Program form{"main_form_alone", command(formArgv), colour, {}, wine ? "Ormic v1.0 demo" : ""};
     std::vector<Program*> programs{&ormic, &empty, &labelled, &form};
     std::vector<Program> alsoPrograms;
     alsoPrograms.reserve(others.size());
     for (size_t i = 0; i < others.size(); ++i) {
-        alsoPrograms.push_back(Program{"also_" + std::to_string(i + 1), {others[i]}, colour, {}});
+        alsoPrograms.push_back(
+            Program{"also_" + std::to_string(i + 1), command({others[i]}), colour, {}, wine ? "Ormic v1.0 demo" : ""});
         programs.push_back(&alsoPrograms.back());
     }
     // Warm the caches for all of them before anything is timed.
@@ -256,13 +345,15 @@ int main(int argc, char** argv) {
         }
         benchmark::RunSpecifiedBenchmarks();
 
-        std::printf("\nmedians of %d rounds, one launch of each program per round, window colour %s\n", runs, hex);
+        std::printf("\nmedians of %d rounds, one launch of each program per round, window colour %s%s\n", runs, hex,
+                    wineBuild.empty() ? "" : (", under Wine: " + wineBuild).c_str());
         for (const Program* p : programs) {
             std::printf("  %-16s %7.1f ms to first paint, %6.2f MiB resident\n", p->Name.c_str(),
                         MedianOf(*p, &Sample::Ms), MedianOf(*p, &Sample::RssMiB));
         }
         PrintRatios("ormic / empty window:", ormic, empty, "");
-        PrintRatios("ormic / labelled window:", ormic, labelled, "  (targets: time <= 1.08, memory <= 1.03)");
+        PrintRatios("ormic / labelled window:", ormic, labelled,
+                    wineBuild.empty() ? "  (targets: time <= 1.08, memory <= 1.03)" : "");
         PrintRatios("labelled / empty window:", labelled, empty, "");
         PrintRatios("main form / labelled:", form, labelled, "");
         for (size_t i = 0; i < alsoPrograms.size(); ++i) {

@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: MIT
 # Installs what the Windows cross build and its Wine test runs need (only
 # what is missing), then builds ormic.exe, ormic-eval.exe and the tests with
-# mingw-w64: 64-bit into build-win64/, 32-bit (i686) into build-win32/.
+# mingw-w64: 64-bit into build-win64/, 32-bit (i686) into build-win32/, and
+# packs each build's zip (build-win64/ormic-1.0-win64.zip, build-win32/ormic-1.0-win32.zip).
 # ORMIC_WINDOWS_TARGETS picks the builds ("win64 win32" by default); extra
 # arguments go to every configure. ORMIC_WINE32=0: see below.
 set -euo pipefail
@@ -12,7 +13,7 @@ packages=(
   cmake ninja-build googletest libgtest-dev libgmock-dev
   g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix
   wine wine64 fonts-wine
-  xvfb xauth xdotool xclip x11-utils imagemagick
+  xvfb xauth xdotool xclip x11-utils imagemagick unzip
 )
 targets=${ORMIC_WINDOWS_TARGETS:-win64 win32}
 # The 32-bit tests need Debian's 32-bit Wine, which comes from the i386
@@ -54,10 +55,16 @@ for target in $targets; do
   esac
   build="$root/build-$target"
   # The whole program over the Win32 backend (ORMIC_PLATFORM defaults to
-  # win32 for a Windows target): ormic.exe, ormic-eval.exe and the tests.
+  # win32 for a Windows target): ormic.exe, ormic-eval.exe, the tests and the
+  # Wine side of the benchmarks (scripts/bench-windows.sh), which need no
+  # libraries beyond the platform's.
   cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORMIC_WERROR=ON \
-    -DCMAKE_TOOLCHAIN_FILE="$root/cmake/$toolchain" -DORMIC_BENCH=OFF -DORMIC_GUI=ON "$@" >/dev/null
+    -DCMAKE_TOOLCHAIN_FILE="$root/cmake/$toolchain" -DORMIC_BENCH=ON -DORMIC_GUI=ON "$@" >/dev/null
   # The build's own Wine prefix, made once (about half a minute).
   "$build/wine-run.sh" cmd /c exit 0 >/dev/null 2>&1 || true
   cmake --build "$build" --parallel "$jobs"
+  # The zip for Windows users (cmake/PackagingWindows.cmake); the CTest test
+  # win32_package_zip unpacks one and runs its programs.
+  (cd "$build" && cpack -G ZIP >/dev/null)
+  echo "Made $(ls "$build"/ormic-*-"$target".zip)"
 done

@@ -1,0 +1,109 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# The benchmarks of the Windows builds under Wine beside the Qt build's, in
+# one session: the programs' sizes (as built and stripped), startup_bench
+# against the Qt build (build/) and against each Windows build under Wine
+# (startup_bench --wine build-win64, build-win32), and bench_repaint_window
+# over both backends; each benchmark RUNS times (3 by default), then the
+# medians of the runs. Builds what is missing first (scripts/build.sh,
+# scripts/build-windows.sh). The whole output goes to build-bench-windows/.
+#
+#   bash scripts/bench-windows.sh [RUNS]
+#
+# ORMIC_WINE32=0 leaves out the 32-bit build, as in scripts/test-windows.sh.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+runs=${1:-3}
+case "$runs" in
+  '' | *[!0-9]* | 0) echo "usage: $0 [RUNS]" >&2; exit 2 ;;
+esac
+targets=${ORMIC_WINDOWS_TARGETS:-win64 win32}
+if [ "${ORMIC_WINE32:-1}" = 0 ]; then
+  targets=${targets//win32/}
+fi
+bash "$root/scripts/setup.sh"
+bash "$root/scripts/build.sh" >/dev/null
+bash "$root/scripts/build-windows.sh" >/dev/null
+qt="$root/build"
+logs="$root/build-bench-windows"
+rm -rf "$logs"
+mkdir -p "$logs"
+
+echo "== sizes in bytes (as built, RelWithDebInfo; stripped)"
+size_line() {  # LABEL FILE STRIP
+  local stripped="$logs/stripped.bin"
+  "$3" -o "$stripped" "$2"
+  printf '  %-22s %10d  %10d\n' "$1" "$(stat -c %s "$2")" "$(stat -c %s "$stripped")"
+  rm -f "$stripped"
+}
+size_line "build/src/app/ormic" "$qt/src/app/ormic" strip
+for target in win64 win32; do
+  exe="$root/build-$target/src/app/ormic.exe"
+  if [ -f "$exe" ]; then
+    triplet=x86_64-w64-mingw32
+    [ "$target" = win32 ] && triplet=i686-w64-mingw32
+    size_line "build-$target ormic.exe" "$exe" "$triplet-strip"
+  fi
+done
+
+# Medians over the runs of the figures startup_bench and
+# bench_repaint_window print: "name  N ms ..., M MiB resident" and
+# "label: time T (per round R), memory ..." lines, and the repaint lines.
+median_of_runs() {  # LOG...
+  awk '
+    function put(key, v) { n[key]++; val[key, n[key]] = v; if (!(key in seen)) { seen[key] = 1; order[++keys] = key } }
+    / ms to first paint, / { put($1 " ms to first paint", $2); put($1 " MiB resident", $(NF - 2)) }
+    /^[a-z ]+\/ [a-z ]+: +time / {
+      split($0, part, ":"); label = part[1]
+      match($0, /time [0-9.]+ \(per round [0-9.]+\)/); t = substr($0, RSTART, RLENGTH)
+      split(t, tt, /[ ()]+/); put(label " time, per round", tt[5])
+      match($0, /memory [0-9.]+ \(per round [0-9.]+\)/); m = substr($0, RSTART, RLENGTH)
+      split(m, mm, /[ ()]+/); put(label " memory, per round", mm[5])
+    }
+    / us per repaint/ { put($1 " " $2 " us per repaint", $3) }
+    /median of the per-round ratios/ { put("drawn / push-button repaint, per round", $NF) }
+    END {
+      for (i = 1; i <= keys; i++) {
+        k = order[i]; c = n[k]
+        for (a = 1; a <= c; a++) v[a] = val[k, a]
+        for (a = 1; a <= c; a++) for (b = a + 1; b <= c; b++) if (v[b] < v[a]) { t = v[a]; v[a] = v[b]; v[b] = t }
+        m = c % 2 ? v[(c + 1) / 2] : (v[c / 2] + v[c / 2 + 1]) / 2
+        line = ""; for (a = 1; a <= c; a++) line = line " " val[k, a]
+        printf "  %-48s %9.3f   (runs:%s)\n", k, m, line
+      }
+    }' "$@"
+}
+
+echo "== start-up to the first painted window, $runs runs of 15 rounds"
+for run in $(seq "$runs"); do
+  "$qt/bench/startup_bench" --runs 15 >"$logs/startup-qt-$run.log" 2>&1
+  for target in $targets; do
+    "$qt/bench/startup_bench" --runs 15 --wine "$root/build-$target" >"$logs/startup-$target-$run.log" 2>&1
+  done
+done
+echo "Qt build (build/):"
+median_of_runs "$logs"/startup-qt-*.log
+for target in $targets; do
+  echo "build-$target under Wine:"
+  median_of_runs "$logs"/startup-"$target"-*.log
+done
+
+echo "== full repaint of the keypad grid through the message loop, $runs runs of 21 rounds of 10 repaints"
+for run in $(seq "$runs"); do
+  QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" \
+    "$qt/bench/bench_repaint_window" --rounds 21 --repaints 10 >"$logs/repaint-qt-$run.log" 2>&1
+  for target in $targets; do
+    build="$root/build-$target"
+    # The Wine server ends before the X server it drew on.
+    WINEPREFIX="$build/wineprefix" xvfb-run -a -s "-screen 0 1280x1024x24" sh -c \
+      '"$1/wine-run.sh" "$1/bench/bench_repaint_window.exe" --rounds 21 --repaints 10; status=$?; wineserver -k; exit $status' sh "$build" \
+      >"$logs/repaint-$target-$run.log" 2>&1
+  done
+done
+echo "Qt build (build/), on Xvfb:"
+median_of_runs "$logs"/repaint-qt-*.log
+for target in $targets; do
+  echo "build-$target under Wine:"
+  median_of_runs "$logs"/repaint-"$target"-*.log
+done
+echo "Logs in $logs"

@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Makes the build's Windows zip with CPack into a folder of its own, unpacks
+# it and checks what a Windows user gets: exactly the two programs, the
+# license and the readme in one folder; both texts with CR LF line ends, the
+# license the project's own; the programs stripped; and the unpacked
+# ormic-eval.exe, run under Wine from that folder, evaluating expressions
+# from its arguments and from standard input.
+#
+#   package_check.sh CPACK BUILD_DIR WINE_RUN OBJDUMP SOURCE_DIR PACKAGE_NAME
+set -euo pipefail
+cpack=$1 build=$2 wine_run=$3 objdump=$4 source=$5 name=$6
+
+fail() {
+  echo "package_check: $*" >&2
+  exit 1
+}
+
+work="$build/package-check"
+rm -rf "$work"
+mkdir -p "$work"
+if ! "$cpack" --config "$build/CPackConfig.cmake" -G ZIP -B "$work" >"$work/cpack.log" 2>&1; then
+  cat "$work/cpack.log" >&2
+  fail "cpack failed"
+fi
+zip="$work/$name.zip"
+[ -f "$zip" ] || fail "cpack made no $name.zip: $(ls "$work")"
+
+# The file list, directories left out.
+expected=$(printf '%s\n' "$name/LICENSE.txt" "$name/README.txt" "$name/ormic-eval.exe" "$name/ormic.exe")
+listed=$(unzip -Z1 "$zip" | grep -v '/$' | LC_ALL=C sort)
+if [ "$listed" != "$expected" ]; then
+  printf 'package_check: %s holds\n%s\ninstead of\n%s\n' "$name.zip" "$listed" "$expected" >&2
+  exit 1
+fi
+unzip -q "$zip" -d "$work/unpacked"
+dir="$work/unpacked/$name"
+
+for text in LICENSE.txt README.txt; do
+  [ -s "$dir/$text" ] || fail "$text is empty"
+  bare=$(grep -c -v $'\r$' "$dir/$text" || true)
+  [ "$bare" = 0 ] || fail "$text has $bare lines without CR LF"
+done
+tr -d '\r' <"$dir/LICENSE.txt" | cmp -s - "$source/LICENSE" || fail "LICENSE.txt is not the project's LICENSE"
+
+for exe in ormic.exe ormic-eval.exe; do
+  if "$objdump" -h "$dir/$exe" | grep -q '\.debug_'; then
+    fail "$exe in the zip still has its debugging information"
+  fi
+done
+
+# The unpacked program, run from its own folder.
+cd "$dir"
+status=0
+out=$("$wine_run" ./ormic-eval.exe "1/3" "2*(-3)" "2*-3" "(1+2)*4") || status=$?
+want=$(printf '%s\n' 0.333333333333333 -6 "error: syntax at 2:1" 12)
+[ "$out" = "$want" ] || fail "ormic-eval.exe printed \"$out\", not \"$want\""
+[ "$status" = 1 ] || fail "ormic-eval.exe exited with $status after a failed expression, not 1"
+out=$(printf '2^10\r\n7 mod 3\r\n' | "$wine_run" ./ormic-eval.exe) || fail "ormic-eval.exe failed on standard input"
+want=$(printf '%s\n' 1024 1)
+[ "$out" = "$want" ] || fail "ormic-eval.exe printed \"$out\" for standard input, not \"$want\""
+out=$("$wine_run" ./ormic-eval.exe --version)
+[ "$out" = "ormic-eval 1.0" ] || fail "ormic-eval.exe --version printed \"$out\""
+echo "$name.zip: $(echo "$listed" | wc -l) files; the unpacked ormic-eval.exe evaluates under Wine"
