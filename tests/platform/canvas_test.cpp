@@ -99,9 +99,11 @@ TEST(CanvasTest, DrawTextMeasuresLinesAndWraps) {
         {"EmptyTextIsNoLine", "", DT_CALCRECT, 1000, 0},
     };
     for (const Case& k : cases) {
-        if (testkit::UnderWine() && std::string(k.name) == "TrailingBreakCountsAnEmptyLine") {
-            // GDI's DrawText measures no line after a final line break.
-            std::printf("under Wine: %s left out: GDI counts no line after a final break\n", k.name);
+        // GDI's DrawText measures no line after a final line break, and one
+        // line for an empty text.
+        const std::string name = k.name;
+        if (testkit::UnderWine() && (name == "TrailingBreakCountsAnEmptyLine" || name == "EmptyTextIsNoLine")) {
+            std::printf("under Wine: %s left out: GDI measures it otherwise\n", k.name);
             continue;
         }
         TRect r{0, 0, k.width, 1000};

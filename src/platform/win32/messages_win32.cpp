@@ -238,10 +238,6 @@ bool Common(PControl::Impl* d, HWND h, UINT msg, WPARAM w, LPARAM l, LRESULT& ou
                 if (!w && c->OnHide) c->OnHide(c);
                 if (w && c->OnShow) c->OnShow(c);
             }
-            // A docked child shown or hidden by itself (not with its parent)
-            // takes or gives up its place: the parent docks its children anew.
-            if (!d->dead && l == 0 && d->align != TAlign::None && d->parent && !d->parent->impl()->dead)
-                d->parent->impl()->Realign();
             return true;
         }
         case WM_ACTIVATE:
