@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -96,5 +97,44 @@ void KeyPress(PControl* control, int vk, uint32_t shift = 0);
 void KeyRelease(PControl* control, int vk, uint32_t shift = 0);
 // Types the text (code page 1251) into the control, character by character.
 void TypeText(PControl* control, const std::string& text);
+// KeyClick's code for the numeric pad's Enter key (the window systems tell
+// it apart from the main Enter key).
+inline constexpr int KeypadEnter = 0x100 | VK_RETURN;
+// A press and release of `vk` that types `utf8` instead of what the key
+// types in the test's keyboard layout, as another layout would give it.
+void KeyClickTyping(PControl* control, int vk, uint32_t shift, const std::string& utf8);
+
+// Selects the whole text of an edit.
+void SelectAll(PControl* edit);
+// Replaces an edit's selection (or inserts at its caret) with `text` (code
+// page 1251) as the edit's own paste does, with its change notification but
+// without the program's paste handler.
+void ReplaceSelection(PControl* edit, const std::string& text);
+// The text the window system shows for a control (a button's caption, a
+// label's or an edit's text), in code page 1251.
+std::string ShownText(const PControl* control);
+// The left text margin the window system's edit keeps, in pixels.
+int ShownLeftMargin(const PControl* edit);
+// Whether an edit shows its text masked.
+bool ShowsMasked(const PControl* edit);
+// Puts the text (UTF-8) on the clipboard.
+void SetClipboardText(const std::string& utf8);
+
+// Counts the Enter keys (the press or its character) that reach the window
+// system's own edit under a platform edit, past the program's key handling,
+// for as long as it lives. One at a time.
+class TEnterCounter {
+public:
+    explicit TEnterCounter(PControl* edit);
+    ~TEnterCounter();
+    TEnterCounter(const TEnterCounter&) = delete;
+    TEnterCounter& operator=(const TEnterCounter&) = delete;
+    int Count() const;
+
+    struct State;
+
+private:
+    std::unique_ptr<State> state_;
+};
 
 }  // namespace plat::testkit

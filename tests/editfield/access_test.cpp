@@ -6,15 +6,18 @@
 // caption, each icon button "Калькулятор" and each keypad a grouping of that
 // name.
 #include <QAccessible>
+#include <QTest>
+#include <QWidget>
 
 #include <functional>
 
 #include "assembly_fixture.h"
+#include "platform/qt/access.h"
 
 namespace {
 
 using asmt::Settle;
-using asmt::W;
+QWidget* W(const plat::PControl* c) { return plat::qt::WidgetOf(c); }
 
 QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 

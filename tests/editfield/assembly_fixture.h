@@ -5,10 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QTest>
-#include <QWidget>
-
 #include <array>
 #include <string>
 #include <vector>
@@ -17,17 +13,15 @@
 #include "frame/Share.h"
 #include "frame/hooks.h"
 #include "keypad/KeypadLogic.h"
-#include "platform/qt/access.h"
+#include "platform/testkit.h"
 #include "windows/Win.h"
 
 namespace asmt {
 
-inline QWidget* W(const plat::PControl* c) { return plat::qt::WidgetOf(c); }
-
 inline void Settle() {
     for (int i = 0; i < 3; ++i) {
-        QApplication::processEvents();
-        QTest::qWait(5);
+        plat::testkit::ProcessEvents();
+        plat::testkit::Wait(5);
     }
 }
 
@@ -46,7 +40,7 @@ protected:
 
     void Start() {
         assembly->MainForm->StartForm();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(W(assembly->MainForm->Control)));
+        ASSERT_TRUE(plat::testkit::ShowAndWait(assembly->MainForm->Control));
         Settle();
     }
 
@@ -57,8 +51,8 @@ protected:
         Settle();
     }
 
-    static void Click(const plat::PControl* c) {
-        QTest::mouseClick(W(c), Qt::LeftButton);
+    static void Click(plat::PControl* c) {
+        plat::testkit::MouseClick(c, plat::MB_LEFT, plat::testkit::Centre(c));
         Settle();
     }
 

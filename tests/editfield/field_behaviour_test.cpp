@@ -2,8 +2,6 @@
 // The field's events: the first change after Init, doText with and without
 // TextSource, Enter with onEnter linked and unlinked, the icon click value,
 // and the hand-over to a control manager.
-#include <QSignalSpy>
-
 #include "field_fixture.h"
 
 namespace eft {
@@ -16,6 +14,9 @@ TEST_F(FieldFixture, FirstChangeAfterInitFiresNothing) {
     EXPECT_TRUE(field->ChangeArmed);
     EXPECT_TRUE(Changes().empty());
     EXPECT_EQ(field->LastValidText, "5");
+    // After the text, as a click there puts it (where a set text leaves the
+    // caret differs: at the end under Qt, at the start under Win32).
+    field->EditControl->SetCaretPos(1);
     Type("1");
     ASSERT_EQ(Changes().size(), 1u);
     EXPECT_EQ(Changes()[0].Real, 51);
@@ -90,16 +91,16 @@ TEST_F(FieldFixture, EnterWithOnEnterUnlinkedFiresKeyDownAndIsConsumed) {
     MakeField([&](TVexaEditEx& f) { f.onKeyDown = rec.Point(KeyDownPoint); });
     EnableEvents();
     Type("12");
-    QSignalSpy returns(EditWidget(*field), &QLineEdit::returnPressed);
-    Press(Qt::Key_Return);
+    plat::testkit::TEnterCounter returns(field->EditControl);
+    Press(plat::VK_RETURN);
     std::vector<TFired> keys = rec.Of(KeyDownPoint);
     ASSERT_FALSE(keys.empty());
     EXPECT_EQ(keys.back().Int, 13);
-    EXPECT_EQ(returns.count(), 0);  // the edit never saw Enter
+    EXPECT_EQ(returns.Count(), 0);  // the edit never saw Enter
     EXPECT_EQ(EditText(), "12");
     EXPECT_TRUE(rec.Of(EnterPoint).empty());
     // Other keys reach onKeyDown too.
-    Press(Qt::Key_Left);
+    Press(plat::VK_LEFT);
     EXPECT_EQ(rec.Of(KeyDownPoint).back().Int, plat::VK_LEFT);
 }
 
@@ -111,15 +112,15 @@ TEST_F(FieldFixture, EnterWithOnEnterLinkedFiresValueAndClears) {
     EnableEvents();
     Type("12");
     const size_t changes = Changes().size();
-    QSignalSpy returns(EditWidget(*field), &QLineEdit::returnPressed);
-    Press(Qt::Key_Return);
+    plat::testkit::TEnterCounter returns(field->EditControl);
+    Press(plat::VK_RETURN);
     std::vector<TFired> enters = rec.Of(EnterPoint);
     ASSERT_EQ(enters.size(), 1u);
     EXPECT_EQ(enters[0].Kind, KindReal);
     EXPECT_EQ(enters[0].Real, 12);
     EXPECT_EQ(EditText(), "");             // cleared, and no "0" fill
     EXPECT_EQ(Changes().size(), changes);  // no onChange for the clearing
-    EXPECT_EQ(returns.count(), 0);
+    EXPECT_EQ(returns.Count(), 0);
     for (const TFired& k : rec.Of(KeyDownPoint)) EXPECT_NE(k.Int, 13);
 }
 
@@ -130,7 +131,7 @@ TEST_F(FieldFixture, EnterWithoutClearOnEnterKeepsText) {
     });
     EnableEvents();
     Type("3.5");
-    Press(Qt::Key_Enter);  // the keypad's Enter is Enter too
+    Press(plat::testkit::KeypadEnter);  // the keypad's Enter is Enter too
     ASSERT_EQ(rec.Of(EnterPoint).size(), 1u);
     EXPECT_EQ(rec.Of(EnterPoint)[0].Real, 3.5);
     EXPECT_EQ(EditText(), "3.5");
@@ -143,12 +144,12 @@ TEST_F(FieldFixture, EnterOnUnacceptedTextFiresNothing) {
     });
     EnableEvents();
     Type("1e");  // unfinished: not accepted
-    QSignalSpy returns(EditWidget(*field), &QLineEdit::returnPressed);
-    Press(Qt::Key_Return);
+    plat::testkit::TEnterCounter returns(field->EditControl);
+    Press(plat::VK_RETURN);
     EXPECT_TRUE(rec.Of(EnterPoint).empty());
     EXPECT_TRUE(rec.Of(KeyDownPoint).empty() || rec.Of(KeyDownPoint).back().Int != 13);
     EXPECT_EQ(EditText(), "1e");
-    EXPECT_EQ(returns.count(), 0);
+    EXPECT_EQ(returns.Count(), 0);
 }
 
 TEST(IconClickValue, BottomTimes65536PlusLeft) {
@@ -176,9 +177,9 @@ TEST_F(FieldFixture, IconClickDropsFocusAndFiresBottomAndLeft) {
     ASSERT_EQ(r.Left, 300);
     ASSERT_EQ(r.Bottom, 200);
 
-    EditWidget(*field)->setFocus();
+    field->EditControl->SetFocus();
     ASSERT_TRUE(field->EditControl->Focused());
-    QTest::mouseClick(W(field->IconButton), Qt::LeftButton);
+    plat::testkit::MouseClick(field->IconButton, plat::MB_LEFT, plat::testkit::Centre(field->IconButton));
     std::vector<TFired> clicks = rec.Of(IconClickPoint);
     ASSERT_EQ(clicks.size(), 1u);
     EXPECT_EQ(clicks[0].Kind, KindInt);
@@ -228,12 +229,12 @@ TEST_F(FieldFixture, FieldDestroyedBeforeTheStartIsNotStarted) {
 TEST_F(FieldFixture, PasswordKeepsTheMask) {
     MakeField([](TVexaEditEx& f) { f.Password = true; });
     EXPECT_NE(field->SavedPasswordChar, 0);
-    EXPECT_EQ(EditWidget(*field)->echoMode(), QLineEdit::Password);
+    EXPECT_TRUE(plat::testkit::ShowsMasked(field->EditControl));
     field->Destroy();
     field = nullptr;
     MakeField();
     EXPECT_NE(field->SavedPasswordChar, 0);  // created masked, then shown plainly
-    EXPECT_EQ(EditWidget(*field)->echoMode(), QLineEdit::Normal);
+    EXPECT_FALSE(plat::testkit::ShowsMasked(field->EditControl));
 }
 
 TEST_F(FieldFixture, WithoutFilterEveryTextIsAcceptedAsText) {

@@ -108,17 +108,19 @@ TEST_F(FieldFixture, DeletingEverythingShowsZeroWithoutEvent) {
     MakeField();
     EnableEvents();
     Type("12");
-    Press(Qt::Key_Backspace);  // "1" is accepted
+    Press(plat::VK_BACK);  // "1" is accepted
     ASSERT_EQ(Changes().size(), 3u);
-    Press(Qt::Key_Backspace);  // "" becomes "0" at once
+    Press(plat::VK_BACK);  // "" becomes "0" at once
     EXPECT_EQ(EditText(), "0");
     EXPECT_EQ(field->LastValidText, "0");
     EXPECT_EQ(Changes().size(), 3u);
-    // Select all and delete: the same.
+    // Select all and delete: the same. The caret goes after the "0" first
+    // (where the fill leaves it differs between the window systems).
+    field->EditControl->SetCaretPos(1);
     Type("5");  // "05"
     ASSERT_EQ(EditText(), "05");
-    EditWidget(*field)->selectAll();
-    Press(Qt::Key_Delete);
+    plat::testkit::SelectAll(field->EditControl);
+    Press(plat::VK_DELETE);
     EXPECT_EQ(EditText(), "0");
     EXPECT_EQ(Changes().size(), 4u);
 }
@@ -127,7 +129,7 @@ TEST_F(FieldFixture, ZeroFillNotifiesWhenAskedTo) {
     MakeField([](TVexaEditEx& f) { f.ZeroFillNotifies = true; });
     EnableEvents();
     Type("7");
-    Press(Qt::Key_Backspace);
+    Press(plat::VK_BACK);
     EXPECT_EQ(EditText(), "0");
     ASSERT_EQ(Changes().size(), 2u);
     EXPECT_EQ(Changes()[1].Kind, KindReal);
@@ -138,17 +140,17 @@ TEST_F(FieldFixture, PastedWrongTextIsPutBack) {
     MakeField();
     EnableEvents();
     Type("42");
-    QLineEdit* e = EditWidget(*field);
-    e->selectAll();
-    e->insert("12abc");  // as a paste replaces the selection
+    plat::PControl* e = field->EditControl;
+    plat::testkit::SelectAll(e);
+    plat::testkit::ReplaceSelection(e, "12abc");  // as a paste replaces the selection
     EXPECT_EQ(EditText(), "42");
     EXPECT_EQ(Changes().size(), 2u);
     // A very long pasted number that leaves the double range is put back too.
-    e->selectAll();
-    e->insert(QString(500, '9'));
+    plat::testkit::SelectAll(e);
+    plat::testkit::ReplaceSelection(e, std::string(500, '9'));
     EXPECT_EQ(EditText(), "42");
-    e->selectAll();
-    e->insert(QString(300, '1'));  // 1.1e299: still a double
+    plat::testkit::SelectAll(e);
+    plat::testkit::ReplaceSelection(e, std::string(300, '1'));  // 1.1e299: still a double
     EXPECT_EQ(EditText().size(), 300u);
     EXPECT_EQ(Changes().size(), 3u);
 }

@@ -5,12 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QImage>
-#include <QLineEdit>
-#include <QTest>
-#include <QWidget>
-
 #include <string>
 #include <vector>
 
@@ -21,7 +15,7 @@
 #include "frame/cp1251.h"
 #include "platform/application.h"
 #include "platform/control.h"
-#include "platform/qt/access.h"
+#include "platform/testkit.h"
 #include "windows/Win.h"
 
 namespace eft {
@@ -31,18 +25,21 @@ using tsup::TRecorder;
 
 enum : uint16_t { ChangePoint = 1, EnterPoint = 2, IconClickPoint = 3, KeyDownPoint = 4 };
 
-inline QWidget* W(const plat::PControl* c) { return plat::qt::WidgetOf(c); }
-inline QLineEdit* EditWidget(const TVexaEditEx& f) { return static_cast<QLineEdit*>(W(f.EditControl)); }
+using plat::testkit::TImage;
+
+// Why the pictures on the icon button are not checked under Wine.
+inline constexpr const char* kNoButtonBitmap =
+    "under Wine the themed (version 6) button shows none of its bitmap picture; without the manifest it does";
 
 inline void Settle() {
     for (int i = 0; i < 3; ++i) {
-        QApplication::processEvents();
-        QTest::qWait(5);
+        plat::testkit::ProcessEvents();
+        plat::testkit::Wait(5);
     }
 }
 
 // A pixel of a grabbed image as 0x00RRGGBB.
-inline uint32_t Rgb(const QImage& img, int x, int y) { return img.pixel(x, y) & 0xFFFFFFu; }
+inline uint32_t Rgb(const TImage& img, int x, int y) { return img.Pixel(x, y) & 0xFFFFFFu; }
 
 class FieldFixture : public testing::Test {
 protected:
@@ -54,8 +51,7 @@ protected:
         form = plat::PControl::CreateForm(nullptr, "Field test");
         form->SetColor(FormColor);
         form->SetBounds(50, 50, 300, 200);
-        form->Show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(W(form)));
+        ASSERT_TRUE(plat::testkit::ShowAndWait(form));
     }
 
     void TearDown() override {
@@ -110,14 +106,13 @@ protected:
 
     // Real key presses into the edit, which has the focus.
     void Type(const std::string& text) {
-        QLineEdit* e = EditWidget(*field);
-        e->setFocus();
-        QTest::keyClicks(e, QString::fromStdString(text));
+        field->EditControl->SetFocus();
+        plat::testkit::TypeText(field->EditControl, text);
     }
-    void Press(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-        QLineEdit* e = EditWidget(*field);
-        e->setFocus();
-        QTest::keyClick(e, key, mods);
+    // A key (platform/types.h's VK_ codes) with the modifiers in `shift`.
+    void Press(int vk, uint32_t shift = 0) {
+        field->EditControl->SetFocus();
+        plat::testkit::KeyClick(field->EditControl, vk, shift);
     }
     std::string EditText() const { return field->EditControl->Text(); }
     int Caret() const { return field->EditControl->CaretPos(); }

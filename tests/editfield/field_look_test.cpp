@@ -2,34 +2,49 @@
 // The field's control tree and look: caption positions, the icon button's
 // size, side and image by IconSource, the status pane, and the pixels that
 // show them. Also the icons of IconMemory.
-#include <QPushButton>
+#include <algorithm>
+#include <cstdlib>
 
 #include "field_fixture.h"
 
 namespace eft {
 namespace {
 
+using plat::testkit::Blue;
+using plat::testkit::Green;
+using plat::testkit::Red;
+
+// A rectangle of an image: its left, top, width and height.
+struct TArea {
+    int X = 0, Y = 0, W = 0, H = 0;
+};
+TArea Whole(const TImage& img) { return {0, 0, img.Width, img.Height}; }
+
+// The grey level of a pixel, weighted 11 : 16 : 5 as red, green and blue.
+int Gray(uint32_t p) { return (Red(p) * 11 + Green(p) * 16 + Blue(p) * 5) / 32; }
+
 // How many pixels of `img` inside `r` are close to `rgb`.
-int CountNear(const QImage& img, QRect r, uint32_t rgb, int tolerance = 24) {
+int CountNear(const TImage& img, TArea r, uint32_t rgb, int tolerance = 24) {
     int n = 0;
-    r = r.intersected(img.rect());
-    for (int y = r.top(); y <= r.bottom(); ++y) {
-        for (int x = r.left(); x <= r.right(); ++x) {
-            const QRgb p = img.pixel(x, y);
-            if (std::abs(qRed(p) - int(rgb >> 16 & 0xFF)) <= tolerance &&
-                std::abs(qGreen(p) - int(rgb >> 8 & 0xFF)) <= tolerance &&
-                std::abs(qBlue(p) - int(rgb & 0xFF)) <= tolerance)
+    const int right = std::min(r.X + r.W, img.Width), bottom = std::min(r.Y + r.H, img.Height);
+    for (int y = std::max(r.Y, 0); y < bottom; ++y) {
+        for (int x = std::max(r.X, 0); x < right; ++x) {
+            const uint32_t p = img.Pixel(x, y);
+            if (std::abs(Red(p) - int(rgb >> 16 & 0xFF)) <= tolerance &&
+                std::abs(Green(p) - int(rgb >> 8 & 0xFF)) <= tolerance &&
+                std::abs(Blue(p) - int(rgb & 0xFF)) <= tolerance)
                 ++n;
         }
     }
     return n;
 }
 
-// The leftmost column of `img` within rows [top, bottom) that holds a dark pixel.
-int FirstDarkColumn(const QImage& img, int top, int bottom) {
-    for (int x = 0; x < img.width(); ++x) {
-        for (int y = top; y < bottom; ++y) {
-            if (qGray(img.pixel(x, y)) < 100) return x;
+// The leftmost column of `img` inside `r` that holds a dark pixel, counted
+// from r's left edge.
+int FirstDarkColumn(const TImage& img, TArea r) {
+    for (int x = 0; x < r.W; ++x) {
+        for (int y = 0; y < r.H; ++y) {
+            if (Gray(img.Pixel(r.X + x, r.Y + y)) < 100) return x;
         }
     }
     return -1;
@@ -123,11 +138,11 @@ TEST_F(FieldFixture, EmptyCaptionGivesNoLabelAndEditHighButton) {
 TEST_F(FieldFixture, CaptionIsDrawnOverTheFormBackground) {
     MakeField();
     Settle();
-    const QImage img = W(field->Control)->grab().toImage();
+    const TImage img = plat::testkit::Grab(field->Control);
     const int labelHeight = field->LabelControl->Height();
     // Dark text pixels in the label, the form's grey around them.
-    EXPECT_GT(CountNear(img, QRect(0, 0, img.width(), labelHeight), 0x000000, 60), 10);
-    EXPECT_GT(CountNear(img, QRect(0, 0, img.width(), labelHeight), FormColor, 4), img.width() * labelHeight / 3);
+    EXPECT_GT(CountNear(img, {0, 0, img.Width, labelHeight}, 0x000000, 60), 10);
+    EXPECT_GT(CountNear(img, {0, 0, img.Width, labelHeight}, FormColor, 4), img.Width * labelHeight / 3);
 }
 
 TEST_F(FieldFixture, IconSourceTable) {
@@ -146,7 +161,7 @@ TEST_F(FieldFixture, IconSourceTable) {
         EXPECT_EQ(field->IconButton->Text(), c.Caption);
         EXPECT_EQ(field->EditControl->RightMargin(), field->IconButton->Width());
         if (c.Source == 0) {
-            EXPECT_EQ(static_cast<QPushButton*>(W(field->IconButton))->text(), "...");
+            EXPECT_EQ(plat::testkit::ShownText(field->IconButton), "...");
         }
         field->Destroy();
         field = nullptr;
@@ -156,16 +171,16 @@ TEST_F(FieldFixture, IconSourceTable) {
 TEST_F(FieldFixture, EmbeddedIconOnTheButtonIsDrawn) {
     // Source 3, the magnifier: its light blue glass shows on the button.
     MakeField([](TVexaEditEx& f) { f.IconSource = 3; });
-    const QImage img = W(field->IconButton)->grab().toImage();
-    EXPECT_GT(CountNear(img, img.rect(), 0xC0DCF2, 20), 6);
+    const TImage img = plat::testkit::Grab(field->IconButton);
+    EXPECT_GT(CountNear(img, Whole(img), 0xC0DCF2, 20), 6);
 }
 
 TEST_F(FieldFixture, CalculatorBitmapOnTheButtonIsDrawnWhole) {
     MakeField();
-    const QImage img = W(field->IconButton)->grab().toImage();
+    const TImage img = plat::testkit::Grab(field->IconButton);
     // The orange operator keys and the green display of the calculator.
-    EXPECT_EQ(CountNear(img, img.rect(), 0xF69630, 4), 8);
-    EXPECT_GE(CountNear(img, img.rect(), 0xC0DABA, 4), 25);
+    EXPECT_EQ(CountNear(img, Whole(img), 0xF69630, 4), 8);
+    EXPECT_GE(CountNear(img, Whole(img), 0xC0DABA, 4), 25);
 }
 
 TEST_F(FieldFixture, SystemIconsWithoutEntryLeaveTheButtonEmpty) {
@@ -205,7 +220,7 @@ TEST_F(FieldFixture, RightAlignedTextPutsTheButtonLeft) {
     // Regression: the status image's margin rule used to drop the button's
     // share, so a long text ran under the button.
     EXPECT_EQ(field->EditControl->LeftMargin(), field->IconButton->Width());
-    EXPECT_EQ(EditWidget(*field)->textMargins().left(), field->IconButton->Width());
+    EXPECT_EQ(plat::testkit::ShownLeftMargin(field->EditControl), field->IconButton->Width());
     // With a status image the margin holds the pane and the button.
     TData d;
     MakeInt(d, 0);
@@ -226,13 +241,13 @@ TEST_F(FieldFixture, StatusImageOutOfRangeGivesEmptyPaneAndTextAfterIt) {
     MakeStr(d, "8888");
     field->doText(d);
     Settle();
-    const QImage pane = W(field->StatusPane)->grab().toImage();
-    EXPECT_EQ(CountNear(pane, pane.rect(), 0xFFFFFF, 0), pane.width() * pane.height());  // empty, window colour
+    const TImage pane = plat::testkit::Grab(field->StatusPane);
+    EXPECT_EQ(CountNear(pane, Whole(pane), 0xFFFFFF, 0), pane.Width * pane.Height);  // empty, window colour
     // The first ink inside the edit's border comes after the pane.
-    const QImage edit = W(field->EditControl)->grab().toImage();
+    const TImage edit = plat::testkit::Grab(field->EditControl);
     const int border = 3;
-    const QImage inside = edit.copy(border, border, edit.width() - 2 * border, edit.height() - 2 * border);
-    const int firstInk = FirstDarkColumn(inside, 0, inside.height()) + border;
+    const int firstInk =
+        FirstDarkColumn(edit, {border, border, edit.Width - 2 * border, edit.Height - 2 * border}) + border;
     ASSERT_GE(firstInk, border);
     EXPECT_GE(firstInk, h);
 }
@@ -246,8 +261,8 @@ TEST_F(FieldFixture, StatusImagesDrawTheirIcons) {
         SCOPED_TRACE(c.Image);
         MakeField([&](TVexaEditEx& f) { f.StatusImage = c.Image; });
         Settle();
-        const QImage pane = W(field->StatusPane)->grab().toImage();
-        EXPECT_GT(CountNear(pane, QRect(0, 0, 16, 16), c.Colour, 40), 4);
+        const TImage pane = plat::testkit::Grab(field->StatusPane);
+        EXPECT_GT(CountNear(pane, {0, 0, 16, 16}, c.Colour, 40), 4);
         field->Destroy();
         field = nullptr;
     }
@@ -268,11 +283,11 @@ TEST_F(FieldFixture, SetStatusImageLaterMovesTheMargin) {
 }
 
 // Pixels of the cue banner's grey (neither the white ground nor black text).
-int GreyPixels(const QImage& img) {
+int GreyPixels(const TImage& img) {
     int n = 0;
-    for (int y = 3; y < img.height() - 3; ++y)  // inside the border
-        for (int x = 3; x < img.width() - 3; ++x) {
-            const int g = qGray(img.pixel(x, y));
+    for (int y = 3; y < img.Height - 3; ++y)  // inside the border
+        for (int x = 3; x < img.Width - 3; ++x) {
+            const int g = Gray(img.Pixel(x, y));
             if (g > 90 && g < 200) ++n;
         }
     return n;
@@ -284,16 +299,16 @@ TEST_F(FieldFixture, CueTextShowsOnlyWithoutFocus) {
         f.IconVisible = false;
     });
     Settle();
-    const int shown = GreyPixels(W(field->EditControl)->grab().toImage());
+    const int shown = GreyPixels(plat::testkit::Grab(field->EditControl));
     EXPECT_GT(shown, 10);
-    EditWidget(*field)->setFocus();
+    field->EditControl->SetFocus();
     Settle();
-    EXPECT_LT(GreyPixels(W(field->EditControl)->grab().toImage()), shown / 4);
+    EXPECT_LT(GreyPixels(plat::testkit::Grab(field->EditControl)), shown / 4);
     field->Destroy();
     field = nullptr;
     MakeField([](TVexaEditEx& f) { f.IconVisible = false; });
     Settle();
-    EXPECT_LT(GreyPixels(W(field->EditControl)->grab().toImage()), shown / 4);
+    EXPECT_LT(GreyPixels(plat::testkit::Grab(field->EditControl)), shown / 4);
 }
 
 TEST(IconMemory, EmbeddedIconsAre16x16) {

@@ -9,10 +9,11 @@
 #include "assembly_fixture.h"
 #include "editfield/IconMemory.h"
 #include "platform/image.h"
+#include "platform/qt/access.h"
 
 namespace {
 
-using asmt::W;
+QWidget* W(const plat::PControl* c) { return plat::qt::WidgetOf(c); }
 
 QImage Picture(const char* resource) {
     const std::optional<plat::PImage> bitmap = LoadBitmapResource(resource);

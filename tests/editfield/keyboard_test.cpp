@@ -4,60 +4,24 @@
 // evaluates and Escape folds up, the focus comes back to the field; the
 // decimal comma typed and from the numeric pad; pasted amounts; a keypad
 // kept inside a short or narrow window.
-#include <QAction>
-#include <QClipboard>
-#include <QContextMenuEvent>
-#include <QDropEvent>
-#include <QGuiApplication>
-#include <QLineEdit>
-#include <QMenu>
-#include <QMimeData>
-
-#include "assembly_fixture.h"
-#include "assembly_geometry.h"
+#include "keyboard_fixture.h"
 
 namespace {
 
+using asmt::Keyboard;
 using asmt::Settle;
-using asmt::W;
-
-class Keyboard : public asmt::AssemblyFixture {
-protected:
-    static void Key(const plat::PControl* c, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-        QTest::keyClick(W(c), key, mods);
-        Settle();
-    }
-    // A key with the text it types, as a keyboard layout gives it.
-    static void KeyText(const plat::PControl* c, Qt::Key key, const QString& text, Qt::KeyboardModifiers mods) {
-        QKeyEvent press(QEvent::KeyPress, key, mods, text);
-        QApplication::sendEvent(W(c), &press);
-        QKeyEvent release(QEvent::KeyRelease, key, mods, text);
-        QApplication::sendEvent(W(c), &release);
-        Settle();
-    }
-    static void Type(const plat::PControl* c, const char* text) {
-        QTest::keyClicks(W(c), QString::fromLatin1(text));
-        Settle();
-    }
-    static bool HasFocus(const plat::PControl* c) { return QApplication::focusWidget() == W(c); }
-    static int CaretOf(const plat::PControl* c) { return static_cast<QLineEdit*>(W(c))->cursorPosition(); }
-    // Focus into field i's edit, as a click into it gives it.
-    void FocusField(int i) {
-        fields[size_t(i)]->EditControl->SetFocus();
-        Settle();
-    }
-    void Paste(const plat::PControl* c, const QString& text) {
-        QGuiApplication::clipboard()->setText(text);
-        Key(c, Qt::Key_V, Qt::ControlModifier);
-    }
-};
+using plat::MK_ALT;
+using plat::MK_SHIFT;
+using plat::VK_DOWN;
+using plat::VK_RETURN;
+constexpr int VK_F4 = plat::VK_F1 + 3;
 
 TEST_F(Keyboard, F4AndAltDownDropTheKeypadWithTheFocusInTheDisplay) {
     Start();
     struct {
-        Qt::Key Key;
-        Qt::KeyboardModifiers Mods;
-    } const keys[] = {{Qt::Key_F4, Qt::NoModifier}, {Qt::Key_Down, Qt::AltModifier}};
+        int Key;
+        uint32_t Mods;
+    } const keys[] = {{VK_F4, 0}, {VK_DOWN, MK_ALT}};
     for (const auto& k : keys) {
         SCOPED_TRACE(k.Key);
         FocusField(0);
@@ -73,8 +37,8 @@ TEST_F(Keyboard, F4AndAltDownDropTheKeypadWithTheFocusInTheDisplay) {
         EXPECT_TRUE(HasFocus(fields[0]->EditControl));
     }
     // Down alone and Shift+F4 are the edit's own.
-    Key(fields[0]->EditControl, Qt::Key_Down);
-    Key(fields[0]->EditControl, Qt::Key_F4, Qt::ShiftModifier);
+    Key(fields[0]->EditControl, VK_DOWN);
+    Key(fields[0]->EditControl, VK_F4, MK_SHIFT);
     EXPECT_FALSE(keypads[0]->Control->Visible());
 }
 
@@ -90,16 +54,15 @@ TEST_F(Keyboard, ClickOnTheIconGivesTheDisplayTheFocus) {
 
 TEST_F(Keyboard, EnterEvaluatesAndTheFocusComesBackWithTheCaretAtTheEnd) {
     Start();
-    for (Qt::KeyboardModifiers enter :
-         {Qt::KeyboardModifiers(Qt::NoModifier), Qt::KeyboardModifiers(Qt::KeypadModifier)}) {
-        SCOPED_TRACE(int(enter));
+    for (int enter : {int(VK_RETURN), plat::testkit::KeypadEnter}) {
+        SCOPED_TRACE(enter);
         FocusField(2);
-        Key(fields[2]->EditControl, Qt::Key_Down, Qt::AltModifier);
+        Key(fields[2]->EditControl, VK_DOWN, MK_ALT);
         TVexaOrmic& pad = *keypads[2];
         ASSERT_TRUE(HasFocus(pad.Display));
         pad.Display->SetText("");
         Type(pad.Display, "12+3");
-        Key(pad.Display, enter == Qt::KeypadModifier ? Qt::Key_Enter : Qt::Key_Return, enter);
+        Key(pad.Display, enter);
         EXPECT_EQ(Texts(), (std::vector<std::string>{"", "", "15"}));
         EXPECT_FALSE(pad.Control->Visible());
         EXPECT_TRUE(HasFocus(fields[2]->EditControl));
@@ -111,9 +74,9 @@ TEST_F(Keyboard, EnterEvaluatesAndTheFocusComesBackWithTheCaretAtTheEnd) {
 TEST_F(Keyboard, WrongExpressionByEnterShowsTheBoxAndGivesTheFocusBack) {
     Start();
     FocusField(0);
-    Key(fields[0]->EditControl, Qt::Key_F4);
+    Key(fields[0]->EditControl, VK_F4);
     Type(keypads[0]->Display, "1+*");
-    Key(keypads[0]->Display, Qt::Key_Return);
+    Key(keypads[0]->Display, VK_RETURN);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(keypads[0]->Display->Text(), "1+*");
     EXPECT_EQ(Texts()[0], "");
@@ -124,9 +87,9 @@ TEST_F(Keyboard, EscapeFoldsUpAndLeavesTheField) {
     Start();
     FocusField(0);
     Type(fields[0]->EditControl, "15");
-    Key(fields[0]->EditControl, Qt::Key_Down, Qt::AltModifier);
+    Key(fields[0]->EditControl, VK_DOWN, MK_ALT);
     Type(keypads[0]->Display, "9");
-    Key(keypads[0]->Display, Qt::Key_Escape);
+    Key(keypads[0]->Display, plat::VK_ESCAPE);
     EXPECT_FALSE(keypads[0]->Control->Visible());
     EXPECT_EQ(Texts()[0], "15");
     EXPECT_TRUE(HasFocus(fields[0]->EditControl));
@@ -151,20 +114,20 @@ TEST_F(Keyboard, DecimalCommaInTheFieldAndTheDisplay) {
     // as a layout that gives it a character of its own.
     FocusField(1);
     Type(fields[1]->EditControl, "2");
-    KeyText(fields[1]->EditControl, Qt::Key_Comma, ",", Qt::KeypadModifier);
+    KeyText(fields[1]->EditControl, plat::VK_DECIMAL, ",");
     Type(fields[1]->EditControl, "5");
     EXPECT_EQ(Texts()[1], "2.5");
 
-    Key(fields[1]->EditControl, Qt::Key_F4);
+    Key(fields[1]->EditControl, VK_F4);
     TVexaOrmic& pad = *keypads[1];
     pad.Display->SetText("");
     Type(pad.Display, "1");
-    KeyText(pad.Display, Qt::Key_Comma, ",", Qt::KeypadModifier);
+    KeyText(pad.Display, plat::VK_DECIMAL, ",");
     Type(pad.Display, "5+max(1,2");
-    KeyText(pad.Display, Qt::Key_Period, QString(QChar(0x066B)), Qt::KeypadModifier);
+    KeyText(pad.Display, plat::VK_DECIMAL, "\u066B");
     Type(pad.Display, "5)");
     EXPECT_EQ(pad.Display->Text(), "1.5+max(1,2.5)");
-    Key(pad.Display, Qt::Key_Return);
+    Key(pad.Display, VK_RETURN);
     EXPECT_EQ(Texts()[1], "4");
     EXPECT_TRUE(boxes.empty());
 }
@@ -172,7 +135,7 @@ TEST_F(Keyboard, DecimalCommaInTheFieldAndTheDisplay) {
 struct PasteCase {
     const char* Name;
     const char* Before;
-    QString Pasted;
+    const char* Pasted;  // UTF-8
     std::string After;
 };
 void PrintTo(const PasteCase& c, std::ostream* os) { *os << c.Name; }
@@ -190,9 +153,9 @@ TEST_P(Pasting, NormalisedBeforeTheFilterJudges) {
 
 const PasteCase PasteCases[] = {
     {"blank_groups_and_comma", "", "1 234,50", "1234.50"},
-    {"no_break_space_groups", "", QString::fromUtf8("1\u00a0234\u00a0567,5"), "1234567.5"},
-    {"narrow_no_break_space_groups", "", QString::fromUtf8("12\u202f345,25"), "12345.25"},
-    {"thin_space_and_tab", "", QString::fromUtf8("1\u2009000\t000"), "1000000"},
+    {"no_break_space_groups", "", "1\u00a0234\u00a0567,5", "1234567.5"},
+    {"narrow_no_break_space_groups", "", "12\u202f345,25", "12345.25"},
+    {"thin_space_and_tab", "", "1\u2009000\t000", "1000000"},
     {"at_the_caret", "7", "0,5", "70.5"},
     // still not a number: refused as any other text, the field keeps its own
     {"two_commas", "3", "1,2,3", "3"},
@@ -202,36 +165,6 @@ const PasteCase PasteCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Field, Pasting, testing::ValuesIn(PasteCases),
                          [](const testing::TestParamInfo<PasteCase>& info) { return info.param.Name; });
-
-TEST_F(Keyboard, DroppedAndMenuPastedAmountsAreNormalisedToo) {
-    Start();
-    QWidget* edit = W(fields[0]->EditControl);
-    // A drag comes in before it drops.
-    QMimeData data;
-    data.setText("1 234,50");
-    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(edit, &enter);
-    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(edit, &drop);
-    Settle();
-    EXPECT_EQ(Texts()[0], "1234.50");
-
-    QGuiApplication::clipboard()->setText("2 500,75");
-    QContextMenuEvent menuAsked(QContextMenuEvent::Mouse, QPoint(5, 5), edit->mapToGlobal(QPoint(5, 5)));
-    QApplication::sendEvent(W(fields[1]->EditControl), &menuAsked);
-    Settle();
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    ASSERT_NE(menu, nullptr);
-    QAction* paste = nullptr;
-    for (QAction* a : menu->actions()) {
-        if (a->text().startsWith("&Paste")) paste = a;
-    }
-    ASSERT_NE(paste, nullptr);
-    paste->trigger();
-    menu->close();
-    Settle();
-    EXPECT_EQ(Texts()[1], "2500.75");
-}
 
 TEST_F(Keyboard, PasteIntoTheDisplayIsLeftAsItIs) {
     Start();

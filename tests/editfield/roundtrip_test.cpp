@@ -5,11 +5,6 @@
 // start-up state of keypads and fields; a wrong expression's message box.
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QImage>
-#include <QTest>
-#include <QWidget>
-
 #include <array>
 #include <regex>
 #include <string>
@@ -24,13 +19,12 @@
 #include "frame/hooks.h"
 #include "keypad/KeypadLogic.h"
 #include "platform/application.h"
-#include "platform/qt/access.h"
+#include "platform/testkit.h"
 #include "windows/Win.h"
 
 namespace {
 
 using asmt::Settle;
-using asmt::W;
 
 class RoundTrip : public asmt::AssemblyFixture {};
 
@@ -65,10 +59,9 @@ TEST_F(RoundTrip, FieldsShowTheCaptionAboveAndTheirOwnBitmap) {
         EXPECT_EQ(f.IconButton->Align(), plat::TAlign::Right);
         EXPECT_TRUE(f.EditControl->Text().empty());
         // The calculator's orange keys on the button, in the picture's exact colour.
-        const QImage img = W(f.IconButton)->grab().toImage();
+        const plat::testkit::TImage img = plat::testkit::Grab(f.IconButton);
         int orange = 0;
-        for (int y = 0; y < img.height(); ++y)
-            for (int x = 0; x < img.width(); ++x) orange += (img.pixel(x, y) & 0xFFFFFF) == 0xF69630u;
+        for (uint32_t p : img.Pixels) orange += (p & 0xFFFFFF) == 0xF69630u;
         EXPECT_EQ(orange, 8);
     }
     // Each field was given its own bitmap resource, and all three consumed it.
@@ -165,17 +158,17 @@ TEST_F(RoundTrip, WrongExpressionShowsStringDebugWithLineAndColumn) {
 
 TEST_F(RoundTrip, TypedNumberStaysFilteredNextToTheKeypadResult) {
     Start();
-    QWidget* edit = W(fields[2]->EditControl);
-    edit->setFocus();
-    QTest::keyClicks(edit, "7x");
+    plat::PControl* edit = fields[2]->EditControl;
+    edit->SetFocus();
+    plat::testkit::TypeText(edit, "7x");
     EXPECT_EQ(fields[2]->EditControl->Text(), "7");
     Click(fields[2]->IconButton);
     EXPECT_FALSE(fields[2]->EditControl->Focused());  // the icon click drops the focus
     ClickKeys(*keypads[2], "9/3=");
     EXPECT_EQ(fields[2]->EditControl->Text(), "3");
     // A wrong key after the result goes back to the last text typed by hand.
-    edit->setFocus();
-    QTest::keyClicks(edit, "a");
+    edit->SetFocus();
+    plat::testkit::TypeText(edit, "a");
     EXPECT_EQ(fields[2]->EditControl->Text(), "7");
 }
 

@@ -7,9 +7,9 @@
 #include <QTest>
 #include <QTimer>
 
-#include "fixture.h"
 #include "frame/hooks.h"
 #include "platform/qt/text_qt.h"
+#include "qt_fixture.h"
 
 namespace plat {
 namespace {

@@ -6,12 +6,12 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "fixture.h"
+#include "qt_fixture.h"
 
 namespace plat {
 namespace {
 
-class EditTest : public FormTest {
+class EditTest : public QtFormTest {
 protected:
     void SetUp() override {
         FormTest::SetUp();

@@ -4,12 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include <QTest>
-#include <QWidget>
-
 #include "platform/application.h"
 #include "platform/control.h"
-#include "platform/qt/access.h"
+#include "platform/testkit.h"
 
 namespace plat {
 
@@ -24,13 +21,7 @@ protected:
         PApplication::ProcessMessages();
     }
     // Shows the form and waits until it is the active window.
-    void ShowAndActivate() {
-        form->Show();
-        QWidget* w = qt::WidgetOf(form);
-        w->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
-    }
-    static QWidget* W(PControl* c) { return qt::WidgetOf(c); }
+    void ShowAndActivate() { ASSERT_TRUE(testkit::ShowAndActivate(form)); }
 
     PControl* form = nullptr;
 };

@@ -1,14 +1,25 @@
 // SPDX-License-Identifier: MIT
 // Tab navigation among the tab stops of a form, in tab order, skipping
 // controls that are no tab stops, cannot take the focus, or are hidden.
-#include <QTest>
-
 #include "fixture.h"
 
 namespace plat {
 namespace {
 
-class FocusTest : public FormTest {};
+class FocusTest : public FormTest {
+protected:
+    // Tab (Shift+Tab with MK_SHIFT) into whichever of the controls has the focus.
+    void TabFromFocus(uint32_t shift = 0) {
+        for (int i = 0; i < form->ChildCount(); ++i) {
+            PControl* c = form->Child(i);
+            if (c->Focused()) {
+                testkit::KeyClick(c, VK_TAB, shift);
+                return;
+            }
+        }
+        ADD_FAILURE() << "no control has the focus";
+    }
+};
 
 TEST_F(FocusTest, TabVisitsTabStopsInTabOrder) {
     PControl* e1 = PControl::CreateEdit(form);
@@ -26,19 +37,19 @@ TEST_F(FocusTest, TabVisitsTabStopsInTabOrder) {
 
     e1->SetFocus();
     ASSERT_TRUE(e1->Focused());
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    TabFromFocus();
     EXPECT_TRUE(e2->Focused());
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    TabFromFocus();
     EXPECT_TRUE(e3->Focused());
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    TabFromFocus();
     EXPECT_TRUE(e1->Focused());  // wraps, never visiting skip or hidden
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    TabFromFocus(MK_SHIFT);
     EXPECT_TRUE(e3->Focused());
 
     // A control that may not take the focus at all is skipped and refuses it.
     e2->SetFocusable(false);
     e1->SetFocus();
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    TabFromFocus();
     EXPECT_TRUE(e3->Focused());
     e2->SetFocus();
     EXPECT_FALSE(e2->Focused());
@@ -52,7 +63,7 @@ TEST_F(FocusTest, WithoutNavigationTabIsAnOrdinaryKey) {
     e1->OnKeyDown = [&](PControl*, int& key, uint32_t) { tabs += key == VK_TAB; };
     ShowAndActivate();
     e1->SetFocus();
-    QTest::keyClick(W(e1), Qt::Key_Tab);
+    testkit::KeyClick(e1, VK_TAB);
     EXPECT_EQ(tabs, 1);
     EXPECT_TRUE(e1->Focused());
 }

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Docking on real controls: placement in creation order, and re-docking when
 // the parent is resized or a child's alignment, size or visibility changes.
-#include <QWidget>
-
 #include "fixture.h"
 
 namespace plat {

@@ -4,13 +4,13 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "fixture.h"
+#include "qt_fixture.h"
 #include "recorder.h"
 
 namespace plat {
 namespace {
 
-class MessagesTest : public FormTest {
+class MessagesTest : public QtFormTest {
 protected:
     void SetUp() override {
         FormTest::SetUp();

@@ -4,8 +4,8 @@
 // drawing, both in the parent's picture and through PaintParentInto.
 #include <QImage>
 
-#include "fixture.h"
 #include "platform/canvas.h"
+#include "qt_fixture.h"
 
 namespace plat {
 namespace {
@@ -14,7 +14,7 @@ constexpr uint32_t kRed = 0x0000FF, kBlue = 0xFF0000, kGreen = 0x00FF00;
 
 QColor Px(const QImage& img, int x, int y) { return img.pixelColor(x, y); }
 
-class PaintTest : public FormTest {
+class PaintTest : public QtFormTest {
 protected:
     void SetUp() override {
         FormTest::SetUp();

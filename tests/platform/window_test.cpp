@@ -5,13 +5,13 @@
 #include <QCloseEvent>
 #include <QTest>
 
-#include "fixture.h"
+#include "qt_fixture.h"
 #include "recorder.h"
 
 namespace plat {
 namespace {
 
-class WindowTest : public FormTest {};
+class WindowTest : public QtFormTest {};
 
 // Freezes the height: every pending change keeps the current height.
 struct HeightFreezer {

@@ -1,11 +1,18 @@
 // SPDX-License-Identifier: MIT
 // The test kit over Qt: QTest's window waits and input, and QWidget::grab
 // for the pixels.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QByteArray>
+#include <QClipboard>
 #include <QCursor>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QImage>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMetaObject>
 #include <QPoint>
 #include <QWidget>
 #include <QtGlobal>
@@ -116,6 +123,10 @@ void ParkPointer() {
 namespace {
 
 Qt::Key KeyOf(int vk, uint32_t shift, Qt::KeyboardModifiers& m) {
+    if (vk == KeypadEnter) {
+        m = Modifiers(shift) | Qt::KeypadModifier;
+        return Qt::Key_Enter;
+    }
     bool keypad = false;
     const int key = qt::QtKeyFromVirtualKey(vk, keypad);
     m = Modifiers(shift);
@@ -144,5 +155,63 @@ void KeyRelease(PControl* control, int vk, uint32_t shift) {
 }
 
 void TypeText(PControl* control, const std::string& text) { QTest::keyClicks(Widget(control), qt::ToQString(text)); }
+
+void KeyClickTyping(PControl* control, int vk, uint32_t shift, const std::string& utf8) {
+    Qt::KeyboardModifiers m;
+    const Qt::Key key = KeyOf(vk, shift, m);
+    const QString text = QString::fromUtf8(utf8);
+    QKeyEvent press(QEvent::KeyPress, key, m, text);
+    QApplication::sendEvent(Widget(control), &press);
+    QKeyEvent release(QEvent::KeyRelease, key, m, text);
+    QApplication::sendEvent(Widget(control), &release);
+}
+
+namespace {
+QLineEdit* LineEdit(const PControl* edit) { return qobject_cast<QLineEdit*>(Widget(edit)); }
+}  // namespace
+
+void SelectAll(PControl* edit) {
+    if (QLineEdit* e = LineEdit(edit)) e->selectAll();
+}
+
+void ReplaceSelection(PControl* edit, const std::string& text) {
+    if (QLineEdit* e = LineEdit(edit)) e->insert(qt::ToQString(text));
+}
+
+std::string ShownText(const PControl* control) {
+    QWidget* w = Widget(control);
+    if (auto* e = qobject_cast<QLineEdit*>(w)) return qt::FromQString(e->text());
+    if (auto* b = qobject_cast<QAbstractButton*>(w)) return qt::FromQString(b->text());
+    if (auto* l = qobject_cast<QLabel*>(w)) return qt::FromQString(l->text());
+    return qt::FromQString(w->windowTitle());
+}
+
+int ShownLeftMargin(const PControl* edit) {
+    const QLineEdit* e = LineEdit(edit);
+    return e ? e->textMargins().left() : 0;
+}
+
+bool ShowsMasked(const PControl* edit) {
+    const QLineEdit* e = LineEdit(edit);
+    return e && e->echoMode() != QLineEdit::Normal;
+}
+
+void SetClipboardText(const std::string& utf8) { QGuiApplication::clipboard()->setText(QString::fromUtf8(utf8)); }
+
+struct TEnterCounter::State {
+    int Count = 0;
+    QMetaObject::Connection Connection;
+};
+
+TEnterCounter::TEnterCounter(PControl* edit) : state_(std::make_unique<State>()) {
+    if (QLineEdit* e = LineEdit(edit)) {
+        State* s = state_.get();
+        s->Connection = QObject::connect(e, &QLineEdit::returnPressed, [s] { ++s->Count; });
+    }
+}
+
+TEnterCounter::~TEnterCounter() { QObject::disconnect(state_->Connection); }
+
+int TEnterCounter::Count() const { return state_->Count; }
 
 }  // namespace plat::testkit

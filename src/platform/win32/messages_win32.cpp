@@ -28,6 +28,16 @@ uint32_t ShiftNow() {
     return s;
 }
 
+// Pasted text in the program's code page. Spaces the code page has no place
+// for (thin, narrow no-break, figure and the other wide spaces) become its
+// no-break space rather than "?", so that a handler still sees a blank.
+std::string PastedText(std::wstring text) {
+    for (wchar_t& ch : text) {
+        if (ch == 0x1680 || (ch >= 0x2000 && ch <= 0x200A) || ch == 0x202F || ch == 0x205F || ch == 0x3000) ch = 0x00A0;
+    }
+    return win32::Narrow(text.c_str(), int(text.size()));
+}
+
 LRESULT CallBase(PControl::Impl* d, HWND h, UINT msg, WPARAM w, LPARAM l) {
     if (d && d->baseProc) return CallWindowProcW(d->baseProc, h, msg, w, l);
     return DefWindowProcW(h, msg, w, l);
@@ -495,7 +505,7 @@ LRESULT CALLBACK SubclassProc(HWND h, UINT msg, WPARAM w, LPARAM l) {
                 std::string text;
                 if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
                     if (auto* p = static_cast<const wchar_t*>(GlobalLock(data))) {
-                        text = Narrow(p);
+                        text = PastedText(p);
                         GlobalUnlock(data);
                     }
                 }

@@ -8,6 +8,7 @@
 // moved to the same point and the key state holds the modifiers and
 // buttons, so that mouse tracking, hit tests and GetKeyState agree.
 #include <chrono>
+#include <cstring>
 
 #include "platform/testkit.h"
 #include "platform/win32/win32_impl.h"
@@ -128,9 +129,13 @@ bool AnyTrackedWindow() {
 // One key press or release of `vk`, as the system sends it (Alt held:
 // the system-key messages).
 void SendKey(HWND h, int vk, bool down, uint32_t shift) {
+    // The numeric pad's Enter is Enter with the extended-key flag.
+    const bool extended = vk == KeypadEnter;
+    if (extended) vk = VK_RETURN;
     const UINT scan = MapVirtualKeyW(UINT(vk), MAPVK_VK_TO_VSC);
     const bool alt = (shift & MK_ALT) != 0;
     LPARAM l = LPARAM(1 | (scan << 16));
+    if (extended) l |= LPARAM(1) << 24;
     if (alt) l |= LPARAM(1u << 29);  // the context code: Alt is held
     if (!down) l |= LPARAM(0xC0000000u);
     const UINT msg = down ? (alt ? WM_SYSKEYDOWN : WM_KEYDOWN) : (alt ? WM_SYSKEYUP : WM_KEYUP);
@@ -152,7 +157,7 @@ void PressKey(HWND h, int vk, uint32_t shift, const std::wstring* typed) {
     HeldKeys keys(shift, 0);
     SendKey(h, vk, true, shift);
     if (!IsWindow(h)) return;
-    const std::wstring chars = typed ? *typed : CharactersOf(vk);
+    const std::wstring chars = typed ? *typed : CharactersOf(vk == KeypadEnter ? VK_RETURN : vk);
     const UINT charMsg = (shift & MK_ALT) ? WM_SYSCHAR : WM_CHAR;
     for (wchar_t ch : chars) {
         if (!IsWindow(h)) return;
@@ -322,5 +327,109 @@ void TypeText(PControl* control, const std::string& text) {
         PApplication::ProcessMessages();
     }
 }
+
+namespace {
+
+std::wstring FromUtf8(const std::string& utf8) {
+    if (utf8.empty()) return {};
+    const int n = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), int(utf8.size()), nullptr, 0);
+    std::wstring out(size_t(n > 0 ? n : 0), L'\0');
+    if (n > 0) MultiByteToWideChar(CP_UTF8, 0, utf8.data(), int(utf8.size()), out.data(), n);
+    return out;
+}
+
+}  // namespace
+
+void KeyClickTyping(PControl* control, int vk, uint32_t shift, const std::string& utf8) {
+    HWND h = Hwnd(control);
+    if (!h) return;
+    const std::wstring typed = FromUtf8(utf8);
+    StrikeKey(h, vk, shift, &typed);
+    PApplication::ProcessMessages();
+}
+
+void SelectAll(PControl* edit) {
+    if (HWND h = Hwnd(edit)) SendMessageW(h, EM_SETSEL, 0, -1);
+}
+
+void ReplaceSelection(PControl* edit, const std::string& text) {
+    HWND h = Hwnd(edit);
+    if (!h) return;
+    const std::wstring wide = win32::Wide(text);
+    SendMessageW(h, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(wide.c_str()));
+    PApplication::ProcessMessages();
+}
+
+std::string ShownText(const PControl* control) {
+    HWND h = Hwnd(control);
+    if (!h) return {};
+    const int n = GetWindowTextLengthW(h);
+    std::wstring text(size_t(n) + 1, L'\0');
+    const int got = GetWindowTextW(h, text.data(), n + 1);
+    return win32::Narrow(text.c_str(), got);
+}
+
+int ShownLeftMargin(const PControl* edit) {
+    HWND h = Hwnd(edit);
+    return h ? int(LOWORD(SendMessageW(h, EM_GETMARGINS, 0, 0))) : 0;
+}
+
+bool ShowsMasked(const PControl* edit) {
+    HWND h = Hwnd(edit);
+    return h && SendMessageW(h, EM_GETPASSWORDCHAR, 0, 0) != 0;
+}
+
+void SetClipboardText(const std::string& utf8) {
+    const std::wstring wide = FromUtf8(utf8);
+    if (!OpenClipboard(nullptr)) return;
+    EmptyClipboard();
+    const size_t bytes = (wide.size() + 1) * sizeof(wchar_t);
+    if (HGLOBAL mem = GlobalAlloc(GMEM_MOVEABLE, bytes)) {
+        if (void* p = GlobalLock(mem)) {
+            std::memcpy(p, wide.c_str(), bytes);
+            GlobalUnlock(mem);
+            if (!SetClipboardData(CF_UNICODETEXT, mem)) GlobalFree(mem);
+        } else {
+            GlobalFree(mem);
+        }
+    }
+    CloseClipboard();
+}
+
+// The counter stands between the platform edit and the system edit's
+// procedure: it takes the place of the procedure the backend hands on to.
+struct TEnterCounter::State {
+    PControl* Edit = nullptr;
+    WNDPROC Base = nullptr;
+    int Count = 0;
+};
+
+namespace {
+
+TEnterCounter::State* counting = nullptr;
+
+LRESULT CALLBACK CountingProc(HWND h, UINT msg, WPARAM w, LPARAM l) {
+    TEnterCounter::State* s = counting;
+    if ((msg == WM_KEYDOWN && w == VK_RETURN) || (msg == WM_CHAR && w == L'\r')) ++s->Count;
+    return CallWindowProcW(s->Base, h, msg, w, l);
+}
+
+}  // namespace
+
+TEnterCounter::TEnterCounter(PControl* edit) : state_(std::make_unique<State>()) {
+    if (counting || !edit || !edit->impl()->baseProc) return;
+    state_->Edit = edit;
+    state_->Base = edit->impl()->baseProc;
+    counting = state_.get();
+    edit->impl()->baseProc = CountingProc;
+}
+
+TEnterCounter::~TEnterCounter() {
+    if (counting != state_.get()) return;
+    if (state_->Edit->impl()->baseProc == CountingProc) state_->Edit->impl()->baseProc = state_->Base;
+    counting = nullptr;
+}
+
+int TEnterCounter::Count() const { return state_->Count; }
 
 }  // namespace plat::testkit
