@@ -63,11 +63,6 @@ inline TImage Crop(const TImage& image, int x, int y, int w, int h) {
         << "pixel (" << (x) << ", " << (y) << ") is " << Hex((image).Pixel((x), (y))) << ", expected " \
         << Hex(expected)
 
-// Skips a case the Win32 backend does not pass under Wine yet; the reason
-// says what goes wrong there.
-#define SKIP_UNDER_WINE(reason) \
-    if (plat::testkit::UnderWine()) GTEST_SKIP() << "under Wine: " << (reason)
-
 class DrawnFixture : public ::testing::Test {
 protected:
     plat::PControl* Form = nullptr;

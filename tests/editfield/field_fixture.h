@@ -27,10 +27,6 @@ enum : uint16_t { ChangePoint = 1, EnterPoint = 2, IconClickPoint = 3, KeyDownPo
 
 using plat::testkit::TImage;
 
-// Why the pictures on the icon button are not checked under Wine.
-inline constexpr const char* kNoButtonBitmap =
-    "under Wine the themed (version 6) button shows none of its bitmap picture; without the manifest it does";
-
 inline void Settle() {
     for (int i = 0; i < 3; ++i) {
         plat::testkit::ProcessEvents();
