@@ -5,7 +5,6 @@
 
 #include <cstdio>
 #include <cstring>
-#include <iostream>
 #include <string>
 #include <vector>
 
@@ -23,7 +22,7 @@
 int RunProgram(int argc, char** argv) {
     // Answered before anything starts, so they need no display.
     if (argc > 1) {
-        if (const std::optional<int> code = AnswerInfoOption(argv[1], std::cout)) return *code;
+        if (const std::optional<int> code = AnswerInfoOption(argv[1], stdout)) return *code;
     }
     // Without a window system to start on, say so and end before anything
     // of the toolkit exists (it would abort).

@@ -2,8 +2,6 @@
 // The program's informational options, --help and --version.
 #include "app/options.h"
 
-#include <ostream>
-
 namespace {
 
 constexpr std::string_view HelpText =
@@ -29,14 +27,18 @@ constexpr std::string_view HelpText =
 
 }  // namespace
 
-std::optional<int> AnswerInfoOption(std::string_view argument, std::ostream& out) {
+std::optional<int> AnswerInfoOption(std::string_view argument, std::FILE* out) {
+    std::string_view text;
+    char version[64];
     if (argument == "--help") {
-        out << HelpText;
+        text = HelpText;
     } else if (argument == "--version") {
-        out << ProgramName << ' ' << ProgramVersion << '\n';
+        const int n = std::snprintf(version, sizeof version, "%.*s %.*s\n", static_cast<int>(ProgramName.size()),
+                                    ProgramName.data(), static_cast<int>(ProgramVersion.size()), ProgramVersion.data());
+        text = std::string_view(version, n > 0 ? static_cast<size_t>(n) : 0);
     } else {
         return std::nullopt;
     }
-    out.flush();
-    return 0;
+    const bool written = std::fwrite(text.data(), 1, text.size(), out) == text.size();
+    return std::fflush(out) == 0 && written ? 0 : 1;
 }

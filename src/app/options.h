@@ -4,7 +4,7 @@
 // without a display.
 #pragma once
 
-#include <iosfwd>
+#include <cstdio>
 #include <optional>
 #include <string_view>
 
@@ -15,5 +15,8 @@ inline constexpr std::string_view ProgramVersion = ORMIC_VERSION;
 inline constexpr std::string_view ProgramDesktopEntry = "org.ormic.Ormic";
 
 // For "--help" or "--version" writes the usage or the version line to `out`
-// and answers the exit code 0; for any other argument answers nothing.
-std::optional<int> AnswerInfoOption(std::string_view argument, std::ostream& out);
+// and answers the exit code 0, or 1 when the text could not be written; for
+// any other argument answers nothing. A C stream rather than an iostream:
+// the program then never sets up the standard iostreams, whose start costs
+// every launch.
+std::optional<int> AnswerInfoOption(std::string_view argument, std::FILE* out);

@@ -171,6 +171,19 @@ TEST(InfoOptions, HelpNamesTheSwitchAndQtsOptions) {
         EXPECT_NE(r.Out.find(part), std::string::npos) << part << "\n" << r.Out;
 }
 
+// An answer that cannot be written (a full disk, a closed pipe) is a
+// failure: exit code 1, not the 0 of a printed answer. Before, both exited 0.
+TEST(InfoOptions, UnwritableOutputExitsOne) {
+    if (access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full";
+    for (const char* option : {"--version", "--help"}) {
+        const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb " + Quote(ORMIC_PATH) + ' ' +
+                                    option + " >/dev/full 2>/dev/null";
+        const int status = std::system(command.c_str());
+        ASSERT_TRUE(WIFEXITED(status)) << option;
+        EXPECT_EQ(WEXITSTATUS(status), 1) << option;
+    }
+}
+
 // No window system to start on. Each case runs in bash with $ORMIC the
 // program and $ERR the file for its standard error; the script's status is
 // the program's. Before, each of these died by SIGABRT inside the toolkit

@@ -82,12 +82,15 @@ struct FontWarmUp {
     // Waits until the configuration is loaded. A font configuration that is
     // not loaded yet when Qt first asks for it is loaded a second time by
     // Qt's own call, racing this one; so it is waited for before anything
-    // can draw or measure text.
-    void Finish() {
+    // can draw or measure text. The configuration stays current: releasing
+    // it here would make the toolkit's first text load it all over again.
+    void Join() {
         if (Worker.joinable()) Worker.join();
+    }
+    ~FontWarmUp() {
+        Join();
         FcConfigSetCurrent(nullptr);
     }
-    ~FontWarmUp() { Finish(); }
 };
 
 }  // namespace
@@ -125,7 +128,7 @@ void PApplication::Initialize(int argc, char** argv) {
 #endif
         static FontWarmUp warmUp;
         q.app = new QApplication(q.argc, q.argv.data());
-        warmUp.Finish();
+        warmUp.Join();
 #if defined(__GLIBC__)
         malloc_trim(0);
 #endif

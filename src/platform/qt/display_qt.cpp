@@ -62,7 +62,10 @@ std::map<std::string, std::string> InstalledPlatforms(int argc, char** argv) {
 
     std::map<std::string, std::string> found;
     for (const QString& folder : folders) {
-        for (const QFileInfo& file : QDir(folder).entryInfoList({"*.so"}, QDir::Files)) {
+        // Filtered by suffix here rather than by a name pattern, which the
+        // toolkit would compile into a regular expression at every start.
+        for (const QFileInfo& file : QDir(folder).entryInfoList(QDir::Files)) {
+            if (!file.fileName().endsWith(QLatin1String(".so"), Qt::CaseInsensitive)) continue;
             const QJsonObject meta = QPluginLoader(file.absoluteFilePath()).metaData();
             if (!meta.value("IID").toString().contains("QPlatformIntegrationFactoryInterface")) continue;
             for (const auto& key : meta.value("MetaData").toObject().value("Keys").toArray())
