@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // DisplayProblem: the platform name as the toolkit picks it, the installed
-// platform plugins (read from their metadata, nothing loaded), and the X
-// display opened and closed again with xcb.
+// platform plugins (by their usual file name, else read from their
+// metadata, nothing loaded), and the X display opened and closed again with
+// xcb.
 #include <xcb/xcb.h>
 
 #include <QByteArray>
@@ -49,8 +50,8 @@ std::string PlatformList(int argc, char** argv) {
     return "xcb";
 }
 
-// Platform name -> plugin file, from every folder the toolkit searches.
-std::map<std::string, std::string> InstalledPlatforms(int argc, char** argv) {
+// Every folder the toolkit searches for platform plugins.
+QStringList PlatformFolders(int argc, char** argv) {
     QStringList folders;
     std::string extra = OptionValue(argc, argv, "-platformpluginpath");
     if (extra.empty()) extra = qgetenv("QT_QPA_PLATFORM_PLUGIN_PATH").toStdString();
@@ -59,7 +60,22 @@ std::map<std::string, std::string> InstalledPlatforms(int argc, char** argv) {
         folders << p + "/platforms";
     folders << QLibraryInfo::path(QLibraryInfo::PluginsPath) + "/platforms";
     folders << QFileInfo("/proc/self/exe").canonicalPath() + "/platforms";
+    return folders;
+}
 
+// Whether a platform's plugin has its usual file name ("libqxcb.so" for
+// "xcb") in one of the folders: one look per folder, where reading every
+// plugin's metadata would cost each start a JSON tree and a map.
+bool HasUsualPluginFile(const QStringList& folders, const std::string& name) {
+    const QString file = "/libq" + QString::fromStdString(name) + ".so";
+    for (const QString& folder : folders) {
+        if (QFileInfo::exists(folder + file)) return true;
+    }
+    return false;
+}
+
+// Platform name -> plugin file, from the plugins' metadata.
+std::map<std::string, std::string> InstalledPlatforms(const QStringList& folders) {
     std::map<std::string, std::string> found;
     for (const QString& folder : folders) {
         // Filtered by suffix here rather than by a name pattern, which the
@@ -91,12 +107,21 @@ std::string XDisplayProblem(int argc, char** argv) {
 }  // namespace
 
 std::string DisplayProblem(int argc, char** argv) {
-    const std::map<std::string, std::string> installed = InstalledPlatforms(argc, argv);
+    const QStringList folders = PlatformFolders(argc, argv);
+    // "name:option=value,..." names the platform before the colon.
+    std::vector<std::string> names;
+    for (const QString& entry : QString::fromStdString(PlatformList(argc, argv)).split(';', Qt::SkipEmptyParts))
+        names.push_back(entry.section(':', 0, 0).trimmed().toLower().toStdString());
+    // The usual case: the first platform asked for is installed under its
+    // usual name and, for X, its display opens.
+    if (!names.empty() && HasUsualPluginFile(folders, names.front())) {
+        if (names.front() != "xcb" || XDisplayProblem(argc, argv).empty()) return "";
+    }
+
+    const std::map<std::string, std::string> installed = InstalledPlatforms(folders);
     std::string firstProblem;
     std::vector<std::string> unknown;
-    for (const QString& entry : QString::fromStdString(PlatformList(argc, argv)).split(';', Qt::SkipEmptyParts)) {
-        // "name:option=value,..." names the platform before the colon.
-        const std::string name = entry.section(':', 0, 0).trimmed().toLower().toStdString();
+    for (const std::string& name : names) {
         if (installed.count(name) == 0) {
             unknown.push_back(name);
             continue;
@@ -107,14 +132,14 @@ std::string DisplayProblem(int argc, char** argv) {
     }
     if (!firstProblem.empty()) return firstProblem;
 
-    std::string names;
-    for (const auto& [name, file] : installed) names += (names.empty() ? "" : ", ") + name;
+    std::string known;
+    for (const auto& [name, file] : installed) known += (known.empty() ? "" : ", ") + name;
     std::string asked;
     for (const std::string& u : unknown) asked += (asked.empty() ? "\"" : ", \"") + u + "\"";
     if (asked.empty()) asked = "\"\"";
-    if (names.empty())
+    if (known.empty())
         return "there is no window platform " + asked + ", nor any other: no platform plugin is installed";
-    return "there is no window platform " + asked + " (the platforms here are: " + names + ")";
+    return "there is no window platform " + asked + " (the platforms here are: " + known + ")";
 }
 
 }  // namespace plat
