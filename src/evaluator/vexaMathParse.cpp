@@ -11,6 +11,7 @@
 #include "frame/cp1251.h"
 #include "frame/err.h"
 #include "vexaMathParse_arith.h"
+#include "vexaMathParse_scan.h"
 
 namespace {
 constexpr char EndMarker = '\x01';
@@ -34,9 +35,9 @@ void TVexaMathParse::SetArgCount(int32_t count) {
 void TVexaMathParse::SetExpression(const std::string& text) {
     const size_t n = text.size();
     if (std::memchr(text.data(), '\r', n) == nullptr) {  // nothing to remove: one copy
-        ScanText.resize(n + 1);
-        std::memcpy(ScanText.data(), text.data(), n);
-        ScanText[n] = EndMarker;
+        ScanText.reserve(n + 1);                         // so that the marker needs no second allocation
+        ScanText.assign(text.data(), n);
+        ScanText.push_back(EndMarker);
         SourceText.clear();
         return;
     }
@@ -68,6 +69,7 @@ double TVexaMathParse::Compute() {
     Position = 1;
     ErrorCode = MathParseNoError;
     Depth_ = 0;
+    Lazy_ = nullptr;
     if (ScanText.empty()) ScanText.assign(1, EndMarker);  // no text was ever set
     if (ScanText.size() > MathParseMaxScanText) mathparse::RaiseSyntax();
 

@@ -61,18 +61,21 @@ inline double Step(F f, Args... args) {
     return r;
 }
 
-inline double Add(double a, double b) {
-    return Step([](double x, double y) { return x + y; }, a, b);
+// One of the four operators. Only a math library reports through errno, so
+// errno is neither cleared nor read: on finite operands the processor sets a
+// fault flag whenever the result is not finite. The result stays in a
+// register (no round trip through memory on the operand chain).
+[[noreturn, gnu::cold]] void RaiseOperatorFault(double result);
+[[gnu::always_inline]] inline double Operated(double r) {
+    asm volatile("" : "+g"(r));
+    if (!std::isfinite(r)) [[unlikely]]
+        RaiseOperatorFault(r);
+    return r;
 }
-inline double Sub(double a, double b) {
-    return Step([](double x, double y) { return x - y; }, a, b);
-}
-inline double Mul(double a, double b) {
-    return Step([](double x, double y) { return x * y; }, a, b);
-}
-inline double Div(double a, double b) {
-    return Step([](double x, double y) { return x / y; }, a, b);
-}
+[[gnu::always_inline]] inline double Add(double a, double b) { return Operated(a + b); }
+[[gnu::always_inline]] inline double Sub(double a, double b) { return Operated(a - b); }
+[[gnu::always_inline]] inline double Mul(double a, double b) { return Operated(a * b); }
+[[gnu::always_inline]] inline double Div(double a, double b) { return Operated(a / b); }
 
 // Round to nearest with halves to even, into a signed 64-bit integer; outside
 // its range raises code 11.

@@ -1,0 +1,146 @@
+// SPDX-License-Identifier: MIT
+// vexaMathParse_scan: the scanner's character classes, and the grammar's
+// cursor: the common tokens read straight from a pointer held in registers,
+// inlined into the grammar. Private to the evaluator.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "vexaMathParse.h"
+
+namespace mathparse {
+
+// Character classes of code page 1251 bytes.
+enum : uint8_t {
+    COther,    // unlisted: kind 0, and Position stays
+    CBlank,    // space, tab
+    CDigit,    // 0..9
+    CPoint,    // .
+    CDollar,   // $
+    CPunct,    // % ( ) , [ ]
+    CCompare,  // < = >
+    COp,       // * + - / ^
+    CIdent,    // A..Z a..z _ and the letters 0xC0..0xFF
+};
+
+struct ClassTable {
+    uint8_t Class[256] = {};
+    uint8_t HexValue[256] = {};  // 0..15 for a hexadecimal digit, 16 for any other byte
+    constexpr ClassTable() {
+        Class[0x20] = Class[0x09] = CBlank;  // space, tab
+        for (int c = '0'; c <= '9'; ++c) Class[c] = CDigit;
+        for (const char c : {'.'}) Class[static_cast<unsigned char>(c)] = CPoint;
+        for (const char c : {'$'}) Class[static_cast<unsigned char>(c)] = CDollar;
+        for (const char c : {'%', '(', ')', ',', '[', ']'}) Class[static_cast<unsigned char>(c)] = CPunct;
+        for (const char c : {'<', '=', '>'}) Class[static_cast<unsigned char>(c)] = CCompare;
+        for (const char c : {'*', '+', '-', '/', '^'}) Class[static_cast<unsigned char>(c)] = COp;
+        for (int c = 'a'; c <= 'z'; ++c) Class[c] = Class[c - 'a' + 'A'] = CIdent;
+        for (const char c : {'_'}) Class[static_cast<unsigned char>(c)] = CIdent;
+        for (int c = 0xC0; c <= 0xFF; ++c) Class[c] = CIdent;
+        for (int c = 0; c < 256; ++c) HexValue[c] = 16;
+        for (int c = 0; c < 10; ++c) HexValue['0' + c] = static_cast<uint8_t>(c);
+        for (int c = 0; c < 6; ++c) HexValue['a' + c] = HexValue['A' + c] = static_cast<uint8_t>(10 + c);
+    }
+};
+inline constexpr ClassTable kTable;
+
+inline uint8_t ClassOf(unsigned char c) { return kTable.Class[c]; }
+inline bool IsDigit(unsigned char c) { return static_cast<unsigned>(c - '0') < 10u; }
+inline bool IsBlank(unsigned char c) { return c == ' ' || c == '\t'; }
+
+// The powers of ten that are exact doubles.
+inline constexpr double kExactPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                          1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// Where the cursor points when Position lies beyond the text (a point handler
+// gave the object a shorter one): an unlisted byte, which sends the cursor's
+// scanner to the full one, and that reads the end.
+inline constexpr unsigned char kBeyondText = 0x01;
+
+}  // namespace mathparse
+
+inline TVexaMathParse::TCursor TVexaMathParse::Cursor() const {
+    TCursor c;
+    c.Base = reinterpret_cast<const unsigned char*>(ScanText.data());
+    c.Next = static_cast<size_t>(static_cast<uint32_t>(Position - 1)) < ScanText.size() ? c.Base + (Position - 1)
+                                                                                        : &mathparse::kBeyondText;
+    c.Number = Number_;
+    c.Kind = TokenKind;
+    c.Op = Op_;
+    c.Overflow = NumberOverflow_;
+    return c;
+}
+
+inline void TVexaMathParse::Park(const TCursor& c) {
+    if (c.Next != &mathparse::kBeyondText) Position = static_cast<int32_t>(c.Next - c.Base) + 1;
+    TokenKind = c.Kind;
+    Op_ = c.Op;
+    Number_ = c.Number;
+    NumberOverflow_ = c.Overflow;
+}
+
+inline void TVexaMathParse::Settle() {
+    if (Lazy_ == nullptr) return;
+    Position = static_cast<int32_t>(Lazy_ - reinterpret_cast<const unsigned char*>(ScanText.data())) + 1;
+    Scan();  // the same token again, into the fields; clears Lazy_
+}
+
+// The tokens most texts are made of: an operator, punctuation, a decimal
+// number without exponent whose value is formed exactly (at most 19 digits,
+// below 2^53, at most 22 of them after the point), each after blanks. They
+// are read on the cursor alone, as Scan would read them. Everything else
+// (names, comparisons, hexadecimal numbers, exponents, longer numbers, the
+// end, the tokens of kind 0) is read by Scan into the fields, from the same
+// place.
+[[gnu::always_inline]] inline void TVexaMathParse::Scan(TCursor& c) {
+    using namespace mathparse;
+    const unsigned char* p = c.Next;
+    while (IsBlank(*p)) ++p;
+    const unsigned char ch = *p;
+    const uint8_t kind = ClassOf(ch);
+    if (kind == COp) {
+        const unsigned char* q = p + 1;
+        while (IsBlank(*q)) ++q;
+        if (*q != '+' && *q != '-') {  // else no token: the sign stays under Position
+            Lazy_ = p;
+            c.Op = static_cast<char>(ch);
+            c.Kind = TkOperator;
+            c.Next = q;
+            return;
+        }
+    } else if (kind == CPunct) {
+        Lazy_ = p;
+        c.Op = static_cast<char>(ch);
+        c.Kind = TkPunctuation;
+        c.Next = p + 1;
+        return;
+    } else if (kind == CDigit && !(ch == '0' && p[1] == 'x')) {
+        const unsigned char* q = p;
+        uint64_t w = 0;  // wraps beyond 19 digits, which are left to Scan
+        for (uint64_t d; (d = static_cast<uint64_t>(*q) - '0') < 10u; ++q) w = w * 10 + d;
+        ptrdiff_t digits = q - p;
+        ptrdiff_t fraction = 0;
+        uint8_t tokenKind = TkIntegerNumber;
+        if (*q == '.') {
+            const unsigned char* const fractionStart = ++q;
+            for (uint64_t d; (d = static_cast<uint64_t>(*q) - '0') < 10u; ++q) w = w * 10 + d;
+            fraction = q - fractionStart;
+            digits += fraction;
+            tokenKind = TkRealNumber;
+        }
+        while (IsBlank(*q)) ++q;
+        if ((*q | 0x20) != 'e' && digits <= 19 && w <= (uint64_t{1} << 53) && fraction <= 22) {
+            Lazy_ = p;
+            c.Number = static_cast<double>(w) / kExactPowers[fraction];
+            c.Overflow = false;
+            c.Op = 0;
+            c.Kind = tokenKind;
+            c.Next = q;
+            return;
+        }
+    }
+    if (p != &kBeyondText) Position = static_cast<int32_t>(p - c.Base) + 1;
+    Scan();
+    c = Cursor();
+}
