@@ -151,6 +151,10 @@ private:
     // byte instead of comparing strings.
     static constexpr char OpDiv = 1, OpMod = 2, OpAnd = 3, OpOr = 4, OpXor = 5;
     bool TokenIs(char op) const { return Op_ == op; }
+    // The level whose operator the token is, so that a level tells with one
+    // test whether the current token continues it.
+    enum Level : uint8_t { NoLevel, ComparisonLevel, SumLevel, TermLevel, PowerLevel, LogicalLevel };
+    static Level LevelOf(char op);
     void ExpectToken(char punctuation) const;
 
     // The scanner proper: reads the next token at Position into TokenKind,

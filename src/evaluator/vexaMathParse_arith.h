@@ -12,6 +12,7 @@
 // and a fault is told by the flags it set itself.
 #pragma once
 
+#include <bit>
 #include <cerrno>
 #include <cfenv>
 #include <cmath>
@@ -68,7 +69,8 @@ inline double Step(F f, Args... args) {
 [[noreturn, gnu::cold]] void RaiseOperatorFault(double result);
 [[gnu::always_inline]] inline double Operated(double r) {
     asm volatile("" : "+g"(r));
-    if (!std::isfinite(r)) [[unlikely]]
+    // Not finite: all exponent bits set (the sign shifted out).
+    if ((std::bit_cast<uint64_t>(r) << 1) >= (uint64_t{0x7FF} << 53)) [[unlikely]]
         RaiseOperatorFault(r);
     return r;
 }

@@ -36,7 +36,7 @@ void TVexaMathParse::ExpectToken(char punctuation) const {
         const double b = Term(c);
         a = op == '+' ? Add(a, b) : Sub(a, b);
         op = c.Op;
-        if (op != '+' && op != '-') return a;
+        if (LevelOf(op) != SumLevel) return a;
         Scan(c);
     }
 }
@@ -60,7 +60,7 @@ void TVexaMathParse::ExpectToken(char punctuation) const {
             a = static_cast<double>(op == OpDiv ? CheckedDiv(ia, ib) : CheckedMod(ia, ib));
         }
         op = c.Op;
-        if (op != '*' && op != '/' && op != OpDiv && op != OpMod) return a;
+        if (LevelOf(op) != TermLevel) return a;
         Scan(c);
     }
 }
@@ -68,7 +68,7 @@ void TVexaMathParse::ExpectToken(char punctuation) const {
 // power = signed { "^" signed }
 [[gnu::always_inline]] inline double TVexaMathParse::PowerChain(TCursor& c) {
     const double a = Signed(c);
-    if (c.Op != '^') return a;
+    if (LevelOf(c.Op) != PowerLevel) return a;
     Park(c);
     const double v = PowerTail(a);
     c = Cursor();
@@ -89,7 +89,7 @@ double TVexaMathParse::PowerTail(double a) {
 // signed = [ "+" | "-" ] logical
 [[gnu::always_inline]] inline double TVexaMathParse::Signed(TCursor& c) {
     const char sign = c.Op;
-    if (sign == '-' || sign == '+') Scan(c);
+    if (LevelOf(sign) == SumLevel) Scan(c);
     const double v = Logical(c);
     return sign == '-' ? -v : v;
 }
@@ -97,7 +97,7 @@ double TVexaMathParse::PowerTail(double a) {
 // logical = factor { ("and" | "or" | "xor") factor }
 [[gnu::always_inline]] inline double TVexaMathParse::Logical(TCursor& c) {
     const double a = Factor(c);
-    if (c.Op != OpAnd && c.Op != OpOr && c.Op != OpXor) return a;
+    if (LevelOf(c.Op) != LogicalLevel) return a;
     Park(c);
     const double v = LogicalTail(a);
     c = Cursor();
@@ -109,7 +109,7 @@ double TVexaMathParse::LogicalTail(double a) {
     TCursor c = Cursor();
     for (;;) {
         const char op = c.Op;
-        if (op != OpAnd && op != OpOr && op != OpXor) {
+        if (LevelOf(op) != LogicalLevel) {
             Park(c);
             return a;
         }
@@ -151,8 +151,8 @@ double TVexaMathParse::LogicalTail(double a) {
         c = Cursor();
         return v;
     } else if (c.Kind == TkPunctuation && c.Op == '(') {
+        Scan(c);
         Park(c);
-        Scan();
         v = Comparison();
         c = Cursor();
         if (c.Op != ')') RaiseSyntax();
@@ -185,7 +185,7 @@ double TVexaMathParse::Comparison() {
         }
         if (op != 0) a = r ? 1.0 : 0.0;
         op = c.Op;
-        if (op != '<' && op != '>' && op != '{' && op != '}' && op != '=') break;
+        if (LevelOf(op) != ComparisonLevel) break;
         Scan(c);
     }
     Park(c);  // for whoever reads the token that ended it

@@ -60,6 +60,21 @@ inline constexpr unsigned char kBeyondText = 0x01;
 
 }  // namespace mathparse
 
+inline TVexaMathParse::Level TVexaMathParse::LevelOf(char op) {
+    struct Table {
+        Level Of[256] = {};
+        constexpr Table() {
+            for (const char c : {'<', '>', '{', '}', '='}) Of[static_cast<unsigned char>(c)] = ComparisonLevel;
+            for (const char c : {'+', '-'}) Of[static_cast<unsigned char>(c)] = SumLevel;
+            for (const char c : {'*', '/', OpDiv, OpMod}) Of[static_cast<unsigned char>(c)] = TermLevel;
+            Of[static_cast<unsigned char>('^')] = PowerLevel;
+            for (const char c : {OpAnd, OpOr, OpXor}) Of[static_cast<unsigned char>(c)] = LogicalLevel;
+        }
+    };
+    static constexpr Table table;
+    return table.Of[static_cast<unsigned char>(op)];
+}
+
 inline TVexaMathParse::TCursor TVexaMathParse::Cursor() const {
     TCursor c;
     c.Base = reinterpret_cast<const unsigned char*>(ScanText.data());
@@ -87,8 +102,9 @@ inline void TVexaMathParse::Settle() {
 }
 
 // The tokens most texts are made of: an operator, punctuation, a decimal
-// number without exponent whose value is formed exactly (at most 19 digits,
-// below 2^53, at most 22 of them after the point), each after blanks. They
+// number of at most 15 digits without exponent (its digits make an integer
+// below 2^53 and a power of ten below 10^23, so the quotient is the exact
+// value rounded once, as Scan forms it), each after blanks. They
 // are read on the cursor alone, as Scan would read them. Everything else
 // (names, comparisons, hexadecimal numbers, exponents, longer numbers, the
 // end, the tokens of kind 0) is read by Scan into the fields, from the same
@@ -130,7 +146,7 @@ inline void TVexaMathParse::Settle() {
             tokenKind = TkRealNumber;
         }
         while (IsBlank(*q)) ++q;
-        if ((*q | 0x20) != 'e' && digits <= 19 && w <= (uint64_t{1} << 53) && fraction <= 22) {
+        if ((*q | 0x20) != 'e' && digits <= 15) {
             Lazy_ = p;
             c.Number = static_cast<double>(w) / kExactPowers[fraction];
             c.Overflow = false;
