@@ -64,11 +64,13 @@ inline double Step(F f, Args... args) {
 
 // One of the four operators. Only a math library reports through errno, so
 // errno is neither cleared nor read: on finite operands the processor sets a
-// fault flag whenever the result is not finite. The result stays in a
-// register (no round trip through memory on the operand chain).
+// fault flag whenever the result is not finite. The result passes through an
+// empty asm in a register (no round trip through memory on the operand
+// chain), so that the operation is computed where it is written and nowhere
+// else; the finiteness test reads its bits there.
 [[noreturn, gnu::cold]] void RaiseOperatorFault(double result);
 [[gnu::always_inline]] inline double Operated(double r) {
-    asm volatile("" : "+g"(r));
+    asm volatile("" : "+r"(r));
     // Not finite: all exponent bits set (the sign shifted out).
     if ((std::bit_cast<uint64_t>(r) << 1) >= (uint64_t{0x7FF} << 53)) [[unlikely]]
         RaiseOperatorFault(r);

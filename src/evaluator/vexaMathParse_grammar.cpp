@@ -8,6 +8,7 @@
 // left-associative. Unusual on purpose: a sign binds tighter than "^"
 // ("-2^2" is 4), and "and", "or", "xor" bind tightest of all, their operands
 // being single factors ("1+1 and 0" is 1).
+#include <bit>
 #include <cmath>
 #include <cstdint>
 
@@ -29,12 +30,13 @@ void TVexaMathParse::ExpectToken(char punctuation) const {
 // sum = term { ("+" | "-") term }
 [[gnu::always_inline]] inline double TVexaMathParse::Sum(TCursor& c) {
     // The first term is added to -0, which leaves every operand as it is
-    // (-0 too) and raises nothing.
+    // (-0 too) and raises nothing. A difference is the sum with the negated
+    // operand, which is the same operation, so one addition serves both.
     double a = -0.0;
     char op = '+';
     for (;;) {
         const double b = Term(c);
-        a = op == '+' ? Add(a, b) : Sub(a, b);
+        a = Add(a, std::bit_cast<double>(std::bit_cast<uint64_t>(b) ^ (uint64_t{op == '-'} << 63)));
         op = c.Op;
         if (LevelOf(op) != SumLevel) return a;
         Scan(c);

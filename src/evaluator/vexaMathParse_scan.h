@@ -112,17 +112,22 @@ inline void TVexaMathParse::Settle() {
 [[gnu::always_inline]] inline void TVexaMathParse::Scan(TCursor& c) {
     using namespace mathparse;
     const unsigned char* p = c.Next;
-    while (IsBlank(*p)) ++p;
+    uint8_t kind = ClassOf(*p);
+    if (kind == CBlank) [[unlikely]] {
+        do ++p;
+        while (IsBlank(*p));
+        kind = ClassOf(*p);
+    }
     const unsigned char ch = *p;
-    const uint8_t kind = ClassOf(ch);
     if (kind == COp) {
-        const unsigned char* q = p + 1;
-        while (IsBlank(*q)) ++q;
-        if (*q != '+' && *q != '-') {  // else no token: the sign stays under Position
+        // An operator directly followed by a sign is no token; that, and
+        // blanks or another operator after it, are left to Scan.
+        const uint8_t after = ClassOf(p[1]);
+        if (after != COp && after != CBlank) {
             Lazy_ = p;
             c.Op = static_cast<char>(ch);
             c.Kind = TkOperator;
-            c.Next = q;
+            c.Next = p + 1;
             return;
         }
     } else if (kind == CPunct) {
@@ -145,10 +150,16 @@ inline void TVexaMathParse::Settle() {
             digits += fraction;
             tokenKind = TkRealNumber;
         }
-        while (IsBlank(*q)) ++q;
-        if ((*q | 0x20) != 'e' && digits <= 15) {
+        // Blanks after the number belong to it; a letter may be its exponent.
+        uint8_t after = ClassOf(*q);
+        if (after == CBlank) {
+            do ++q;
+            while (IsBlank(*q));
+            after = (*q | 0x20) == 'e' ? CIdent : COther;
+        }
+        if (after != CIdent && digits <= 15) {
             Lazy_ = p;
-            c.Number = static_cast<double>(w) / kExactPowers[fraction];
+            c.Number = static_cast<double>(static_cast<int64_t>(w)) / kExactPowers[fraction];
             c.Overflow = false;
             c.Op = 0;
             c.Kind = tokenKind;
