@@ -14,7 +14,7 @@
 #include "vexaMathParse_scan.h"
 
 namespace {
-constexpr char EndMarker = '\x01';
+constexpr char EndMarker = static_cast<char>(mathparse::kEndMarker);
 }  // namespace
 
 std::string TVexaMathParse::ErrorMessage(int16_t errorCode) {
@@ -36,7 +36,7 @@ void TVexaMathParse::SetExpression(const std::string& text) {
     const size_t n = text.size();
     if (std::memchr(text.data(), '\r', n) == nullptr) {  // nothing to remove: one copy
         ScanText.reserve(n + 1);                         // so that the marker needs no second allocation
-        ScanText.assign(text.data(), n);
+        ScanText = text;
         ScanText.push_back(EndMarker);
         SourceText.clear();
         return;
@@ -59,11 +59,13 @@ void TVexaMathParse::SetExpression(const std::string& text) {
 }
 
 double TVexaMathParse::Compute() {
-    const size_t count = ArgCount > 0 ? static_cast<size_t>(ArgCount) : 0;
-    if (ArgPoints.size() < count) ArgPoints.resize(count);
-    if (ArgCache.size() < count) ArgCache.resize(count);
-    if (ArgCached.size() < count) ArgCached.resize(count);
-    std::fill_n(ArgCached.begin(), count, false);
+    if (ArgCount > 0) {
+        const auto count = static_cast<size_t>(ArgCount);
+        if (ArgPoints.size() < count) ArgPoints.resize(count);
+        if (ArgCache.size() < count) ArgCache.resize(count);
+        if (ArgCached.size() < count) ArgCached.resize(count);
+        std::fill_n(ArgCached.begin(), count, false);
+    }
 
     if (Position >= 0) Value = RestartValue;  // a new object, or the last run failed
     Position = 1;
@@ -75,7 +77,9 @@ double TVexaMathParse::Compute() {
 
     const mathparse::FloatWindow window;
     try {
-        Scan();
+        TCursor c = Cursor();
+        Scan(c);
+        Park(c);
         const double v = Comparison();
         if (TokenKind != TkEnd) mathparse::RaiseSyntax();
         Token.clear();  // the end token

@@ -53,10 +53,13 @@ inline bool IsBlank(unsigned char c) { return c == ' ' || c == '\t'; }
 inline constexpr double kExactPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                           1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
+// The byte after the text in ScanText.
+inline constexpr unsigned char kEndMarker = 0x01;
+
 // Where the cursor points when Position lies beyond the text (a point handler
-// gave the object a shorter one): an unlisted byte, which sends the cursor's
-// scanner to the full one, and that reads the end.
-inline constexpr unsigned char kBeyondText = 0x01;
+// gave the object a shorter one): an unlisted byte outside the text, which
+// sends the cursor's scanner to the full one, and that reads the end.
+inline constexpr unsigned char kBeyondText = kEndMarker;
 
 }  // namespace mathparse
 
@@ -104,11 +107,10 @@ inline void TVexaMathParse::Settle() {
 // The tokens most texts are made of: an operator, punctuation, a decimal
 // number of at most 15 digits without exponent (its digits make an integer
 // below 2^53 and a power of ten below 10^23, so the quotient is the exact
-// value rounded once, as Scan forms it), each after blanks. They
-// are read on the cursor alone, as Scan would read them. Everything else
-// (names, comparisons, hexadecimal numbers, exponents, longer numbers, the
-// end, the tokens of kind 0) is read by Scan into the fields, from the same
-// place.
+// value rounded once, as Scan forms it), each after blanks, and the end.
+// They are read on the cursor alone, as Scan would read them. Everything
+// else (names, comparisons, hexadecimal numbers, exponents, longer numbers,
+// the tokens of kind 0) is read by Scan into the fields, from the same place.
 [[gnu::always_inline]] inline void TVexaMathParse::Scan(TCursor& c) {
     using namespace mathparse;
     const unsigned char* p = c.Next;
@@ -166,6 +168,13 @@ inline void TVexaMathParse::Settle() {
             c.Next = q;
             return;
         }
+    } else if (ch == kEndMarker && p + 1 == c.Base + ScanText.size()) {
+        // The marker in its own place; Position stays on it.
+        Lazy_ = p;
+        c.Op = 0;
+        c.Kind = TkEnd;
+        c.Next = p;
+        return;
     }
     if (p != &kBeyondText) Position = static_cast<int32_t>(p - c.Base) + 1;
     Scan();
