@@ -115,12 +115,13 @@ private:
     // after it.
     struct TCursor {
         const unsigned char* Next;  // the next character
-        const unsigned char* Base;  // ScanText[0]
         double Number;              // a number token's value
         uint8_t Kind;               // the token kind
         char Op;                    // the token as TokenIs sees it
         bool Overflow;              // the decimal number is beyond the double range
     };
+    // ScanText[0], where Position counts from.
+    const unsigned char* ScanBase() const { return reinterpret_cast<const unsigned char*>(ScanText.data()); }
     // The cursor of the current token, from the fields.
     TCursor Cursor() const;
     // Writes what Cursor reads (Position, the token's kind, operator and

@@ -80,9 +80,8 @@ inline TVexaMathParse::Level TVexaMathParse::LevelOf(char op) {
 
 inline TVexaMathParse::TCursor TVexaMathParse::Cursor() const {
     TCursor c;
-    c.Base = reinterpret_cast<const unsigned char*>(ScanText.data());
-    c.Next = static_cast<size_t>(static_cast<uint32_t>(Position - 1)) < ScanText.size() ? c.Base + (Position - 1)
-                                                                                        : &mathparse::kBeyondText;
+    const bool inside = static_cast<size_t>(static_cast<uint32_t>(Position - 1)) < ScanText.size();
+    c.Next = inside ? ScanBase() + (Position - 1) : &mathparse::kBeyondText;
     c.Number = Number_;
     c.Kind = TokenKind;
     c.Op = Op_;
@@ -91,7 +90,7 @@ inline TVexaMathParse::TCursor TVexaMathParse::Cursor() const {
 }
 
 inline void TVexaMathParse::Park(const TCursor& c) {
-    if (c.Next != &mathparse::kBeyondText) Position = static_cast<int32_t>(c.Next - c.Base) + 1;
+    if (c.Next != &mathparse::kBeyondText) Position = static_cast<int32_t>(c.Next - ScanBase()) + 1;
     TokenKind = c.Kind;
     Op_ = c.Op;
     Number_ = c.Number;
@@ -168,7 +167,7 @@ inline void TVexaMathParse::Settle() {
             c.Next = q;
             return;
         }
-    } else if (ch == kEndMarker && p + 1 == c.Base + ScanText.size()) {
+    } else if (ch == kEndMarker && p + 1 == ScanBase() + ScanText.size()) {
         // The marker in its own place; Position stays on it.
         Lazy_ = p;
         c.Op = 0;
@@ -176,7 +175,7 @@ inline void TVexaMathParse::Settle() {
         c.Next = p;
         return;
     }
-    if (p != &kBeyondText) Position = static_cast<int32_t>(p - c.Base) + 1;
+    if (p != &kBeyondText) Position = static_cast<int32_t>(p - ScanBase()) + 1;
     Scan();
     c = Cursor();
 }
