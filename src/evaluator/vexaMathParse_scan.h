@@ -138,15 +138,23 @@ inline void TVexaMathParse::Settle() {
         c.Next = p + 1;
         return;
     } else if (kind == CDigit && !(ch == '0' && p[1] == 'x')) {
+        // d is the byte less '0', so that a digit is below 10 and the point
+        // is the value the point's byte wraps to.
+        constexpr uint64_t point = uint64_t{'.'} - '0';
         const unsigned char* q = p;
         uint64_t w = 0;  // wraps beyond 19 digits, which are left to Scan
-        for (uint64_t d; (d = static_cast<uint64_t>(*q) - '0') < 10u; ++q) w = w * 10 + d;
+        uint64_t d = uint64_t{*q} - '0';
+        do {
+            w = w * 10 + d;
+            ++q;
+            d = uint64_t{*q} - '0';
+        } while (d < 10);
         ptrdiff_t digits = q - p;
         ptrdiff_t fraction = 0;
         uint8_t tokenKind = TkIntegerNumber;
-        if (*q == '.') {
+        if (d == point) {
             const unsigned char* const fractionStart = ++q;
-            for (uint64_t d; (d = static_cast<uint64_t>(*q) - '0') < 10u; ++q) w = w * 10 + d;
+            for (; (d = uint64_t{*q} - '0') < 10; ++q) w = w * 10 + d;
             fraction = q - fractionStart;
             digits += fraction;
             tokenKind = TkRealNumber;
