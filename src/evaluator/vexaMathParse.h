@@ -103,6 +103,11 @@ public:
     static double Exponentiate(double x, double y);
 
 private:
+    // The level whose operator the token is, so that a level tells with one
+    // test whether the current token continues it.
+    enum Level : uint8_t { NoLevel, ComparisonLevel, SumLevel, TermLevel, PowerLevel, LogicalLevel };
+    static Level LevelOf(char op);
+
     // The grammar's view of the scanner within one Comparison: the place of
     // the next character and what the levels test of the current token, held
     // in registers rather than in the object. The common tokens are read on
@@ -118,6 +123,7 @@ private:
         double Number;              // a number token's value
         uint8_t Kind;               // the token kind
         char Op;                    // the token as TokenIs sees it
+        uint8_t Level;              // LevelOf(Op)
         bool Overflow;              // the decimal number is beyond the double range
     };
     // ScanText[0], where Position counts from.
@@ -152,10 +158,6 @@ private:
     // byte instead of comparing strings.
     static constexpr char OpDiv = 1, OpMod = 2, OpAnd = 3, OpOr = 4, OpXor = 5;
     bool TokenIs(char op) const { return Op_ == op; }
-    // The level whose operator the token is, so that a level tells with one
-    // test whether the current token continues it.
-    enum Level : uint8_t { NoLevel, ComparisonLevel, SumLevel, TermLevel, PowerLevel, LogicalLevel };
-    static Level LevelOf(char op);
     void ExpectToken(char punctuation) const;
 
     // The scanner proper: reads the next token at Position into TokenKind,

@@ -38,7 +38,7 @@ void TVexaMathParse::ExpectToken(char punctuation) const {
         const double b = Term(c);
         a = Add(a, std::bit_cast<double>(std::bit_cast<uint64_t>(b) ^ (uint64_t{op == '-'} << 63)));
         op = c.Op;
-        if (LevelOf(op) != SumLevel) return a;
+        if (c.Level != SumLevel) return a;
         Scan(c);
     }
 }
@@ -62,7 +62,7 @@ void TVexaMathParse::ExpectToken(char punctuation) const {
             a = static_cast<double>(op == OpDiv ? CheckedDiv(ia, ib) : CheckedMod(ia, ib));
         }
         op = c.Op;
-        if (LevelOf(op) != TermLevel) return a;
+        if (c.Level != TermLevel) return a;
         Scan(c);
     }
 }
@@ -70,7 +70,7 @@ void TVexaMathParse::ExpectToken(char punctuation) const {
 // power = signed { "^" signed }
 [[gnu::always_inline]] inline double TVexaMathParse::PowerChain(TCursor& c) {
     const double a = Signed(c);
-    if (LevelOf(c.Op) != PowerLevel) return a;
+    if (c.Level != PowerLevel) return a;
     Park(c);
     const double v = PowerTail(a);
     c = Cursor();
@@ -91,7 +91,7 @@ double TVexaMathParse::PowerTail(double a) {
 // signed = [ "+" | "-" ] logical
 [[gnu::always_inline]] inline double TVexaMathParse::Signed(TCursor& c) {
     const char sign = c.Op;
-    if (LevelOf(sign) == SumLevel) Scan(c);
+    if (c.Level == SumLevel) Scan(c);
     const double v = Logical(c);
     return sign == '-' ? -v : v;
 }
@@ -99,7 +99,7 @@ double TVexaMathParse::PowerTail(double a) {
 // logical = factor { ("and" | "or" | "xor") factor }
 [[gnu::always_inline]] inline double TVexaMathParse::Logical(TCursor& c) {
     const double a = Factor(c);
-    if (LevelOf(c.Op) != LogicalLevel) return a;
+    if (c.Level != LogicalLevel) return a;
     Park(c);
     const double v = LogicalTail(a);
     c = Cursor();
@@ -111,7 +111,7 @@ double TVexaMathParse::LogicalTail(double a) {
     TCursor c = Cursor();
     for (;;) {
         const char op = c.Op;
-        if (LevelOf(op) != LogicalLevel) {
+        if (c.Level != LogicalLevel) {
             Park(c);
             return a;
         }
@@ -187,7 +187,7 @@ double TVexaMathParse::Comparison() {
         }
         if (op != 0) a = r ? 1.0 : 0.0;
         op = c.Op;
-        if (LevelOf(op) != ComparisonLevel) break;
+        if (c.Level != ComparisonLevel) break;
         Scan(c);
     }
     Park(c);  // for whoever reads the token that ended it

@@ -85,6 +85,7 @@ inline TVexaMathParse::TCursor TVexaMathParse::Cursor() const {
     c.Number = Number_;
     c.Kind = TokenKind;
     c.Op = Op_;
+    c.Level = LevelOf(Op_);
     c.Overflow = NumberOverflow_;
     return c;
 }
@@ -127,6 +128,7 @@ inline void TVexaMathParse::Settle() {
         if (after != COp && after != CBlank) {
             Lazy_ = p;
             c.Op = static_cast<char>(ch);
+            c.Level = LevelOf(c.Op);
             c.Kind = TkOperator;
             c.Next = p + 1;
             return;
@@ -134,6 +136,7 @@ inline void TVexaMathParse::Settle() {
     } else if (kind == CPunct) {
         Lazy_ = p;
         c.Op = static_cast<char>(ch);
+        c.Level = NoLevel;
         c.Kind = TkPunctuation;
         c.Next = p + 1;
         return;
@@ -171,6 +174,7 @@ inline void TVexaMathParse::Settle() {
             c.Number = static_cast<double>(static_cast<int64_t>(w)) / kExactPowers[fraction];
             c.Overflow = false;
             c.Op = 0;
+            c.Level = NoLevel;
             c.Kind = tokenKind;
             c.Next = q;
             return;
@@ -179,6 +183,7 @@ inline void TVexaMathParse::Settle() {
         // The marker in its own place; Position stays on it.
         Lazy_ = p;
         c.Op = 0;
+        c.Level = NoLevel;
         c.Kind = TkEnd;
         c.Next = p;
         return;
