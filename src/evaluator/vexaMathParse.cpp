@@ -33,6 +33,7 @@ void TVexaMathParse::SetArgCount(int32_t count) {
 }
 
 void TVexaMathParse::SetExpression(const std::string& text) {
+    Lazy_ = nullptr;  // it points into the text that goes
     const size_t n = text.size();
     if (std::memchr(text.data(), '\r', n) == nullptr) {  // nothing to remove: one copy
         ScanText.reserve(n + 1);                         // so that the marker needs no second allocation

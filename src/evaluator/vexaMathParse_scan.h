@@ -180,11 +180,16 @@ inline void TVexaMathParse::Settle() {
             return;
         }
     } else if (ch == kEndMarker && p + 1 == ScanBase() + ScanText.size()) {
-        // The marker in its own place; Position stays on it.
-        Lazy_ = p;
-        c.Op = 0;
+        // The marker in its own place; Position stays on it. The end is
+        // written into the fields at once, as Scan writes it, so that an
+        // evaluation never ends with the fields behind.
+        Lazy_ = nullptr;
+        Op_ = c.Op = 0;
+        Form_ = TokenForm::Empty;
+        TokenBegin_ = static_cast<int32_t>(p - ScanBase());
+        TokenKind = c.Kind = TkEnd;
+        Position = TokenBegin_ + 1;
         c.Level = NoLevel;
-        c.Kind = TkEnd;
         c.Next = p;
         return;
     }
