@@ -64,10 +64,10 @@ inline double Step(F f, Args... args) {
 
 // One of the four operators. Only a math library reports through errno, so
 // errno is neither cleared nor read: on finite operands the processor sets a
-// fault flag whenever the result is not finite. The result passes through an
-// empty asm in a register (no round trip through memory on the operand
-// chain), so that the operation is computed where it is written and nowhere
-// else; the finiteness test reads its bits there.
+// fault flag whenever the result is not finite. The result is hidden from
+// the optimiser as Step's is, but in a register rather than in memory, so
+// that the chain of operands does not pass through a store and a load; the
+// finiteness test reads its bits.
 [[noreturn, gnu::cold]] void RaiseOperatorFault(double result);
 [[gnu::always_inline]] inline double Operated(double r) {
     asm volatile("" : "+r"(r));
@@ -77,7 +77,6 @@ inline double Step(F f, Args... args) {
     return r;
 }
 [[gnu::always_inline]] inline double Add(double a, double b) { return Operated(a + b); }
-[[gnu::always_inline]] inline double Sub(double a, double b) { return Operated(a - b); }
 [[gnu::always_inline]] inline double Mul(double a, double b) { return Operated(a * b); }
 [[gnu::always_inline]] inline double Div(double a, double b) { return Operated(a / b); }
 

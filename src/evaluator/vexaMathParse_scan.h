@@ -100,7 +100,7 @@ inline void TVexaMathParse::Park(const TCursor& c) {
 
 inline void TVexaMathParse::Settle() {
     if (Lazy_ == nullptr) return;
-    Position = static_cast<int32_t>(Lazy_ - reinterpret_cast<const unsigned char*>(ScanText.data())) + 1;
+    Position = static_cast<int32_t>(Lazy_ - ScanBase()) + 1;
     Scan();  // the same token again, into the fields; clears Lazy_
 }
 
@@ -162,7 +162,9 @@ inline void TVexaMathParse::Settle() {
             digits += fraction;
             tokenKind = TkRealNumber;
         }
-        // Blanks after the number belong to it; a letter may be its exponent.
+        // Blanks after the number belong to it. A letter right after the
+        // digits (an exponent, or a name) is left to Scan, and so is an "e"
+        // after the blanks, which starts an exponent.
         uint8_t after = ClassOf(*q);
         if (after == CBlank) {
             do ++q;
