@@ -133,13 +133,6 @@ inline void TVexaMathParse::Settle() {
             c.Next = p + 1;
             return;
         }
-    } else if (kind == CPunct) {
-        Lazy_ = p;
-        c.Op = static_cast<char>(ch);
-        c.Level = NoLevel;
-        c.Kind = TkPunctuation;
-        c.Next = p + 1;
-        return;
     } else if (kind == CDigit && !(ch == '0' && p[1] == 'x')) {
         // d is the byte less '0', so that a digit is below 10 and the point
         // is the value the point's byte wraps to.
@@ -181,6 +174,13 @@ inline void TVexaMathParse::Settle() {
             c.Next = q;
             return;
         }
+    } else if (kind == CPunct) {
+        Lazy_ = p;
+        c.Op = static_cast<char>(ch);
+        c.Level = NoLevel;
+        c.Kind = TkPunctuation;
+        c.Next = p + 1;
+        return;
     } else if (ch == kEndMarker && p + 1 == ScanBase() + ScanText.size()) {
         // The marker in its own place; Position stays on it. The end is
         // written into the fields at once, as Scan writes it, so that an
