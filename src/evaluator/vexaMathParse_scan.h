@@ -138,7 +138,7 @@ inline void TVexaMathParse::Settle() {
         // is the value the point's byte wraps to.
         constexpr uint64_t point = uint64_t{'.'} - '0';
         const unsigned char* q = p;
-        uint64_t w = 0;  // wraps beyond 19 digits, which are left to Scan
+        uint64_t w = 0;  // may wrap in a long number, which is left to Scan
         uint64_t d = uint64_t{*q} - '0';
         do {
             w = w * 10 + d;
