@@ -9,6 +9,9 @@
 // The buckets are the committed corpus (bench/corpus/evaluator.txt) by length,
 // <= 16, 17-64 and 65-256 characters, and two synthetic buckets of long pure
 // arithmetic of about 1 KiB and 16 KiB per text, generated from a fixed seed.
+// Every bucket holds distinct texts, as the keypad meets a new text each time:
+// a loop over a single text lets the processor's branch predictor learn its
+// few thousand tokens, and then reads up to about 1.7 times faster per byte.
 // Timed are the common-tier texts that every evaluator of the run computes
 // and on which all of them agree within 1e-12 relative; a text one of them
 // cannot do (tinyexpr has no min and max) is dropped from every column alike.

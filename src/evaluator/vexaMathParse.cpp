@@ -11,9 +11,10 @@
 #include "frame/cp1251.h"
 #include "frame/err.h"
 #include "vexaMathParse_arith.h"
+#include "vexaMathParse_scan.h"
 
 namespace {
-constexpr char EndMarker = '\x01';
+constexpr char EndMarker = static_cast<char>(mathparse::kEndMarker);
 }  // namespace
 
 std::string TVexaMathParse::ErrorMessage(int16_t errorCode) {
@@ -32,11 +33,12 @@ void TVexaMathParse::SetArgCount(int32_t count) {
 }
 
 void TVexaMathParse::SetExpression(const std::string& text) {
+    Lazy_ = nullptr;  // it points into the text that goes
     const size_t n = text.size();
     if (std::memchr(text.data(), '\r', n) == nullptr) {  // nothing to remove: one copy
-        ScanText.resize(n + 1);
-        std::memcpy(ScanText.data(), text.data(), n);
-        ScanText[n] = EndMarker;
+        ScanText.reserve(n + 1);                         // so that the marker needs no second allocation
+        ScanText = text;
+        ScanText.push_back(EndMarker);
         SourceText.clear();
         return;
     }
@@ -58,22 +60,27 @@ void TVexaMathParse::SetExpression(const std::string& text) {
 }
 
 double TVexaMathParse::Compute() {
-    const size_t count = ArgCount > 0 ? static_cast<size_t>(ArgCount) : 0;
-    if (ArgPoints.size() < count) ArgPoints.resize(count);
-    if (ArgCache.size() < count) ArgCache.resize(count);
-    if (ArgCached.size() < count) ArgCached.resize(count);
-    std::fill_n(ArgCached.begin(), count, false);
+    if (ArgCount > 0) {
+        const auto count = static_cast<size_t>(ArgCount);
+        if (ArgPoints.size() < count) ArgPoints.resize(count);
+        if (ArgCache.size() < count) ArgCache.resize(count);
+        if (ArgCached.size() < count) ArgCached.resize(count);
+        std::fill_n(ArgCached.begin(), count, false);
+    }
 
     if (Position >= 0) Value = RestartValue;  // a new object, or the last run failed
     Position = 1;
     ErrorCode = MathParseNoError;
     Depth_ = 0;
+    Lazy_ = nullptr;
     if (ScanText.empty()) ScanText.assign(1, EndMarker);  // no text was ever set
     if (ScanText.size() > MathParseMaxScanText) mathparse::RaiseSyntax();
 
     const mathparse::FloatWindow window;
     try {
-        Scan();
+        TCursor c = Cursor();
+        Scan(c);
+        Park(c);
         const double v = Comparison();
         if (TokenKind != TkEnd) mathparse::RaiseSyntax();
         Token.clear();  // the end token

@@ -103,13 +103,49 @@ public:
     static double Exponentiate(double x, double y);
 
 private:
+    // The level whose operator the token is, so that a level tells with one
+    // test whether the current token continues it.
+    enum Level : uint8_t { NoLevel, ComparisonLevel, SumLevel, TermLevel, PowerLevel, LogicalLevel };
+    static Level LevelOf(char op);
+
+    // The grammar's view of the scanner within one Comparison: the place of
+    // the next character and what the levels test of the current token, held
+    // in registers rather than in the object. The common tokens are read on
+    // the cursor alone, which leaves the fields (Position, TokenKind, Op_,
+    // Form_, the token's place, Number_) behind on an earlier token; Settle
+    // brings them up to date by reading the current token again with Scan,
+    // so that they always come from the one full scanner. Code that works on
+    // the fields (the functions, the argument forms, a failure) runs only
+    // after Park or Settle, and the cursor is read again from the fields
+    // after it.
+    struct TCursor {
+        const unsigned char* Next;  // the next character
+        double Number;              // a number token's value
+        uint8_t Kind;               // the token kind
+        char Op;                    // the token as TokenIs sees it
+        uint8_t Level;              // LevelOf(Op)
+        bool Overflow;              // the decimal number is beyond the double range
+    };
+    // ScanText[0], where Position counts from.
+    const unsigned char* ScanBase() const { return reinterpret_cast<const unsigned char*>(ScanText.data()); }
+    // The cursor of the current token, from the fields.
+    TCursor Cursor() const;
+    // Writes what Cursor reads (Position, the token's kind, operator and
+    // value) from the cursor, for the caller of a level that ends on it; the
+    // token's text stays behind until Settle.
+    void Park(const TCursor& c);
+    // Reads the current token into the fields when only the cursor had it.
+    void Settle();
+
     double Comparison();
-    double Sum();
-    double Term();
-    double PowerChain();
-    double Signed();
-    double Logical();
-    double Factor();
+    double Sum(TCursor& c);
+    double Term(TCursor& c);
+    double PowerChain(TCursor& c);
+    double PowerTail(double a);
+    double Signed(TCursor& c);
+    double Logical(TCursor& c);
+    double LogicalTail(double a);
+    double Factor(TCursor& c);
     double Argument();
     // Index of a constant or function name in the name table, or -1.
     static int FindName(std::string_view name);
@@ -128,6 +164,9 @@ private:
     // Op_ and the token's place in ScanText, forming a number's value on the
     // way; Token itself is left alone (the grammar never reads it).
     void Scan();
+    // The same on the grammar's cursor, which it moves on: the common tokens
+    // straight from the cursor, the others by Scan.
+    void Scan(TCursor& c);
     // The decimal number between `start` and `end` (blanks allowed around the
     // exponent letter) by the frame's conversion, into Number_.
     [[gnu::noinline]] void ReadNumber(const unsigned char* start, const unsigned char* end);
@@ -139,6 +178,7 @@ private:
     enum class TokenForm : uint8_t { Empty, Verbatim, NoBlanks, LowerCase, OpChar, Filled };
     // Writes Token now and keeps it, before a point handler runs.
     void KeepToken() {
+        Settle();
         FillToken();
         Form_ = TokenForm::Filled;
     }
@@ -146,6 +186,9 @@ private:
     // is longer than any name.
     std::string_view IdentifierName(char (&buffer)[8]) const;
 
+    // Where the current token starts when only the cursor has read it (the
+    // fields are behind); null when the fields hold the current token.
+    const unsigned char* Lazy_ = nullptr;
     int Depth_ = 0;  // Comparison levels now open
     char Op_ = 0;    // the current token as TokenIs sees it; 0 for any other token
     TokenForm Form_ = TokenForm::Empty;

@@ -29,6 +29,8 @@ void mathparse::RaiseFault(double result, int implied) {
     throw Exception::Create(ErrCode::InvalidOp, "Invalid floating point operation");
 }
 
+void mathparse::RaiseOperatorFault(double result) { RaiseFault(result); }
+
 double mathparse::NumberValue(std::string_view token) {
     const TDecimalRead number = ReadDecimal(token);
     if (number.Overflow) throw Exception::Create(ErrCode::Overflow, "Floating point overflow");

@@ -12,6 +12,7 @@
 // and a fault is told by the flags it set itself.
 #pragma once
 
+#include <bit>
 #include <cerrno>
 #include <cfenv>
 #include <cmath>
@@ -61,18 +62,23 @@ inline double Step(F f, Args... args) {
     return r;
 }
 
-inline double Add(double a, double b) {
-    return Step([](double x, double y) { return x + y; }, a, b);
+// One of the four operators. Only a math library reports through errno, so
+// errno is neither cleared nor read: on finite operands the processor sets a
+// fault flag whenever the result is not finite. The result is hidden from
+// the optimiser as Step's is, but in a register rather than in memory, so
+// that the chain of operands does not pass through a store and a load; the
+// finiteness test reads its bits.
+[[noreturn, gnu::cold]] void RaiseOperatorFault(double result);
+[[gnu::always_inline]] inline double Operated(double r) {
+    asm volatile("" : "+r"(r));
+    // Not finite: all exponent bits set (the sign shifted out).
+    if ((std::bit_cast<uint64_t>(r) << 1) >= (uint64_t{0x7FF} << 53)) [[unlikely]]
+        RaiseOperatorFault(r);
+    return r;
 }
-inline double Sub(double a, double b) {
-    return Step([](double x, double y) { return x - y; }, a, b);
-}
-inline double Mul(double a, double b) {
-    return Step([](double x, double y) { return x * y; }, a, b);
-}
-inline double Div(double a, double b) {
-    return Step([](double x, double y) { return x / y; }, a, b);
-}
+[[gnu::always_inline]] inline double Add(double a, double b) { return Operated(a + b); }
+[[gnu::always_inline]] inline double Mul(double a, double b) { return Operated(a * b); }
+[[gnu::always_inline]] inline double Div(double a, double b) { return Operated(a / b); }
 
 // Round to nearest with halves to even, into a signed 64-bit integer; outside
 // its range raises code 11.

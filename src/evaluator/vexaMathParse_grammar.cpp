@@ -8,11 +8,13 @@
 // left-associative. Unusual on purpose: a sign binds tighter than "^"
 // ("-2^2" is 4), and "and", "or", "xor" bind tightest of all, their operands
 // being single factors ("1+1 and 0" is 1).
+#include <bit>
 #include <cmath>
 #include <cstdint>
 
 #include "vexaMathParse.h"
 #include "vexaMathParse_arith.h"
+#include "vexaMathParse_scan.h"
 
 using namespace mathparse;
 
@@ -20,123 +22,147 @@ void TVexaMathParse::ExpectToken(char punctuation) const {
     if (!TokenIs(punctuation)) RaiseSyntax();
 }
 
+// The levels are inlined into Comparison, so each appears there once: a
+// level reads its operands at one place in its loop, and the rare operators
+// ("^", "and", "or", "xor") continue in a function of their own, which works
+// on the fields.
+
 // sum = term { ("+" | "-") term }
-[[gnu::always_inline]] inline double TVexaMathParse::Sum() {
-    double a = Term();
+[[gnu::always_inline]] inline double TVexaMathParse::Sum(TCursor& c) {
+    // The first term is added to -0, which leaves every operand as it is
+    // (-0 too) and raises nothing. A difference is the sum with the negated
+    // operand, which is the same operation, so one addition serves both.
+    double a = -0.0;
+    char op = '+';
     for (;;) {
-        if (TokenIs('+')) {
-            Scan();
-            a = Add(a, Term());
-        } else if (TokenIs('-')) {
-            Scan();
-            a = Sub(a, Term());
-        } else {
-            return a;
-        }
+        const double b = Term(c);
+        a = Add(a, std::bit_cast<double>(std::bit_cast<uint64_t>(b) ^ (uint64_t{op == '-'} << 63)));
+        op = c.Op;
+        if (c.Level != SumLevel) return a;
+        Scan(c);
     }
 }
 
 // term = power { ("*" | "/" | "div" | "mod") power }
-[[gnu::always_inline]] inline double TVexaMathParse::Term() {
-    double a = PowerChain();
+[[gnu::always_inline]] inline double TVexaMathParse::Term(TCursor& c) {
+    // The first operand is multiplied into 1, which leaves it as it is.
+    double a = 1.0;
+    char op = '*';
     for (;;) {
-        if (TokenIs('*')) {
-            Scan();
-            a = Mul(a, PowerChain());
-        } else if (TokenIs('/')) {
-            Scan();
-            a = Div(a, PowerChain());
-        } else if (TokenIs(OpDiv) || TokenIs(OpMod)) {
-            const bool isDiv = TokenIs(OpDiv);
-            Scan();
-            const double b = PowerChain();
+        const double b = PowerChain(c);
+        if (op == '*') {
+            a = Mul(a, b);
+        } else if (op == '/') {
+            a = Div(a, b);
+        } else {
             // Both operands round to 64-bit integers; CheckedDiv refuses a zero
             // divisor and the one quotient that overflows before dividing.
             const int64_t ia = RoundToInt64(a);
             const int64_t ib = RoundToInt64(b);
-            a = static_cast<double>(isDiv ? CheckedDiv(ia, ib) : CheckedMod(ia, ib));
-        } else {
-            return a;
+            a = static_cast<double>(op == OpDiv ? CheckedDiv(ia, ib) : CheckedMod(ia, ib));
         }
+        op = c.Op;
+        if (c.Level != TermLevel) return a;
+        Scan(c);
     }
 }
 
 // power = signed { "^" signed }
-[[gnu::always_inline]] inline double TVexaMathParse::PowerChain() {
-    double a = Signed();
-    while (TokenIs('^')) {
-        Scan();
-        a = Exponentiate(a, Signed());
+[[gnu::always_inline]] inline double TVexaMathParse::PowerChain(TCursor& c) {
+    const double a = Signed(c);
+    if (c.Level != PowerLevel) return a;
+    Park(c);
+    const double v = PowerTail(a);
+    c = Cursor();
+    return v;
+}
+
+// The "^" operators after the first operand a, on the fields.
+double TVexaMathParse::PowerTail(double a) {
+    TCursor c = Cursor();
+    while (c.Op == '^') {
+        Scan(c);
+        a = Exponentiate(a, Signed(c));
     }
+    Park(c);
     return a;
 }
 
 // signed = [ "+" | "-" ] logical
-[[gnu::always_inline]] inline double TVexaMathParse::Signed() {
-    if (TokenIs('-')) {
-        Scan();
-        return -Logical();
-    }
-    if (TokenIs('+')) Scan();
-    return Logical();
+[[gnu::always_inline]] inline double TVexaMathParse::Signed(TCursor& c) {
+    const char sign = c.Op;
+    if (c.Level == SumLevel) Scan(c);
+    const double v = Logical(c);
+    return sign == '-' ? -v : v;
 }
 
 // logical = factor { ("and" | "or" | "xor") factor }
-[[gnu::always_inline]] inline double TVexaMathParse::Logical() {
-    double a = Factor();
+[[gnu::always_inline]] inline double TVexaMathParse::Logical(TCursor& c) {
+    const double a = Factor(c);
+    if (c.Level != LogicalLevel) return a;
+    Park(c);
+    const double v = LogicalTail(a);
+    c = Cursor();
+    return v;
+}
+
+// The "and", "or" and "xor" operators after the first operand a, on the fields.
+double TVexaMathParse::LogicalTail(double a) {
+    TCursor c = Cursor();
     for (;;) {
-        int op;
-        if (TokenIs(OpAnd))
-            op = 0;
-        else if (TokenIs(OpOr))
-            op = 1;
-        else if (TokenIs(OpXor))
-            op = 2;
-        else
+        const char op = c.Op;
+        if (c.Level != LogicalLevel) {
+            Park(c);
             return a;
-        Scan();
-        const double b = Factor();  // both operands are always computed
+        }
+        Scan(c);
+        const double b = Factor(c);  // both operands are always computed
         const bool x = a != 0.0;
         const bool y = b != 0.0;
-        const bool r = op == 0 ? (x && y) : op == 1 ? (x || y) : (x != y);
+        const bool r = op == OpAnd ? (x && y) : op == OpOr ? (x || y) : (x != y);
         a = r ? 1.0 : 0.0;
     }
 }
 
 // factor = number | hexnumber | "(" comparison ")" | argument | constant
 //        | function "(" comparison { "," comparison } ")"
-[[gnu::always_inline]] inline double TVexaMathParse::Factor() {
-    if (TokenKind == TkIntegerNumber || TokenKind == TkRealNumber || TokenKind == TkHexNumber) [[likely]] {
+// Names come from Scan, so the fields hold them already; the other calls
+// work on the fields, which are parked first, and the cursor is read again
+// after them.
+[[gnu::always_inline]] inline double TVexaMathParse::Factor(TCursor& c) {
+    double v;
+    if (c.Kind == TkIntegerNumber || c.Kind == TkRealNumber || c.Kind == TkHexNumber) [[likely]] {
         // The scanner formed the value: a decimal number beyond the double
         // range raises code 13 here; a hexadecimal one is already the signed
         // 32-bit integer of its last eight digits.
-        if (NumberOverflow_) RaiseOverflow();
-        const double v = Number_;
-        Scan();
-        return v;
-    }
-    switch (TokenKind) {
-        case TkIdentifier: {
-            char buffer[8];
-            const int name = FindName(IdentifierName(buffer));
-            if (name < 0) RaiseSyntax();
-            const double v = IsConstant(name) ? ConstantValue(name) : CallFunction(name);
-            Scan();
-            return v;
+        if (c.Overflow) RaiseOverflow();
+        v = c.Number;
+    } else if (c.Kind == TkIdentifier) {
+        char buffer[8];
+        const int name = FindName(IdentifierName(buffer));
+        if (name < 0) RaiseSyntax();
+        if (IsConstant(name)) {
+            v = ConstantValue(name);
+        } else {
+            v = CallFunction(name);  // leaves its ")" current
+            c = Cursor();
         }
-        case TkPunctuation:
-            if (TokenIs('%')) return Argument();
-            if (TokenIs('(')) {
-                Scan();
-                const double v = Comparison();
-                ExpectToken(')');
-                Scan();
-                return v;
-            }
-            break;
-        default: break;
+    } else if (c.Kind == TkPunctuation && c.Op == '%') {
+        Park(c);
+        v = Argument();  // reads the token after the form too
+        c = Cursor();
+        return v;
+    } else if (c.Kind == TkPunctuation && c.Op == '(') {
+        Scan(c);
+        Park(c);
+        v = Comparison();
+        c = Cursor();
+        if (c.Op != ')') RaiseSyntax();
+    } else {
+        RaiseSyntax();
     }
-    RaiseSyntax();
+    Scan(c);
+    return v;
 }
 
 // comparison = sum { ("<" | ">" | "<=" | ">=" | "=") sum }
@@ -145,22 +171,26 @@ double TVexaMathParse::Comparison() {
     // here, so this one limit keeps the recursion far from the stack's end.
     if (Depth_ >= MathParseMaxDepth) RaiseSyntax();
     ++Depth_;
-    double a = Sum();
+    TCursor c = Cursor();
+    double a = 0.0;
+    char op = 0;  // none before the first sum
     for (;;) {
-        const char op = Op_;
-        if (op != '<' && op != '>' && op != '{' && op != '}' && op != '=') break;
-        Scan();
-        const double b = Sum();
+        const double b = Sum(c);
         bool r = false;
         switch (op) {
+            case 0: a = b; break;
             case '<': r = a < b; break;
             case '>': r = a > b; break;
             case '{': r = a <= b; break;
             case '}': r = a >= b; break;
             default: r = a == b; break;
         }
-        a = r ? 1.0 : 0.0;
+        if (op != 0) a = r ? 1.0 : 0.0;
+        op = c.Op;
+        if (c.Level != ComparisonLevel) break;
+        Scan(c);
     }
+    Park(c);  // for whoever reads the token that ended it
     --Depth_;
     return a;
 }

@@ -7,46 +7,12 @@
 
 #include "frame/RealText.h"
 #include "vexaMathParse.h"
+#include "vexaMathParse_scan.h"
+
+using namespace mathparse;
 
 namespace {
 
-// Character classes of code page 1251 bytes.
-enum : uint8_t {
-    COther,    // unlisted: kind 0, and Position stays
-    CBlank,    // space, tab
-    CDigit,    // 0..9
-    CPoint,    // .
-    CDollar,   // $
-    CPunct,    // % ( ) , [ ]
-    CCompare,  // < = >
-    COp,       // * + - / ^
-    CIdent,    // A..Z a..z _ and the letters 0xC0..0xFF
-};
-
-struct ClassTable {
-    uint8_t Class[256] = {};
-    uint8_t HexValue[256] = {};  // 0..15 for a hexadecimal digit, 16 for any other byte
-    constexpr ClassTable() {
-        Class[0x20] = Class[0x09] = CBlank;  // space, tab
-        for (int c = '0'; c <= '9'; ++c) Class[c] = CDigit;
-        for (const char c : {'.'}) Class[static_cast<unsigned char>(c)] = CPoint;
-        for (const char c : {'$'}) Class[static_cast<unsigned char>(c)] = CDollar;
-        for (const char c : {'%', '(', ')', ',', '[', ']'}) Class[static_cast<unsigned char>(c)] = CPunct;
-        for (const char c : {'<', '=', '>'}) Class[static_cast<unsigned char>(c)] = CCompare;
-        for (const char c : {'*', '+', '-', '/', '^'}) Class[static_cast<unsigned char>(c)] = COp;
-        for (int c = 'a'; c <= 'z'; ++c) Class[c] = Class[c - 'a' + 'A'] = CIdent;
-        for (const char c : {'_'}) Class[static_cast<unsigned char>(c)] = CIdent;
-        for (int c = 0xC0; c <= 0xFF; ++c) Class[c] = CIdent;
-        for (int c = 0; c < 256; ++c) HexValue[c] = 16;
-        for (int c = 0; c < 10; ++c) HexValue['0' + c] = static_cast<uint8_t>(c);
-        for (int c = 0; c < 6; ++c) HexValue['a' + c] = HexValue['A' + c] = static_cast<uint8_t>(10 + c);
-    }
-};
-constexpr ClassTable kTable;
-
-inline uint8_t ClassOf(unsigned char c) { return kTable.Class[c]; }
-inline bool IsDigit(unsigned char c) { return static_cast<unsigned>(c - '0') < 10u; }
-inline bool IsBlank(unsigned char c) { return c == ' ' || c == '\t'; }
 inline bool IsIdentPart(unsigned char c) {
     const uint8_t k = ClassOf(c);
     return k == CIdent || k == CDigit;
@@ -59,10 +25,6 @@ inline bool IsLetter(unsigned char c, char lower) { return (c | 0x20) == static_
     return p;
 }
 
-// The powers of ten that are exact doubles.
-constexpr double kExactPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                   1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-
 }  // namespace
 
 // Position is 1-based; ScanText always ends with the end marker, so every
@@ -71,6 +33,7 @@ constexpr double kExactPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7
 // inside the caller's text is an unlisted character, so that nothing after it
 // is silently ignored.
 void TVexaMathParse::Scan() {
+    Lazy_ = nullptr;
     const unsigned char* const base = reinterpret_cast<const unsigned char*>(ScanText.data());
     const size_t size = ScanText.size();
     Op_ = 0;

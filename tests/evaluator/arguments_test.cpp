@@ -241,3 +241,75 @@ TEST(ArgumentPointReentry, HandlerShorteningTheTextOfItsReader) {
     EXPECT_EQ(p.Token, "somewhatlongidentifier");
     EXPECT_EQ(box.Count, 1);
 }
+
+// A point handler that evaluates its reader again, on a text of its own, and
+// may then leave it yet another text, before it answers (or answers null).
+// The reader's scanner state changes under the evaluation that called the
+// handler; each case pins where that evaluation ends: error code, Position,
+// the current token and the result.
+TEST(ArgumentPointReentry, HandlerEvaluatingItsReaderAgain) {
+    struct Reentrant {
+        TVexaMathParse* Reader = nullptr;
+        const char* Inner = nullptr;  // evaluated on the reader itself, if set
+        const char* After = nullptr;  // the reader's text afterwards, if set
+        bool NullAnswer = false;
+        void Read(TData& d) {
+            if (Inner != nullptr) {
+                Reader->SetExpression(Inner);
+                TData ignored;
+                Reader->Evaluate(ignored);
+            }
+            if (After != nullptr) Reader->SetExpression(After);
+            if (NullAnswer)
+                MakeNull(d);
+            else
+                MakeReal(d, 5);
+        }
+    };
+    struct Case {
+        const char* Outer;
+        const char* Inner;
+        const char* After;
+        bool NullAnswer;
+        int16_t ErrorCode;
+        int32_t Position;
+        uint8_t TokenKind;
+        const char* Token;
+        double Result;
+    };
+    const Case cases[] = {
+        {"%1*2", "2*3", nullptr, false, MathParseNoError, -1, TkEnd, "", 5},
+        {"%1*2", nullptr, "12345678901234567890", false, MathParseNoError, -1, TkEnd, "", 2.2839450617283942e+17},
+        {"%1*2", nullptr, "7+", false, MathParseSyntaxError, 3, TkEnd, "", 0},
+        {"%1(1)+2", "2*3", nullptr, true, MathParseComputeError, -2, TkEnd, "", 0},
+        {"%1(1)+2", "1/0", nullptr, false, MathParseSyntaxError, 3, TkIntegerNumber, "0", 0},
+        {"%1(1)+2", nullptr, "12345678901234567890", false, MathParseSyntaxError, 20, TkIntegerNumber,
+         "678901234567890", 0},
+        {"(%1)*4", "2*3", "7+", false, MathParseSyntaxError, -2, TkEnd, "", 0},
+        {"(%1)*4", nullptr, "12345678901234567890", true, MathParseSyntaxError, 20, TkIntegerNumber, "5678901234567890",
+         0},
+        {"%1 x", "2+*3", "12345678901234567890", false, MathParseSyntaxError, 20, TkEnd, "", 0},
+        {"3+%1", "2+*3", nullptr, true, MathParseSyntaxError, 3, TkOperator, "*", 0},
+    };
+    EnableEvents();
+    ScopedBoxRecorder box;
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::string(k.Outer) + " | " + (k.Inner ? k.Inner : "-") + " | " + (k.After ? k.After : "-"));
+        TVexaMathParse p;
+        Reentrant handler{&p, k.Inner, k.After, k.NullAnswer};
+        p.ResultKind = 1;
+        p.SetArgCount(1);
+        p.ArgPoints[0] = Link<&Reentrant::Read>(&handler);
+        p.SetExpression(k.Outer);
+        TData request;
+        p.Evaluate(request);
+        TData result;
+        p.GetResult(result);
+        EXPECT_EQ(p.ErrorCode, k.ErrorCode);
+        EXPECT_EQ(p.Position, k.Position);
+        EXPECT_EQ(p.TokenKind, k.TokenKind);
+        EXPECT_EQ(p.Token, k.Token);
+        EXPECT_EQ(result.RealValue, k.Result);
+    }
+    DisableEvents();
+}
