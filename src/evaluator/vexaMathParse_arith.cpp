@@ -20,8 +20,13 @@ thread_local int mathparse::StaleFloatFlags = 0;
 void mathparse::RaiseFault(double result, int implied) {
     constexpr int faults = FE_DIVBYZERO | FE_OVERFLOW | FE_INVALID;
     const int set = std::fetestexcept(faults);
-    if (set == 0 && implied != 0) checked_detail::RaiseFloatFlags(0, implied);
     const int fresh = set & ~StaleFloatFlags;
+    // A step that set no flag of its own but reported through errno is told
+    // by that report, not by the flags the caller left set.
+    if (fresh == 0 && implied != 0) {
+        if (set != 0) std::feclearexcept(set);
+        checked_detail::RaiseFloatFlags(0, implied);
+    }
     if (fresh != 0 && fresh != set) std::feclearexcept(set & ~fresh);  // the caller's own faults
     // With no flag of its own, a NaN can only be an invalid operation; an
     // infinity is told by the flags that are there.

@@ -109,8 +109,13 @@ struct CodeCase {
 // into the computation error.
 // A step whose math function reported through errno alone, as mingw-w64's
 // log and exp do, raises the code the flags would have given.
+// A library step that reports through errno alone keeps its code, also
+// when the caller left fault flags set before the evaluation began.
 TEST(FaultCodes, ErrnoOnlyStepsKeepTheirCodes) {
-    const auto fault = [](int error, double result, double operand) -> int {
+    const auto fault = [](int stale, int error, double result, double operand) -> int {
+        std::feclearexcept(FE_ALL_EXCEPT);
+        std::feraiseexcept(stale);
+        const mathparse::FloatWindow evaluation;
         try {
             mathparse::Step(
                 [&](double) {
@@ -124,9 +129,13 @@ TEST(FaultCodes, ErrnoOnlyStepsKeepTheirCodes) {
         return 0;
     };
     constexpr double inf = std::numeric_limits<double>::infinity();
-    EXPECT_EQ(fault(ERANGE, -inf, 0.0), ErrCode::ZeroDivide);                                    // ln(0)
-    EXPECT_EQ(fault(ERANGE, inf, 710.0), ErrCode::Overflow);                                     // exp(710)
-    EXPECT_EQ(fault(EDOM, std::numeric_limits<double>::quiet_NaN(), -1.0), ErrCode::InvalidOp);  // sqrt(-1)
+    for (const int stale : {0, FE_DIVBYZERO, FE_OVERFLOW, FE_INVALID}) {
+        SCOPED_TRACE(stale);
+        EXPECT_EQ(fault(stale, ERANGE, -inf, 0.0), ErrCode::ZeroDivide);                                    // ln(0)
+        EXPECT_EQ(fault(stale, ERANGE, inf, 710.0), ErrCode::Overflow);                                     // exp(710)
+        EXPECT_EQ(fault(stale, EDOM, std::numeric_limits<double>::quiet_NaN(), -1.0), ErrCode::InvalidOp);  // sqrt(-1)
+    }
+    std::feclearexcept(FE_ALL_EXCEPT);
 }
 
 TEST(FaultCodes, ReachComputeUnchanged) {
@@ -160,8 +169,13 @@ TEST(FaultCodes, ReachComputeUnchanged) {
 // The evaluation leaves the caller's floating-point flags alone, and a flag
 // the caller left set does not decide the code of a fault.
 TEST(FaultCodes, CallerFlagsNeitherChangeCodesNorGetLost) {
-    const CodeCase cases[] = {
-        {"1e308*10", ErrCode::Overflow}, {"1/0", ErrCode::ZeroDivide}, {"0/0", ErrCode::InvalidOp}};
+    const CodeCase cases[] = {{"1e308*10", ErrCode::Overflow},
+                              {"1/0", ErrCode::ZeroDivide},
+                              {"0/0", ErrCode::InvalidOp},
+                              // Library steps that may report through errno alone.
+                              {"ln(0)", ErrCode::ZeroDivide},
+                              {"exp(710)", ErrCode::Overflow},
+                              {"sqrt(-1)", ErrCode::InvalidOp}};
     constexpr int all = FE_DIVBYZERO | FE_OVERFLOW | FE_INVALID;
     for (const int stale : {FE_DIVBYZERO, FE_OVERFLOW, FE_INVALID, FE_DIVBYZERO | FE_INVALID, all}) {
         for (const auto& c : cases) {
