@@ -88,6 +88,7 @@ public:
     uint32_t Color1() const { return argb1_; }
     uint32_t Color2() const { return argb2_; }
     TLinearGradientMode Mode() const { return mode_; }
+    TWrapMode Wrap() const { return wrap_; }
 
 private:
     TGPRect rect_;
@@ -138,6 +139,7 @@ public:
     const std::string& Family() const { return family_; }
     float EmSize() const { return emSize_; }
     int Style() const { return style_; }
+    TUnit Unit() const { return unit_; }
 
 private:
     std::string family_;

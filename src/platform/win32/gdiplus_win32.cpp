@@ -74,7 +74,7 @@ Gdiplus::GpBrush* MakeBrush(const TGPBrush& brush) {
         G::GdipCreateLineBrushFromRectI(&r, l->Color1(), l->Color2(),
                                         l->Mode() == LinearGradientModeVertical ? Gdiplus::LinearGradientModeVertical
                                                                                 : Gdiplus::LinearGradientModeHorizontal,
-                                        Gdiplus::WrapModeTile, &b);
+                                        static_cast<Gdiplus::WrapMode>(l->Wrap()), &b);
         return b;
     }
     return nullptr;
@@ -200,7 +200,7 @@ void TGPGraphics::DrawString(const std::string& text, const TGPFont& font, const
     if (!ff) return;
     const std::wstring w = win32::Wide(text);
     Gdiplus::GpFont* f = nullptr;
-    G::GdipCreateFont(ff, font.EmSize(), font.Style(), Gdiplus::UnitPixel, &f);
+    G::GdipCreateFont(ff, font.EmSize(), font.Style(), static_cast<Gdiplus::Unit>(font.Unit()), &f);
     Gdiplus::GpStringFormat* sf = nullptr;
     G::GdipCreateStringFormat(0, LANG_NEUTRAL, &sf);
     G::GdipSetStringFormatAlign(sf, static_cast<Gdiplus::StringAlignment>(format.Alignment()));
