@@ -15,7 +15,7 @@ void mathparse::RaiseOverflow() { throw Exception::Create(ErrCode::Overflow, "Fl
 void mathparse::RaiseData() { throw Exception(ErrCode::Data, std::string()); }
 void mathparse::RaiseInvalidOp() { throw Exception::Create(ErrCode::InvalidOp, "Invalid floating point operation"); }
 
-thread_local int mathparse::StaleFloatFlags = 0;
+constinit thread_local int mathparse::StaleFloatFlags = 0;
 
 void mathparse::RaiseFault(double result, int implied) {
     constexpr int faults = FE_DIVBYZERO | FE_OVERFLOW | FE_INVALID;

@@ -25,7 +25,9 @@
 namespace mathparse {
 
 // The fault flags that were set before the current evaluation began.
-extern thread_local int StaleFloatFlags;
+// Initialised as a constant (constinit), so that a use needs no call to see
+// whether it still has to be initialised.
+extern thread_local constinit int StaleFloatFlags;
 
 // Marks the start of one evaluation; nests, for an evaluation run by a point
 // handler inside another one.
