@@ -104,6 +104,14 @@ void SendMouse(PControl* control, UINT msg, TButton held, TPoint at, uint32_t sh
     SendMessageW(h, msg, MouseFlags(shift, held), Packed(ClientPoint(h, at)));
 }
 
+// The button of MouseFlags for a move: the one button flag in `held`.
+TButton HeldButton(uint32_t held) {
+    if (held & MK_LBUTTON) return MB_LEFT;
+    if (held & MK_RBUTTON) return MB_RIGHT;
+    if (held & MK_MBUTTON) return MB_MIDDLE;
+    return 0;
+}
+
 BOOL CALLBACK FindTracked(HWND h, LPARAM found) {
     PControl* c = win32::ControlOf(h);
     if (c && c->impl()->mouseInside) {
@@ -200,6 +208,16 @@ bool ShowAndActivate(PControl* form) {
     return PumpUntil([h] { return GetActiveWindow() == h; }, 5000);
 }
 
+void ShowNormal(PControl* form) {
+    if (HWND h = Hwnd(form)) ShowWindow(h, SW_RESTORE);
+    PApplication::ProcessMessages();
+}
+
+bool IsMinimized(const PControl* form) {
+    HWND h = Hwnd(form);
+    return h && IsIconic(h);
+}
+
 void ProcessEvents() { PApplication::ProcessMessages(); }
 
 void Wait(int ms) {
@@ -248,8 +266,22 @@ TImage Grab(PControl* control) {
     return out;
 }
 
-void MouseMove(PControl* control, TPoint at) {
-    SendMouse(control, WM_MOUSEMOVE, 0, at, 0, 0);
+void MouseMove(PControl* control, TPoint at, uint32_t shift, uint32_t held) {
+    const TButton button = HeldButton(held);
+    SendMouse(control, WM_MOUSEMOVE, button, at, shift, button);
+    PApplication::ProcessMessages();
+}
+
+void MouseWheel(PControl* control, TPoint at, int delta, uint32_t shift) {
+    // The wheel message goes to the focus window with the point in screen
+    // coordinates; the test aims it at the control itself.
+    HWND h = Hwnd(control);
+    if (!h) return;
+    const POINT screen = ScreenPoint(h, at);
+    SetCursorPos(int(screen.x), int(screen.y));
+    HeldKeys keys(shift, 0);
+    const WPARAM w = MouseFlags(shift, 0) | (WPARAM(uint16_t(int16_t(delta))) << 16);
+    SendMessageW(h, WM_MOUSEWHEEL, w, Packed(screen));
     PApplication::ProcessMessages();
 }
 
