@@ -55,6 +55,11 @@ void ShowNormal(PControl* form);
 // Whether a top-level form is minimized.
 bool IsMinimized(const PControl* form);
 
+// Whether a top-level window is the active window.
+bool IsActive(const PControl* form);
+// Whether a top-level window is kept above all other windows.
+bool IsTopMost(const PControl* form);
+
 // Processes the pending events once.
 void ProcessEvents();
 // Processes events for `ms` milliseconds.

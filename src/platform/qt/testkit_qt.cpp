@@ -76,6 +76,10 @@ void ShowNormal(PControl* form) { Widget(form)->showNormal(); }
 
 bool IsMinimized(const PControl* form) { return Widget(form)->isMinimized(); }
 
+bool IsActive(const PControl* form) { return QApplication::activeWindow() == Widget(form); }
+
+bool IsTopMost(const PControl* form) { return Widget(form)->windowFlags().testFlag(Qt::WindowStaysOnTopHint); }
+
 void ProcessEvents() { QApplication::processEvents(); }
 
 void Wait(int ms) { QTest::qWait(ms); }

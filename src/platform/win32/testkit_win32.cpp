@@ -127,6 +127,37 @@ BOOL CALLBACK FindTrackedTop(HWND h, LPARAM found) {
     return *reinterpret_cast<bool*>(found) ? FALSE : TRUE;
 }
 
+struct TrackedSearch {
+    HWND Target = nullptr;
+    bool Found = false;
+};
+
+BOOL CALLBACK FindTrackedOther(HWND h, LPARAM p) {
+    auto* s = reinterpret_cast<TrackedSearch*>(p);
+    PControl* c = win32::ControlOf(h);
+    // The target and the windows that hold it still have the pointer.
+    if (c && c->impl()->mouseInside && h != s->Target && !IsChild(h, s->Target)) {
+        s->Found = true;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL CALLBACK FindTrackedOtherTop(HWND h, LPARAM p) {
+    auto* s = reinterpret_cast<TrackedSearch*>(p);
+    FindTrackedOther(h, p);
+    if (!s->Found) EnumChildWindows(h, FindTrackedOther, p);
+    return s->Found ? FALSE : TRUE;
+}
+
+// Whether a window of this thread other than `target` and its ancestors
+// still counts the pointer as inside it.
+bool TrackedOtherThan(HWND target) {
+    TrackedSearch s{target, false};
+    EnumThreadWindows(GetCurrentThreadId(), FindTrackedOtherTop, reinterpret_cast<LPARAM>(&s));
+    return s.Found;
+}
+
 // Whether a window of this thread still counts the pointer as inside it.
 bool AnyTrackedWindow() {
     bool found = false;
@@ -218,6 +249,16 @@ bool IsMinimized(const PControl* form) {
     return h && IsIconic(h);
 }
 
+bool IsActive(const PControl* form) {
+    HWND h = Hwnd(form);
+    return h && GetActiveWindow() == h;
+}
+
+bool IsTopMost(const PControl* form) {
+    HWND h = Hwnd(form);
+    return h && (GetWindowLongPtrW(h, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
+}
+
 void ProcessEvents() { PApplication::ProcessMessages(); }
 
 void Wait(int ms) {
@@ -270,6 +311,10 @@ void MouseMove(PControl* control, TPoint at, uint32_t shift, uint32_t held) {
     const TButton button = HeldButton(held);
     SendMouse(control, WM_MOUSEMOVE, button, at, shift, button);
     PApplication::ProcessMessages();
+    // A window the pointer has left learns of it from the system's mouse
+    // tracking a moment later; the move is complete once it has.
+    HWND h = Hwnd(control);
+    PumpUntil([h] { return !TrackedOtherThan(h); }, 3000);
 }
 
 void MouseWheel(PControl* control, TPoint at, int delta, uint32_t shift) {
