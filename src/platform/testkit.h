@@ -60,6 +60,11 @@ bool IsActive(const PControl* form);
 // Whether a top-level window is kept above all other windows.
 bool IsTopMost(const PControl* form);
 
+// The top-level windows of the program on the screen now.
+int VisibleTopLevelCount();
+// Whether a top-level window has an icon of its own.
+bool HasWindowIcon(const PControl* form);
+
 // Processes the pending events once.
 void ProcessEvents();
 // Processes events for `ms` milliseconds.

@@ -80,6 +80,14 @@ bool IsActive(const PControl* form) { return QApplication::activeWindow() == Wid
 
 bool IsTopMost(const PControl* form) { return Widget(form)->windowFlags().testFlag(Qt::WindowStaysOnTopHint); }
 
+int VisibleTopLevelCount() {
+    int n = 0;
+    for (QWidget* w : QApplication::topLevelWidgets()) n += w->isVisible() ? 1 : 0;
+    return n;
+}
+
+bool HasWindowIcon(const PControl* form) { return !Widget(form)->windowIcon().isNull(); }
+
 void ProcessEvents() { QApplication::processEvents(); }
 
 void Wait(int ms) { QTest::qWait(ms); }

@@ -259,6 +259,25 @@ bool IsTopMost(const PControl* form) {
     return h && (GetWindowLongPtrW(h, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
 }
 
+namespace {
+BOOL CALLBACK CountVisible(HWND h, LPARAM count) {
+    if (IsWindowVisible(h)) ++*reinterpret_cast<int*>(count);
+    return TRUE;
+}
+}  // namespace
+
+int VisibleTopLevelCount() {
+    int n = 0;
+    EnumThreadWindows(GetCurrentThreadId(), CountVisible, reinterpret_cast<LPARAM>(&n));
+    return n;
+}
+
+bool HasWindowIcon(const PControl* form) {
+    HWND h = Hwnd(form);
+    if (!h) return false;
+    return SendMessageW(h, WM_GETICON, ICON_BIG, 0) != 0 || SendMessageW(h, WM_GETICON, ICON_SMALL, 0) != 0;
+}
+
 void ProcessEvents() { PApplication::ProcessMessages(); }
 
 void Wait(int ms) {
