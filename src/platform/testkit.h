@@ -50,6 +50,21 @@ bool ShowAndWait(PControl* form);
 // The same, and waits until the form is the active window.
 bool ShowAndActivate(PControl* form);
 
+// Gives a maximized or minimized top-level form its normal size again.
+void ShowNormal(PControl* form);
+// Whether a top-level form is minimized.
+bool IsMinimized(const PControl* form);
+
+// Whether a top-level window is the active window.
+bool IsActive(const PControl* form);
+// Whether a top-level window is kept above all other windows.
+bool IsTopMost(const PControl* form);
+
+// The top-level windows of the program on the screen now.
+int VisibleTopLevelCount();
+// Whether a top-level window has an icon of its own.
+bool HasWindowIcon(const PControl* form);
+
 // Processes the pending events once.
 void ProcessEvents();
 // Processes events for `ms` milliseconds.
@@ -67,8 +82,12 @@ using TButton = int;
 // picture). For a control without border they are its client coordinates.
 
 // The pointer at `at` over the control (as the window system reports the
-// move to the control under it).
-void MouseMove(PControl* control, TPoint at);
+// move to the control under it), with the modifier keys in `shift` and the
+// buttons in `held` (MK_LBUTTON, MK_RBUTTON, MK_MBUTTON) down.
+void MouseMove(PControl* control, TPoint at, uint32_t shift = 0, uint32_t held = 0);
+// A turn of the wheel by `delta` (120 a notch, positive away from the user)
+// with the pointer at `at`.
+void MouseWheel(PControl* control, TPoint at, int delta, uint32_t shift = 0);
 // A press, release, click or double click of a button at `at`; `shift`
 // holds the modifier keys (MK_SHIFT, MK_CONTROL, MK_ALT). A double click is
 // the second press of the pair alone: a test clicks before it and releases

@@ -1,14 +1,11 @@
 // SPDX-License-Identifier: MIT
-// The program entry run in-process on the off-screen platform: "/ih" shows
+// The program entry run in-process on a real window system: "/ih" shows
 // only the information box; without it the assembly builds the main window
 // with its property values, the loop runs until the window is closed, and
 // the teardown leaves nothing behind.
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QTimer>
-#include <QWidget>
-
+#include <string>
 #include <vector>
 
 #include "app/entry.h"
@@ -16,7 +13,8 @@
 #include "frame/cp1251.h"
 #include "frame/hooks.h"
 #include "platform/application.h"
-#include "platform/qt/access.h"
+#include "platform/control.h"
+#include "platform/testkit.h"
 
 namespace {
 
@@ -40,11 +38,7 @@ int RunWith(std::vector<const char*> args) {
     return RunProgram(static_cast<int>(args.size()), argv.data());
 }
 
-int VisibleTopLevels() {
-    int n = 0;
-    for (QWidget* w : QApplication::topLevelWidgets()) n += w->isVisible() ? 1 : 0;
-    return n;
-}
+int VisibleTopLevels() { return plat::testkit::VisibleTopLevelCount(); }
 
 TEST_F(EntryTest, InfoSwitchShowsOnlyTheBoxWithoutOwner) {
     EXPECT_EQ(RunWith({"/ih"}), 0);
@@ -61,9 +55,9 @@ TEST_F(EntryTest, InfoSwitchShowsOnlyTheBoxWithoutOwner) {
 // What the running program looked like, captured from inside its loop.
 struct Seen {
     bool Shown = false;
-    QString Title;
-    QRect Frame;
-    QSize Size;
+    std::string Title;
+    plat::TRect Frame;
+    int Width = 0, Height = 0;
     bool HasIcon = false;
     uint32_t Style = 0;
     bool Maximized = false;
@@ -72,33 +66,35 @@ struct Seen {
 TEST_F(EntryTest, NormalRunBuildsTheMainWindowAndEndsWhenItCloses) {
     Seen seen;
     int ticks = 0;
-    QTimer probe;
-    probe.setInterval(20);
-    QObject::connect(&probe, &QTimer::timeout, [&] {
+    plat::PTimer probe;
+    probe.SetInterval(20);
+    probe.OnTick = [&] {
         ++ticks;
         plat::PControl* form = plat::PApplication::MainForm();
-        QWidget* w = form != nullptr ? plat::qt::WidgetOf(form) : nullptr;
-        if (w != nullptr && w->isVisible() && !seen.Shown) {
+        if (form != nullptr && form->Visible() && !seen.Shown) {
             seen.Shown = true;
-            seen.Title = w->windowTitle();
-            seen.Frame = w->frameGeometry();
-            seen.Size = QSize(form->Width(), form->Height());
-            seen.HasIcon = !w->windowIcon().isNull();
+            seen.Title = plat::testkit::ShownText(form);
+            seen.Frame = form->ScreenRect();
+            seen.Width = form->Width();
+            seen.Height = form->Height();
+            seen.HasIcon = plat::testkit::HasWindowIcon(form);
             seen.Style = form->WindowStyle();
-            seen.Maximized = w->isMaximized();
-            w->close();  // as the user's close button does
+            seen.Maximized = form->IsMaximized();
+            form->Close();  // as the user's close button does
         } else if (ticks > 500) {
             plat::PApplication::Terminate();  // never reached when the close works
         }
-    });
-    probe.start();
+    };
+    probe.SetEnabled(true);
     EXPECT_EQ(RunWith({"-ih"}), 0);
-    probe.stop();
+    probe.SetEnabled(false);
 
     ASSERT_TRUE(seen.Shown);
-    EXPECT_EQ(seen.Title.toStdString(), "Ormic v1.0 demo");
-    EXPECT_EQ(seen.Frame.topLeft(), QPoint(0, 0));
-    EXPECT_EQ(seen.Size, QSize(437, 403));
+    EXPECT_EQ(seen.Title, "Ormic v1.0 demo");
+    EXPECT_EQ(seen.Frame.Left, 0);
+    EXPECT_EQ(seen.Frame.Top, 0);
+    EXPECT_EQ(seen.Width, 437);
+    EXPECT_EQ(seen.Height, 403);
     EXPECT_TRUE(seen.HasIcon);
     EXPECT_EQ(seen.Style & 0x00C70000u, 0x00C70000u);
     EXPECT_FALSE(seen.Maximized);

@@ -6,11 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QImage>
-#include <QTest>
-#include <QWidget>
-
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,7 +16,7 @@
 #include "platform/application.h"
 #include "platform/canvas.h"
 #include "platform/control.h"
-#include "platform/qt/access.h"
+#include "platform/testkit.h"
 #include "windows/Win.h"
 
 namespace ht {
@@ -29,15 +24,14 @@ namespace ht {
 using tsup::TPanelWin;
 using tsup::TRecorder;
 
-inline QWidget* W(const plat::PControl* c) { return plat::qt::WidgetOf(c); }
-inline QWidget* W(const TVexaWin& c) { return W(c.Control); }
+namespace kit = plat::testkit;
 
 // Lets queued window-system events arrive. The hint timers of the fixture's
 // manager are never on the loop, so waiting here ticks nothing.
 inline void Settle() {
     for (int i = 0; i < 3; ++i) {
-        QApplication::processEvents();
-        QTest::qWait(5);
+        kit::ProcessEvents();
+        kit::Wait(5);
     }
 }
 
@@ -50,11 +44,12 @@ inline uint32_t RgbAt(const plat::PImage& img, int x, int y) {
     return ((argb >> 16) & 0xFFu) | (argb & 0xFF00u) | ((argb & 0xFFu) << 16);
 }
 
-inline plat::PImage FromGrab(QWidget* w) {
-    const QImage img = w->grab().toImage().convertToFormat(QImage::Format_ARGB32);
-    plat::PImage out(img.width(), img.height());
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x) out.At(x, y) = img.pixel(x, y) | 0xFF000000u;
+// What the window shows, as an opaque image.
+inline plat::PImage FromGrab(plat::PControl* c) {
+    const kit::TImage img = kit::Grab(c);
+    plat::PImage out(img.Width, img.Height);
+    for (int y = 0; y < img.Height; ++y)
+        for (int x = 0; x < img.Width; ++x) out.At(x, y) = img.Pixel(x, y) | 0xFF000000u;
     return out;
 }
 
@@ -138,7 +133,7 @@ protected:
     }
     void TearDown() override {
         DisableEvents();
-        if (Form) QTest::mouseMove(W(Form), QPoint(395, 295));
+        if (Form) Away();
         for (auto it = Components.rbegin(); it != Components.rend(); ++it) (*it)->Destroy();
         Components.clear();
         Manager.reset();
@@ -163,10 +158,10 @@ protected:
         return c;
     }
 
-    // A real mouse move to (x, y) inside the component's control.
-    static void Hover(const TVexaWin& c, int x = 5, int y = 5) { QTest::mouseMove(W(c), QPoint(x, y)); }
-    // A real mouse move to a point of the form outside every box.
-    void Away() { QTest::mouseMove(W(Form), QPoint(395, 295)); }
+    // A mouse move to (x, y) inside the component's control.
+    static void Hover(const TVexaWin& c, int x = 5, int y = 5) { kit::MouseMove(c.Control, {x, y}); }
+    // A mouse move to a point of the form outside every box.
+    void Away() { kit::MouseMove(Form, {395, 295}); }
     void Ticks(int n) {
         for (int i = 0; i < n; ++i) Manager->Tick();
     }

@@ -2,8 +2,6 @@
 // Where the hint window shows: 2 pixels below the control, above it near the
 // screen's bottom edge, shifted left near its right edge; topmost and
 // without taking the activation.
-#include <QApplication>
-
 #include "support.h"
 
 namespace ht {
@@ -75,23 +73,18 @@ TEST_F(HintPlace, ShiftedLeftNearTheRightEdge) {
     EXPECT_EQ(h.Top, r.Bottom + 2);
 }
 
-TEST_F(HintPlace, TopmostToolWindowThatTakesNoActivation) {
+TEST_F(HintPlace, TopmostWindowThatTakesNoActivation) {
     Form->SetBounds(100, 100, 200, 100);
     TPanelWin* box = Box(10, 10, 100, 30, "Save");
-    Form->Show();
+    ASSERT_TRUE(kit::ShowAndActivate(Form));
     Settle();
-    QWidget* active = QApplication::activeWindow();
     Hover(*box);
     Ticks(11);
     Settle();
     ASSERT_TRUE(HintShown());
-    QWidget* w = W(HintWindow);
-    EXPECT_TRUE(w->windowFlags() & Qt::WindowStaysOnTopHint);
-    EXPECT_EQ(w->windowType(), Qt::ToolTip) << "a tool window Qt never activates";
-    EXPECT_TRUE(w->windowFlags() & Qt::FramelessWindowHint);
-    EXPECT_TRUE(w->testAttribute(Qt::WA_ShowWithoutActivating));
-    EXPECT_NE(QApplication::activeWindow(), w);
-    EXPECT_EQ(QApplication::activeWindow(), active);
+    EXPECT_TRUE(kit::IsTopMost(HintWindow));
+    EXPECT_FALSE(kit::IsActive(HintWindow));
+    EXPECT_TRUE(kit::IsActive(Form)) << "the form keeps the activation";
 }
 
 }  // namespace

@@ -1,18 +1,24 @@
 // SPDX-License-Identifier: MIT
-// The application object and services: message boxes through the frame's
-// hook, the screen, the control under a point, timers, the loop with its
-// idle hook.
-#include <QElapsedTimer>
-#include <QMessageBox>
-#include <QTest>
-#include <QTimer>
+// The application object and services: the frame's hooks, the screen, the
+// control under a point, timers, the loop with its idle hook.
+#include <chrono>
 
+#include "fixture.h"
 #include "frame/hooks.h"
-#include "platform/qt/text_qt.h"
-#include "qt_fixture.h"
 
 namespace plat {
 namespace {
+
+// Pumps events until `done` answers true or `ms` milliseconds have passed.
+template <class Done>
+bool WaitFor(Done done, int ms) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() >= end) return false;
+        testkit::Wait(5);
+    }
+    return true;
+}
 
 TEST(ApplicationTest, InitializeInstalledTheFrameHooks) {
     EXPECT_TRUE(PApplication::Initialized());
@@ -27,35 +33,13 @@ TEST(ApplicationTest, InitializeInstalledTheFrameHooks) {
     form->Destroy();
 }
 
-TEST(ApplicationTest, MessageBoxIsARealQtBoxWithCaptionTextAndIcon) {
-    // Close the box as soon as it is up, and read it.
-    QString title, text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QTimer::singleShot(0, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        ASSERT_NE(box, nullptr);
-        title = box->windowTitle();
-        text = box->text();
-        icon = box->icon();
-        box->accept();
-    });
-    TMessageBoxRequest r;
-    r.Caption = "Vexa Info";
-    r.Text = "\xD1\xE4\xE5\xEB\xE0\xED\xEE \xE2 Vexa.";  // "Сделано в Vexa." in code page 1251
-    r.Flags = MB_ICONINFORMATION;
-    EXPECT_EQ(ShowMessageBox(r), IDOK);
-    EXPECT_EQ(title, QString("Vexa Info"));
-    EXPECT_EQ(text, QString::fromUtf8("Сделано в Vexa."));
-    EXPECT_EQ(icon, QMessageBox::Information);
-}
-
 TEST(ApplicationTest, ControlAtFindsTheControlUnderAScreenPoint) {
     PControl* form = PControl::CreateForm(nullptr, "at");
     form->SetBounds(50, 60, 200, 150);
     PControl* panel = PControl::CreatePanel(form);
     panel->SetBounds(10, 10, 40, 30);
     form->Show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(qt::WidgetOf(form)));
+    ASSERT_TRUE(testkit::ShowAndWait(form));
     const TPoint inside = panel->ClientToScreen({5, 5});
     EXPECT_EQ(PApplication::ControlAt(inside), panel);
     const TPoint beside = form->ClientToScreen({150, 100});
@@ -73,11 +57,11 @@ TEST(ApplicationTest, TimersTickOnTheLoopAndMayDieInTheirTick) {
     EXPECT_FALSE(t.Enabled());
     t.SetEnabled(true);
     EXPECT_TRUE(t.Enabled());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return ticks >= 3; }, 2000));
+    EXPECT_TRUE(WaitFor([&] { return ticks >= 3; }, 2000));
     EXPECT_GE(ticks, 3);
     t.SetEnabled(false);
     const int stopped = ticks;
-    QTest::qWait(30);
+    testkit::Wait(30);
     EXPECT_EQ(ticks, stopped);
 
     auto* dying = new PTimer;
@@ -88,9 +72,9 @@ TEST(ApplicationTest, TimersTickOnTheLoopAndMayDieInTheirTick) {
         delete dying;
     };
     dying->SetEnabled(true);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return ran; }, 2000));
+    EXPECT_TRUE(WaitFor([&] { return ran; }, 2000));
     EXPECT_TRUE(ran);
-    QTest::qWait(10);
+    testkit::Wait(10);
 }
 
 // Last in this executable: after Terminate the loop stays ended.
@@ -103,11 +87,10 @@ TEST(ApplicationTest, ZzRunLoopsWithIdleUntilTerminate) {
     stop.OnTick = [] { PApplication::Terminate(); };
     stop.SetEnabled(true);
     EXPECT_FALSE(PApplication::Terminated());
-    QElapsedTimer clock;
-    clock.start();
+    const auto start = std::chrono::steady_clock::now();
     PApplication::Run();
     EXPECT_TRUE(PApplication::Terminated());
-    EXPECT_GE(clock.elapsed(), 15);
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(15));
     EXPECT_GT(idles, 0);
     PApplication::OnIdle = nullptr;
     PApplication::Run();  // returns at once

@@ -1,16 +1,14 @@
 // SPDX-License-Identifier: MIT
-// Real Qt events reach the raw message handler as Win32-numbered messages,
-// then the notifications; a handler that answers true swallows the event.
-#include <QLineEdit>
-#include <QTest>
-
-#include "qt_fixture.h"
+// Mouse and key input reaches the raw message handler as Win32-numbered
+// messages, then the notifications; a handler that answers true swallows
+// the event.
+#include "fixture.h"
 #include "recorder.h"
 
 namespace plat {
 namespace {
 
-class MessagesTest : public QtFormTest {
+class MessagesTest : public FormTest {
 protected:
     void SetUp() override {
         FormTest::SetUp();
@@ -27,7 +25,7 @@ TEST_F(MessagesTest, MouseClickGivesDownAndUpWithFlagsAndClientPosition) {
     std::vector<TMouseData> downs, ups;
     panel->OnMouseDown = [&](PControl*, TMouseData& m) { downs.push_back(m); };
     panel->OnMouseUp = [&](PControl*, TMouseData& m) { ups.push_back(m); };
-    QTest::mouseClick(W(panel), Qt::LeftButton, Qt::ShiftModifier, QPoint(7, 9));
+    testkit::MouseClick(panel, MB_LEFT, {7, 9}, MK_SHIFT);
 
     ASSERT_EQ(rec.Count(WM_LBUTTONDOWN), 1);
     ASSERT_EQ(rec.Count(WM_LBUTTONUP), 1);
@@ -42,11 +40,11 @@ TEST_F(MessagesTest, MouseClickGivesDownAndUpWithFlagsAndClientPosition) {
     EXPECT_EQ(downs[0].Y, 9);
     ASSERT_EQ(ups.size(), 1u);
 
-    QTest::mouseClick(W(panel), Qt::RightButton, {}, QPoint(3, 4));
+    testkit::MouseClick(panel, MB_RIGHT, {3, 4});
     EXPECT_EQ(rec.Count(WM_RBUTTONDOWN), 1);
     EXPECT_EQ(rec.Count(WM_RBUTTONUP), 1);
     EXPECT_EQ(downs.back().Button, MB_RIGHT);
-    QTest::mouseDClick(W(panel), Qt::LeftButton, {}, QPoint(3, 4));
+    testkit::MouseDoubleClick(panel, MB_LEFT, {3, 4});
     EXPECT_EQ(rec.Count(WM_LBUTTONDBLCLK), 1);
 }
 
@@ -56,7 +54,7 @@ TEST_F(MessagesTest, HandlerAnsweringTrueSwallowsTheNotification) {
     panel->OnMouseUp = [&](PControl*, TMouseData&) { ++ups; };
     panel->OnMouseOver = [&](PControl*) { ++overs; };
     rec.swallow = {WM_LBUTTONDOWN};
-    QTest::mouseClick(W(panel), Qt::LeftButton, {}, QPoint(5, 5));
+    testkit::MouseClick(panel, MB_LEFT, {5, 5});
     EXPECT_EQ(downs, 0);
     EXPECT_EQ(ups, 1);
     EXPECT_GE(overs, 2);  // asked for every mouse message, handled or not
@@ -65,15 +63,11 @@ TEST_F(MessagesTest, HandlerAnsweringTrueSwallowsTheNotification) {
 TEST_F(MessagesTest, MoveAndWheelCarryTheirParameters) {
     std::vector<TMouseData> wheels;
     panel->OnMouseWheel = [&](PControl*, TMouseData& m) { wheels.push_back(m); };
-    QTest::mouseMove(W(panel), QPoint(11, 12));
+    testkit::MouseMove(panel, {11, 12});
     ASSERT_GE(rec.Count(WM_MOUSEMOVE), 1);
     EXPECT_EQ(LoX(rec.Only(WM_MOUSEMOVE).back().LParam), 11);
 
-    QWidget* w = W(panel);
-    const QPoint local(10, 10);
-    QWheelEvent down(local, w->mapToGlobal(local), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::ControlModifier,
-                     Qt::NoScrollPhase, false);
-    QApplication::sendEvent(w, &down);
+    testkit::MouseWheel(panel, {10, 10}, -120, MK_CONTROL);
     ASSERT_EQ(rec.Count(WM_MOUSEWHEEL), 1);
     const uintptr_t wp = rec.Only(WM_MOUSEWHEEL)[0].WParam;
     EXPECT_EQ(static_cast<int16_t>(wp >> 16), -120);
@@ -91,10 +85,10 @@ TEST_F(MessagesTest, KeysGiveKeyDownCharAndKeyUpWithVirtualKeys) {
     edit->OnKeyDown = [&](PControl*, int& key, uint32_t) { downs.push_back(key); };
     edit->OnChar = [&](PControl*, char& ch, uint32_t) { chars += ch; };
     edit->SetFocus();
-    QTest::keyClicks(W(edit), "A5");
-    QTest::keyClick(W(edit), Qt::Key_Plus, Qt::KeypadModifier);
-    QTest::keyClick(W(edit), Qt::Key_Left);
-    QTest::keyClick(W(edit), Qt::Key_Return);
+    testkit::TypeText(edit, "A5");
+    testkit::KeyClick(edit, VK_ADD);
+    testkit::KeyClick(edit, VK_LEFT);
+    testkit::KeyClick(edit, VK_RETURN);
 
     EXPECT_EQ(downs, (std::vector<int>{'A', '5', VK_ADD, VK_LEFT, VK_RETURN}));
     EXPECT_EQ(chars, "A5+\r");  // arrows type nothing; Enter types CR
@@ -111,7 +105,7 @@ TEST_F(MessagesTest, KeyReplacedInKeyDownReachesTheWidgetAsTheNewKey) {
     };
     edit->SetFocus();
     edit->SetCaretPos(1);
-    QTest::keyClick(W(edit), Qt::Key_Home);
+    testkit::KeyClick(edit, VK_HOME);
     EXPECT_EQ(edit->CaretPos(), 3);
 }
 
@@ -129,10 +123,10 @@ TEST_F(MessagesTest, EscapeZeroedAtTheMessageGivesNoNotificationAtAll) {
     form->OnKeyDown = [&](PControl*, int&, uint32_t) { ++keys; };
     form->OnKeyUp = [&](PControl*, int&, uint32_t) { ++keys; };
     form->OnChar = [&](PControl*, char&, uint32_t) { ++chars; };
-    QTest::keyClick(W(form), Qt::Key_Escape);
+    testkit::KeyClick(form, VK_ESCAPE);
     EXPECT_EQ(keys, 0);
     EXPECT_EQ(chars, 0);
-    QTest::keyClick(W(form), Qt::Key_X);
+    testkit::KeyClick(form, 'X');
     EXPECT_EQ(keys, 2);
     EXPECT_EQ(chars, 1);
 }

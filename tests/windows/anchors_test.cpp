@@ -1,19 +1,40 @@
 // SPDX-License-Identifier: MIT
-// Anchoring and size limits when the parent is resized by a real resize
-// event; the extent kept for a Width or Height of 0; the HeightAdjust and
-// WidthAdjust points consulted before the window changes size.
+// Anchoring and size limits when the parent's window is resized; the extent kept for a Width or Height of 0; the
+// HeightAdjust and WidthAdjust points consulted before the window changes size.
 #include "support.h"
 
 namespace wt {
 namespace {
 
+// A rectangle as left, top, width, height.
+struct TBox {
+    int Left = 0, Top = 0, Width = 0, Height = 0;
+    friend bool operator==(const TBox&, const TBox&) = default;
+    friend void PrintTo(const TBox& b, std::ostream* os) {
+        *os << "(" << b.Left << ", " << b.Top << ", " << b.Width << " x " << b.Height << ")";
+    }
+};
+struct TExtent {
+    int Width = 0, Height = 0;
+    friend bool operator==(const TExtent&, const TExtent&) = default;
+    friend void PrintTo(const TExtent& e, std::ostream* os) { *os << e.Width << " x " << e.Height; }
+};
+
+TBox BoxOf(const plat::PControl* c) {
+    const plat::TRect r = c->BoundsRect();
+    return {r.Left, r.Top, r.Width(), r.Height()};
+}
+
+// Resizes a control's window where it stands.
+void Resize(plat::PControl* c, int width, int height) { c->SetBounds(c->Left(), c->Top(), width, height); }
+
 struct AnchorCase {
     const char* Name;
     bool Left, Top, Right, Bottom;
-    QRect Start;         // Left, Top, Width, Height written before Init
-    QSize ParentChange;  // added to the parent's 300 x 200
+    TBox Start;            // Left, Top, Width, Height written before Init
+    TExtent ParentChange;  // added to the parent's 300 x 200
     int MinWidth, MaxWidth;
-    QRect Expected;
+    TBox Expected;
 };
 void PrintTo(const AnchorCase& c, std::ostream* os) { *os << c.Name; }
 
@@ -32,20 +53,19 @@ TEST_P(Anchors, ChildFollowsItsParentsResize) {
     child->AnchorTop = c.Top;
     child->AnchorRight = c.Right;
     child->AnchorBottom = c.Bottom;
-    child->Left = c.Start.x();
-    child->Top = c.Start.y();
-    child->Width = c.Start.width();
-    child->Height = c.Start.height();
+    child->Left = c.Start.Left;
+    child->Top = c.Start.Top;
+    child->Width = c.Start.Width;
+    child->Height = c.Start.Height;
     child->MinWidth = c.MinWidth;
     child->MaxWidth = c.MaxWidth;
     child->Init();
     Settle();
 
-    W(*parent)->resize(300 + c.ParentChange.width(), 200 + c.ParentChange.height());
+    Resize(parent->Control, 300 + c.ParentChange.Width, 200 + c.ParentChange.Height);
     Settle();
 
-    const plat::TRect r = child->Control->BoundsRect();
-    EXPECT_EQ(QRect(r.Left, r.Top, r.Width(), r.Height()), c.Expected);
+    EXPECT_EQ(BoxOf(child->Control), c.Expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -165,7 +185,7 @@ TEST_F(WinTest, ZeroWidthRightAnchoredControlKeepsItsOwnWidthWhenFollowing) {
     edit->Init();
     const int natural = edit->NaturalWidth;
     ASSERT_GT(natural, 0);
-    W(*parent)->resize(350, 200);
+    Resize(parent->Control, 350, 200);
     Settle();
     EXPECT_EQ(edit->Control->Width(), natural);
     EXPECT_EQ(edit->Control->Left(), 70);
@@ -187,7 +207,7 @@ struct AdjustCase {
     const char* Name;
     bool LinkHeight, LinkWidth;
     TSizeAnswer::Mode How;
-    QSize Expected;  // after asking for 160 x 90 from 100 x 50
+    TExtent Expected;  // after asking for 160 x 90 from 100 x 50
 };
 void PrintTo(const AdjustCase& c, std::ostream* os) { *os << c.Name; }
 
@@ -205,7 +225,7 @@ TEST_P(SizeAdjust, ThePointsDecideTheNewSize) {
     EnableEvents();
     p->Control->SetBounds(0, 0, 160, 90);
     Settle();
-    EXPECT_EQ(QSize(p->Control->Width(), p->Control->Height()), c.Expected);
+    EXPECT_EQ((TExtent{p->Control->Width(), p->Control->Height()}), c.Expected);
     if (c.LinkHeight || c.LinkWidth) {
         ASSERT_FALSE(answer.Asked.empty());
         EXPECT_EQ(answer.Asked.front(), c.LinkHeight ? 40 : 60);  // the change asked for
@@ -241,7 +261,7 @@ TEST_F(WinTest, ChildrenArePlacedBeforeTheParentsOnResizeFires) {
     child->Height = 20;
     child->Init();
     EnableEvents();
-    W(*parent)->resize(350, 200);
+    Resize(parent->Control, 350, 200);
     Settle();
     ASSERT_FALSE(check.WidthsSeen.empty());
     EXPECT_EQ(check.WidthsSeen.back(), 150);

@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: MIT
-// Keys and mouse through real widget events: a consumed key-down suppresses
+// Keys and mouse as the window system delivers them: a consumed key-down suppresses
 // its character, key preview by the parent control, Tab navigation past
 // TabOrder -1, and the values of the mouse points.
-#include <QWheelEvent>
-
 #include "support.h"
 
 namespace wt {
@@ -57,14 +55,14 @@ TEST_P(KeyConsume, ConsumedEnterGivesNoCharAndTheNextKeyGivesOne) {
     edit->Control->SetFocus();
     Settle();
 
-    QTest::keyClick(W(*edit), Qt::Key_Return);
+    kit::KeyClick(edit->Control, plat::VK_RETURN);
     if (consume) {
         EXPECT_TRUE(Chars(rec).empty());
     } else {
         EXPECT_EQ(Chars(rec), std::vector<std::string>{"\r"});
     }
     rec.Fired.clear();
-    QTest::keyClick(W(*edit), Qt::Key_A);
+    kit::KeyClick(edit->Control, 'A');
     EXPECT_EQ(Chars(rec), std::vector<std::string>{"a"});
     EXPECT_EQ(rec.Ints(PKeyDown), std::vector<int32_t>{'A'});
     EXPECT_EQ(rec.Ints(PKeyUp), std::vector<int32_t>{'A'});
@@ -96,8 +94,8 @@ TEST_P(KeyPreview, TheParentsOwnHandlerSeesTheKeyFirstAndMaySwallowIt) {
     edit->Control->SetFocus();
     Settle();
 
-    QTest::keyClick(W(*edit), Qt::Key_A);
-    QTest::keyClick(W(*edit), Qt::Key_X);
+    kit::KeyClick(edit->Control, 'A');
+    kit::KeyClick(edit->Control, 'X');
     if (preview) {
         EXPECT_EQ(parentSaw, (std::vector<int>{'A', 'X'}));
         EXPECT_EQ(rec.Ints(PKeyDown), std::vector<int32_t>{'A'});
@@ -129,10 +127,10 @@ TEST_F(WinTest, TabSkipsControlsWithNegativeTabOrder) {
     Settle();
     ASSERT_TRUE(edits[0]->Control->Focused());
 
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    kit::KeyClick(edits[0]->Control, plat::VK_TAB);
     Settle();
     EXPECT_TRUE(edits[2]->Control->Focused());
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    kit::KeyClick(edits[2]->Control, plat::VK_TAB);
     Settle();
     EXPECT_TRUE(edits[0]->Control->Focused());
     EXPECT_FALSE(edits[1]->Control->Focused());
@@ -141,8 +139,8 @@ TEST_F(WinTest, TabSkipsControlsWithNegativeTabOrder) {
 // One mouse action and the value its point must carry.
 struct MouseStep {
     enum Kind { Press, Release, Move, DoubleClick, Wheel } What;
-    Qt::MouseButton Button;
-    Qt::KeyboardModifiers Modifiers;
+    kit::TButton Button;
+    uint32_t Modifiers;  // MK_SHIFT, MK_CONTROL, MK_ALT
     int WheelDelta;
     uint16_t Point;
     int32_t Expected;
@@ -153,6 +151,10 @@ struct MouseCase {
     std::vector<MouseStep> Steps;
 };
 void PrintTo(const MouseCase& c, std::ostream* os) { *os << c.Name; }
+
+uint32_t ButtonFlag(kit::TButton b) {
+    return b == plat::MB_RIGHT ? plat::MK_RBUTTON : b == plat::MB_MIDDLE ? plat::MK_MBUTTON : plat::MK_LBUTTON;
+}
 
 class MouseValues : public WinTest, public testing::WithParamInterface<MouseCase> {};
 
@@ -165,33 +167,33 @@ TEST_P(MouseValues, EachPointCarriesItsValue) {
     panel->Init();
     EnableEvents();
     Settle();
-    QWidget* w = W(*panel);
-    Qt::MouseButtons held;
+    plat::PControl* w = panel->Control;
+    uint32_t held = 0;  // MK_ button flags
+    plat::TPoint moveTo{30, 30};
     for (const MouseStep& s : GetParam().Steps) {
         rec.Fired.clear();
-        const QPoint at(20, 20);
+        const plat::TPoint at{20, 20};
         switch (s.What) {
             case MouseStep::Press:
-                QTest::mousePress(w, s.Button, s.Modifiers, at);
-                held |= s.Button;
+                kit::MousePress(w, s.Button, at, s.Modifiers);
+                held |= ButtonFlag(s.Button);
                 break;
             case MouseStep::Release:
-                QTest::mouseRelease(w, s.Button, s.Modifiers, at);
-                held &= ~Qt::MouseButtons(s.Button);
+                kit::MouseRelease(w, s.Button, at, s.Modifiers);
+                held &= ~ButtonFlag(s.Button);
                 break;
-            case MouseStep::Move: {
-                QMouseEvent move(QEvent::MouseMove, QPointF(30, 30), w->mapToGlobal(QPointF(30, 30)), Qt::NoButton,
-                                 held, s.Modifiers);
-                QApplication::sendEvent(w, &move);
+            case MouseStep::Move:
+                // Each move to a point not visited before: a move to where
+                // the pointer was last seen may never be reported.
+                ++moveTo.X;
+                kit::MouseMove(w, moveTo, s.Modifiers, held);
                 break;
-            }
-            case MouseStep::DoubleClick: QTest::mouseDClick(w, s.Button, s.Modifiers, at); break;
-            case MouseStep::Wheel: {
-                QWheelEvent wheel(QPointF(at), w->mapToGlobal(QPointF(at)), QPoint(), QPoint(0, s.WheelDelta), held,
-                                  s.Modifiers, Qt::NoScrollPhase, false);
-                QApplication::sendEvent(w, &wheel);
+            case MouseStep::DoubleClick:
+                kit::MouseClick(w, s.Button, at, s.Modifiers);
+                kit::MouseDoubleClick(w, s.Button, at, s.Modifiers);
+                kit::MouseRelease(w, s.Button, at, s.Modifiers);
                 break;
-            }
+            case MouseStep::Wheel: kit::MouseWheel(w, at, s.WheelDelta, s.Modifiers); break;
         }
         const std::vector<int32_t> got = rec.Ints(s.Point);
         ASSERT_FALSE(got.empty()) << "step " << &s - GetParam().Steps.data();
@@ -200,53 +202,54 @@ TEST_P(MouseValues, EachPointCarriesItsValue) {
 }
 
 using M = MouseStep;
-constexpr Qt::KeyboardModifiers kNone = Qt::NoModifier;
+constexpr uint32_t kNone = 0;
+constexpr uint32_t kShift = plat::MK_SHIFT;
+constexpr kit::TButton kLeft = plat::MB_LEFT, kRight = plat::MB_RIGHT, kMiddle = plat::MB_MIDDLE, kNoButton = 0;
 
 INSTANTIATE_TEST_SUITE_P(Table, MouseValues,
                          testing::Values(MouseCase{"ButtonsAreZeroBased",
-                                                   {{M::Press, Qt::LeftButton, kNone, 0, PDown, 0},
-                                                    {M::Release, Qt::LeftButton, kNone, 0, PUp, 0},
-                                                    {M::Press, Qt::RightButton, kNone, 0, PDown, 1},
-                                                    {M::Release, Qt::RightButton, kNone, 0, PUp, 1},
-                                                    {M::Press, Qt::MiddleButton, kNone, 0, PDown, 2},
-                                                    {M::Release, Qt::MiddleButton, kNone, 0, PUp, 2}}},
+                                                   {{M::Press, kLeft, kNone, 0, PDown, 0},
+                                                    {M::Release, kLeft, kNone, 0, PUp, 0},
+                                                    {M::Press, kRight, kNone, 0, PDown, 1},
+                                                    {M::Release, kRight, kNone, 0, PUp, 1},
+                                                    {M::Press, kMiddle, kNone, 0, PDown, 2},
+                                                    {M::Release, kMiddle, kNone, 0, PUp, 2}}},
                                          // The move value comes from the shift state of the notification
                                          // before it: after a left press it is 0, after the release -1.
                                          MouseCase{"MoveTakesThePreviousShiftState",
-                                                   {{M::Move, Qt::NoButton, kNone, 0, PMove, -1},
-                                                    {M::Press, Qt::LeftButton, kNone, 0, PDown, 0},
-                                                    {M::Move, Qt::NoButton, kNone, 0, PMove, 0},
-                                                    {M::Release, Qt::LeftButton, kNone, 0, PUp, 0},
-                                                    {M::Move, Qt::NoButton, kNone, 0, PMove, -1},
-                                                    {M::Press, Qt::RightButton, kNone, 0, PDown, 1},
-                                                    {M::Move, Qt::NoButton, kNone, 0, PMove, 1},
-                                                    {M::Release, Qt::RightButton, kNone, 0, PUp, 1},
-                                                    {M::Press, Qt::MiddleButton, kNone, 0, PDown, 2},
-                                                    {M::Move, Qt::NoButton, kNone, 0, PMove, 2},
-                                                    {M::Release, Qt::MiddleButton, kNone, 0, PUp, 2}}},
+                                                   {{M::Move, kNoButton, kNone, 0, PMove, -1},
+                                                    {M::Press, kLeft, kNone, 0, PDown, 0},
+                                                    {M::Move, kNoButton, kNone, 0, PMove, 0},
+                                                    {M::Release, kLeft, kNone, 0, PUp, 0},
+                                                    {M::Move, kNoButton, kNone, 0, PMove, -1},
+                                                    {M::Press, kRight, kNone, 0, PDown, 1},
+                                                    {M::Move, kNoButton, kNone, 0, PMove, 1},
+                                                    {M::Release, kRight, kNone, 0, PUp, 1},
+                                                    {M::Press, kMiddle, kNone, 0, PDown, 2},
+                                                    {M::Move, kNoButton, kNone, 0, PMove, 2},
+                                                    {M::Release, kMiddle, kNone, 0, PUp, 2}}},
                                          // A key flag held with the button makes the shift state no single
                                          // button flag, so the move reports no button.
                                          MouseCase{"MoveWithShiftHeldReportsNoButton",
-                                                   {{M::Press, Qt::LeftButton, Qt::ShiftModifier, 0, PDown, 0},
-                                                    {M::Move, Qt::NoButton, Qt::ShiftModifier, 0, PMove, -1},
-                                                    {M::Release, Qt::LeftButton, kNone, 0, PUp, 0}}},
+                                                   {{M::Press, kLeft, kShift, 0, PDown, 0},
+                                                    {M::Move, kNoButton, kShift, 0, PMove, -1},
+                                                    {M::Release, kLeft, kNone, 0, PUp, 0}}},
                                          // A move reports the shift state recorded before it, not its own:
                                          // the first move with Shift held still says "left button only".
                                          MouseCase{"MoveReportsThePreviousShiftStateNotItsOwn",
-                                                   {{M::Press, Qt::LeftButton, kNone, 0, PDown, 0},
-                                                    {M::Move, Qt::NoButton, Qt::ShiftModifier, 0, PMove, 0},
-                                                    {M::Move, Qt::NoButton, Qt::ShiftModifier, 0, PMove, -1},
-                                                    {M::Move, Qt::NoButton, kNone, 0, PMove, -1},
-                                                    {M::Move, Qt::NoButton, kNone, 0, PMove, 0},
-                                                    {M::Release, Qt::LeftButton, kNone, 0, PUp, 0}}},
+                                                   {{M::Press, kLeft, kNone, 0, PDown, 0},
+                                                    {M::Move, kNoButton, kShift, 0, PMove, 0},
+                                                    {M::Move, kNoButton, kShift, 0, PMove, -1},
+                                                    {M::Move, kNoButton, kNone, 0, PMove, -1},
+                                                    {M::Move, kNoButton, kNone, 0, PMove, 0},
+                                                    {M::Release, kLeft, kNone, 0, PUp, 0}}},
                                          // The shift word divided by 65536, truncating toward zero.
                                          MouseCase{"WheelNotches",
-                                                   {{M::Wheel, Qt::NoButton, kNone, 120, PWheel, 120},
-                                                    {M::Wheel, Qt::NoButton, kNone, -120, PWheel, -120},
-                                                    {M::Wheel, Qt::NoButton, kNone, 240, PWheel, 240},
-                                                    {M::Wheel, Qt::NoButton, Qt::ShiftModifier, -120, PWheel, -119}}},
-                                         MouseCase{"DoubleClick",
-                                                   {{M::DoubleClick, Qt::LeftButton, kNone, 0, PDbl, 0}}}),
+                                                   {{M::Wheel, kNoButton, kNone, 120, PWheel, 120},
+                                                    {M::Wheel, kNoButton, kNone, -120, PWheel, -120},
+                                                    {M::Wheel, kNoButton, kNone, 240, PWheel, 240},
+                                                    {M::Wheel, kNoButton, kShift, -120, PWheel, -119}}},
+                                         MouseCase{"DoubleClick", {{M::DoubleClick, kLeft, kNone, 0, PDbl, 0}}}),
                          [](const testing::TestParamInfo<MouseCase>& info) { return info.param.Name; });
 
 }  // namespace

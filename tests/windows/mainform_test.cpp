@@ -33,7 +33,6 @@ protected:
         if (Form != nullptr) Form->Destroy();
         Settle();
     }
-    QWidget* FormWidget() const { return W(*Form); }
     TVexaMainForm* Form = nullptr;
     TRecorder Rec;
 };
@@ -60,12 +59,12 @@ TEST_F(MainFormTest, NothingFiresBeforeStartFormOrAfterOnClose) {
     // Before the start: resizing and showing reach no handler.
     Form->Control->SetBounds(0, 0, 320, 220);
     child->Control->SetBounds(0, 0, 60, 20);
-    FormWidget()->show();
+    Form->Control->SetVisible(true);
     Settle();
-    FormWidget()->hide();
+    Form->Control->SetVisible(false);
     Settle();
     EXPECT_TRUE(Rec.Fired.empty());
-    EXPECT_FALSE(FormWidget()->isVisible());
+    EXPECT_FALSE(Form->Control->Visible());
 
     Form->StartForm();
     Settle();
@@ -73,9 +72,9 @@ TEST_F(MainFormTest, NothingFiresBeforeStartFormOrAfterOnClose) {
     EXPECT_EQ(Rec.Fired.front().Point, PCreate);  // onCreate comes before the window shows
     EXPECT_EQ(Rec.Of(PCreate).size(), 1u);
     EXPECT_FALSE(Rec.Of(PShow).empty());
-    EXPECT_TRUE(FormWidget()->isVisible());
+    EXPECT_TRUE(Form->Control->Visible());
 
-    FormWidget()->close();
+    Form->Control->Close();
     Settle();
     EXPECT_EQ(Rec.Of(PClose).size(), 1u);
     EXPECT_FALSE(EventsEnabled());
@@ -84,7 +83,7 @@ TEST_F(MainFormTest, NothingFiresBeforeStartFormOrAfterOnClose) {
     // After onClose: nothing fires, whatever happens to the windows.
     Form->Control->SetBounds(0, 0, 250, 150);
     child->Control->SetBounds(0, 0, 70, 20);
-    FormWidget()->show();
+    Form->Control->SetVisible(true);
     Settle();
     EXPECT_EQ(Rec.Fired.size(), firedAtClose);
     child->Destroy();
@@ -94,13 +93,13 @@ TEST_F(MainFormTest, EscapeAtTheFormGivesNoKeyEvent27) {
     Form->Init();
     Form->StartForm();
     Settle();
-    FormWidget()->activateWindow();
-    FormWidget()->setFocus();
+    ASSERT_TRUE(kit::ShowAndActivate(Form->Control));
+    Form->Control->SetFocus();
     Settle();
     Rec.Fired.clear();
 
-    QTest::keyClick(FormWidget(), Qt::Key_Escape);
-    QTest::keyClick(FormWidget(), Qt::Key_A);
+    kit::KeyClick(Form->Control, plat::VK_ESCAPE);
+    kit::KeyClick(Form->Control, 'A');
     const std::vector<int32_t> downs = Rec.Ints(PKeyDown), ups = Rec.Ints(PKeyUp);
     EXPECT_EQ(std::count(downs.begin(), downs.end(), 27), 0);
     EXPECT_EQ(std::count(ups.begin(), ups.end(), 27), 0);
@@ -138,10 +137,10 @@ TEST_P(CloseQuery, AnAnswerOfOneKeepsTheWindowOpen) {
     Settle();
     Rec.Fired.clear();
 
-    FormWidget()->close();  // the user's close
+    Form->Control->Close();  // the user's close
     Settle();
     EXPECT_EQ(answer.Asked, c.Linked ? 1 : 0);
-    EXPECT_EQ(FormWidget()->isVisible(), c.StaysOpen);
+    EXPECT_EQ(Form->Control->Visible(), c.StaysOpen);
     EXPECT_EQ(EventsEnabled(), c.StaysOpen);
     if (c.StaysOpen) {
         EXPECT_TRUE(Rec.Fired.empty());  // fires nothing
@@ -165,14 +164,14 @@ TEST_F(MainFormTest, WindowStateTwoMaximizesAtTheFirstShowOnly) {
     EXPECT_TRUE(Form->FirstShowDone);
     EXPECT_TRUE(Form->Control->IsMaximized());
 
-    FormWidget()->showNormal();
+    kit::ShowNormal(Form->Control);
     Settle();
     ASSERT_FALSE(Form->Control->IsMaximized());
     Form->Control->Hide();
     Settle();
     Form->Control->SetVisible(true);
     Settle();
-    EXPECT_TRUE(FormWidget()->isVisible());
+    EXPECT_TRUE(Form->Control->Visible());
     EXPECT_FALSE(Form->Control->IsMaximized());
 }
 
@@ -180,9 +179,9 @@ TEST_F(MainFormTest, WindowStateZeroShowsANormalWindow) {
     Form->Init();
     Form->StartForm();
     Settle();
-    EXPECT_TRUE(FormWidget()->isVisible());
+    EXPECT_TRUE(Form->Control->Visible());
     EXPECT_FALSE(Form->Control->IsMaximized());
-    EXPECT_FALSE(FormWidget()->isMinimized());
+    EXPECT_FALSE(kit::IsMinimized(Form->Control));
 }
 
 TEST_F(MainFormTest, BorderStyleReplacesOnlyItsBitsAndIgnoresValuesAboveNine) {
@@ -201,10 +200,10 @@ TEST_F(MainFormTest, HiddenFormStaysHiddenUntilTheStart) {
     Form->Init();
     Settle();
     EXPECT_TRUE(Form->Visible);
-    EXPECT_FALSE(FormWidget()->isVisible());
+    EXPECT_FALSE(Form->Control->Visible());
     Form->StartForm();
     Settle();
-    EXPECT_TRUE(FormWidget()->isVisible());
+    EXPECT_TRUE(Form->Control->Visible());
 }
 
 // Regression: a form destroyed before the start left its start-up handler

@@ -5,10 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QTest>
-#include <QWidget>
-
 #include <string>
 #include <vector>
 
@@ -16,7 +12,7 @@
 #include "frame/Share.h"
 #include "platform/application.h"
 #include "platform/control.h"
-#include "platform/qt/access.h"
+#include "platform/testkit.h"
 #include "windows/Win.h"
 
 namespace wt {
@@ -26,14 +22,13 @@ using tsup::TFired;
 using tsup::TPanelWin;
 using tsup::TRecorder;
 
-inline QWidget* W(const TVexaWin& c) { return plat::qt::WidgetOf(c.Control); }
-inline QWidget* W(const plat::PControl* c) { return plat::qt::WidgetOf(c); }
+namespace kit = plat::testkit;
 
 // Lets queued window-system events (geometry, activation) arrive.
 inline void Settle() {
     for (int i = 0; i < 3; ++i) {
-        QApplication::processEvents();
-        QTest::qWait(5);
+        kit::ProcessEvents();
+        kit::Wait(5);
     }
 }
 

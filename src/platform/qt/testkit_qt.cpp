@@ -13,7 +13,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMetaObject>
+#include <QMouseEvent>
 #include <QPoint>
+#include <QWheelEvent>
 #include <QWidget>
 #include <QtGlobal>
 #include <QtTest/QTest>
@@ -70,6 +72,22 @@ bool ShowAndActivate(PControl* form) {
     return QTest::qWaitForWindowActive(w);
 }
 
+void ShowNormal(PControl* form) { Widget(form)->showNormal(); }
+
+bool IsMinimized(const PControl* form) { return Widget(form)->isMinimized(); }
+
+bool IsActive(const PControl* form) { return QApplication::activeWindow() == Widget(form); }
+
+bool IsTopMost(const PControl* form) { return Widget(form)->windowFlags().testFlag(Qt::WindowStaysOnTopHint); }
+
+int VisibleTopLevelCount() {
+    int n = 0;
+    for (QWidget* w : QApplication::topLevelWidgets()) n += w->isVisible() ? 1 : 0;
+    return n;
+}
+
+bool HasWindowIcon(const PControl* form) { return !Widget(form)->windowIcon().isNull(); }
+
 void ProcessEvents() { QApplication::processEvents(); }
 
 void Wait(int ms) { QTest::qWait(ms); }
@@ -87,7 +105,35 @@ TImage Grab(PControl* control) {
     return out;
 }
 
-void MouseMove(PControl* control, TPoint at) { QTest::mouseMove(Widget(control), At(at)); }
+namespace {
+Qt::MouseButtons QtButtons(uint32_t held) {
+    Qt::MouseButtons b;
+    if (held & MK_LBUTTON) b |= Qt::LeftButton;
+    if (held & MK_RBUTTON) b |= Qt::RightButton;
+    if (held & MK_MBUTTON) b |= Qt::MiddleButton;
+    return b;
+}
+}  // namespace
+
+void MouseMove(PControl* control, TPoint at, uint32_t shift, uint32_t held) {
+    QWidget* w = Widget(control);
+    if (shift == 0 && held == 0) {
+        QTest::mouseMove(w, At(at));
+        return;
+    }
+    // QTest's move carries neither modifiers nor buttons: the event is made here.
+    const QPointF local(At(at));
+    QMouseEvent move(QEvent::MouseMove, local, w->mapToGlobal(local), Qt::NoButton, QtButtons(held), Modifiers(shift));
+    QApplication::sendEvent(w, &move);
+}
+
+void MouseWheel(PControl* control, TPoint at, int delta, uint32_t shift) {
+    QWidget* w = Widget(control);
+    const QPointF local(At(at));
+    QWheelEvent wheel(local, w->mapToGlobal(local), QPoint(), QPoint(0, delta), QApplication::mouseButtons(),
+                      Modifiers(shift), Qt::NoScrollPhase, false);
+    QApplication::sendEvent(w, &wheel);
+}
 
 void MousePress(PControl* control, TButton button, TPoint at, uint32_t shift) {
     QTest::mousePress(Widget(control), QtButton(button), Modifiers(shift), At(at));

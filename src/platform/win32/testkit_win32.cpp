@@ -104,6 +104,14 @@ void SendMouse(PControl* control, UINT msg, TButton held, TPoint at, uint32_t sh
     SendMessageW(h, msg, MouseFlags(shift, held), Packed(ClientPoint(h, at)));
 }
 
+// The button of MouseFlags for a move: the one button flag in `held`.
+TButton HeldButton(uint32_t held) {
+    if (held & MK_LBUTTON) return MB_LEFT;
+    if (held & MK_RBUTTON) return MB_RIGHT;
+    if (held & MK_MBUTTON) return MB_MIDDLE;
+    return 0;
+}
+
 BOOL CALLBACK FindTracked(HWND h, LPARAM found) {
     PControl* c = win32::ControlOf(h);
     if (c && c->impl()->mouseInside) {
@@ -117,6 +125,37 @@ BOOL CALLBACK FindTrackedTop(HWND h, LPARAM found) {
     FindTracked(h, found);
     if (!*reinterpret_cast<bool*>(found)) EnumChildWindows(h, FindTracked, found);
     return *reinterpret_cast<bool*>(found) ? FALSE : TRUE;
+}
+
+struct TrackedSearch {
+    HWND Target = nullptr;
+    bool Found = false;
+};
+
+BOOL CALLBACK FindTrackedOther(HWND h, LPARAM p) {
+    auto* s = reinterpret_cast<TrackedSearch*>(p);
+    PControl* c = win32::ControlOf(h);
+    // The target and the windows that hold it still have the pointer.
+    if (c && c->impl()->mouseInside && h != s->Target && !IsChild(h, s->Target)) {
+        s->Found = true;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL CALLBACK FindTrackedOtherTop(HWND h, LPARAM p) {
+    auto* s = reinterpret_cast<TrackedSearch*>(p);
+    FindTrackedOther(h, p);
+    if (!s->Found) EnumChildWindows(h, FindTrackedOther, p);
+    return s->Found ? FALSE : TRUE;
+}
+
+// Whether a window of this thread other than `target` and its ancestors
+// still counts the pointer as inside it.
+bool TrackedOtherThan(HWND target) {
+    TrackedSearch s{target, false};
+    EnumThreadWindows(GetCurrentThreadId(), FindTrackedOtherTop, reinterpret_cast<LPARAM>(&s));
+    return s.Found;
 }
 
 // Whether a window of this thread still counts the pointer as inside it.
@@ -200,6 +239,45 @@ bool ShowAndActivate(PControl* form) {
     return PumpUntil([h] { return GetActiveWindow() == h; }, 5000);
 }
 
+void ShowNormal(PControl* form) {
+    if (HWND h = Hwnd(form)) ShowWindow(h, SW_RESTORE);
+    PApplication::ProcessMessages();
+}
+
+bool IsMinimized(const PControl* form) {
+    HWND h = Hwnd(form);
+    return h && IsIconic(h);
+}
+
+bool IsActive(const PControl* form) {
+    HWND h = Hwnd(form);
+    return h && GetActiveWindow() == h;
+}
+
+bool IsTopMost(const PControl* form) {
+    HWND h = Hwnd(form);
+    return h && (GetWindowLongPtrW(h, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
+}
+
+namespace {
+BOOL CALLBACK CountVisible(HWND h, LPARAM count) {
+    if (IsWindowVisible(h)) ++*reinterpret_cast<int*>(count);
+    return TRUE;
+}
+}  // namespace
+
+int VisibleTopLevelCount() {
+    int n = 0;
+    EnumThreadWindows(GetCurrentThreadId(), CountVisible, reinterpret_cast<LPARAM>(&n));
+    return n;
+}
+
+bool HasWindowIcon(const PControl* form) {
+    HWND h = Hwnd(form);
+    if (!h) return false;
+    return SendMessageW(h, WM_GETICON, ICON_BIG, 0) != 0 || SendMessageW(h, WM_GETICON, ICON_SMALL, 0) != 0;
+}
+
 void ProcessEvents() { PApplication::ProcessMessages(); }
 
 void Wait(int ms) {
@@ -248,8 +326,26 @@ TImage Grab(PControl* control) {
     return out;
 }
 
-void MouseMove(PControl* control, TPoint at) {
-    SendMouse(control, WM_MOUSEMOVE, 0, at, 0, 0);
+void MouseMove(PControl* control, TPoint at, uint32_t shift, uint32_t held) {
+    const TButton button = HeldButton(held);
+    SendMouse(control, WM_MOUSEMOVE, button, at, shift, button);
+    PApplication::ProcessMessages();
+    // A window the pointer has left learns of it from the system's mouse
+    // tracking a moment later; the move is complete once it has.
+    HWND h = Hwnd(control);
+    PumpUntil([h] { return !TrackedOtherThan(h); }, 3000);
+}
+
+void MouseWheel(PControl* control, TPoint at, int delta, uint32_t shift) {
+    // The wheel message goes to the focus window with the point in screen
+    // coordinates; the test aims it at the control itself.
+    HWND h = Hwnd(control);
+    if (!h) return;
+    const POINT screen = ScreenPoint(h, at);
+    SetCursorPos(int(screen.x), int(screen.y));
+    HeldKeys keys(shift, 0);
+    const WPARAM w = MouseFlags(shift, 0) | (WPARAM(uint16_t(int16_t(delta))) << 16);
+    SendMessageW(h, WM_MOUSEWHEEL, w, Packed(screen));
     PApplication::ProcessMessages();
 }
 

@@ -41,6 +41,9 @@
 #undef CreateWindow
 #undef GetProp
 #undef SetProp
+// The message-box flag of the same name would stand in for the platform's
+// right-button code (plat::MB_RIGHT) wherever the backend names it.
+#undef MB_RIGHT
 
 namespace plat::win32 {
 
