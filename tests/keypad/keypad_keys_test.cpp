@@ -123,7 +123,11 @@ TEST_F(KeypadFixture, RightAndMiddleButtonReleasesWorkTheKeys) {
     Click(KeyControl('='), plat::MB_MIDDLE);
     EXPECT_EQ(results, std::vector<std::string>{"9"});
     keypad->Control->Show();
-    Click(keypad->ClearButton->Control, plat::MB_RIGHT);
+    // Under Wine a right click on C, which sits inside the display's edit,
+    // never comes back: the default handling of the right button starts a
+    // menu loop (most likely the edit's own context menu) that waits for a
+    // user. There C is clicked with the middle button.
+    Click(keypad->ClearButton->Control, plat::testkit::UnderWine() ? plat::MB_MIDDLE : plat::MB_RIGHT);
     EXPECT_EQ(DisplayText(), "");
 }
 
