@@ -49,6 +49,18 @@ finish() {
 }
 trap finish EXIT
 
+# Starts the calculator and sets pid and win, its main window.
+start_main_window() {
+  "$wine_run" "$exe" >/dev/null 2>&1 &
+  pid=$!
+  win=$(wait_window "Ormic v1.0 demo")
+  [ -n "$win" ] || { echo "no main window"; exit 1; }
+  sleep 1
+}
+
+# click X Y: a left click at a point of the main window.
+click() { xdotool mousemove --window "$win" "$1" "$2" click 1; sleep 0.25; }
+
 # count PNG LEFT TOP WIDTH HEIGHT CONDITION: the pixels of the box for
 # which the awk CONDITION on r, g, b (0..255) holds.
 count() {
@@ -59,12 +71,7 @@ count() {
 case "$check" in
   look)
     command -v convert >/dev/null || { echo "convert is needed (scripts/build-windows.sh installs it)"; exit 2; }
-    "$wine_run" "$exe" >/dev/null 2>&1 &
-    pid=$!
-    win=$(wait_window "Ormic v1.0 demo")
-    [ -n "$win" ] || { echo "no main window"; exit 1; }
-    sleep 1
-    click() { xdotool mousemove --window "$win" "$1" "$2" click 1; sleep 0.25; }
+    start_main_window
     # The geometry of the assembly (tests/editfield/assembly_geometry.h):
     # Edit1's icon, then the keys 1, + and 2 of the keypad under it, whose
     # rows lie 21 apart from 29 below its top, keys 22 apart from 4 in.
@@ -106,14 +113,9 @@ case "$check" in
     exit "$failed"
     ;;
   paste)
-    "$wine_run" "$exe" >/dev/null 2>&1 &
-    pid=$!
-    win=$(wait_window "Ormic v1.0 demo")
-    [ -n "$win" ] || { echo "no main window"; exit 1; }
-    sleep 1
+    start_main_window
     # Edit1's text, left of its icon button (tests/editfield/assembly_geometry.h).
-    xdotool mousemove --window "$win" 70 35 click 1
-    sleep 0.25
+    click 70 35
     failed=0
     # PASTED|EXPECTED: the field after a paste of PASTED over its whole text
     # (one case groups with a thin and a no-break space).
@@ -137,12 +139,7 @@ CASES
     exit "$failed"
     ;;
   roundtrip)
-    "$wine_run" "$exe" >/dev/null 2>&1 &
-    pid=$!
-    win=$(wait_window "Ormic v1.0 demo")
-    [ -n "$win" ] || { echo "no main window"; exit 1; }
-    sleep 1
-    click() { xdotool mousemove --window "$win" "$1" "$2" click 1; sleep 0.25; }
+    start_main_window
     # The geometry of the assembly (tests/editfield/assembly_geometry.h):
     # Edit1's panel at (30, 10), its icon at +96,+25; its keypad 140 wide
     # under the panel, keys (140 - 16) / 6 = 20 wide in rows 21 apart.
