@@ -17,6 +17,16 @@ struct Hold {
     ~Hold() { d->LeaveDispatch(); }
 };
 
+// A message for the raw handler alone: true, with its result, when the
+// handler took it or the control died in it.
+bool RawOnly(PControl::Impl* d, UINT msg, WPARAM w, LPARAM l, LRESULT& out) {
+    TMessage m{msg, w, l};
+    intptr_t result = 0;
+    if (!d->Dispatch(m, result) && !d->dead) return false;
+    out = result;
+    return true;
+}
+
 uint32_t ShiftNow() {
     uint32_t s = 0;
     if (GetKeyState(VK_SHIFT) < 0) s |= MK_SHIFT;
@@ -264,15 +274,7 @@ bool Common(PControl::Impl* d, HWND h, UINT msg, WPARAM w, LPARAM l, LRESULT& ou
             out = 0;
             return true;
         }
-        case WM_SYSCOMMAND: {
-            TMessage m{WM_SYSCOMMAND, w, l};
-            intptr_t result = 0;
-            if (d->Dispatch(m, result) || d->dead) {
-                out = result;
-                return true;
-            }
-            return false;
-        }
+        case WM_SYSCOMMAND: return RawOnly(d, msg, w, l, out);
         case WM_SETCURSOR:
             if (d->cursorId && LOWORD(l) == HTCLIENT) {
                 SetCursor(LoadCursorW(nullptr, MAKEINTRESOURCEW(d->cursorId)));
@@ -313,15 +315,8 @@ bool Common(PControl::Impl* d, HWND h, UINT msg, WPARAM w, LPARAM l, LRESULT& ou
         }
         default: break;
     }
-    if (msg >= WM_USER && msg < 0xC000) {
-        // Private messages go to the raw handler as they are.
-        TMessage m{msg, w, l};
-        intptr_t result = 0;
-        if (d->Dispatch(m, result) || d->dead) {
-            out = result;
-            return true;
-        }
-    }
+    // Private messages go to the raw handler as they are.
+    if (msg >= WM_USER && msg < 0xC000) return RawOnly(d, msg, w, l, out);
     return false;
 }
 
