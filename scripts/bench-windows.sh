@@ -74,6 +74,16 @@ median_of_runs() {  # LOG...
     }' "$@"
 }
 
+# report KIND QT_NOTE: the medians of KIND's runs, the Qt build's first.
+report() {
+  echo "Qt build (build/)$2:"
+  median_of_runs "$logs"/"$1"-qt-*.log
+  for target in $targets; do
+    echo "build-$target under Wine:"
+    median_of_runs "$logs"/"$1"-"$target"-*.log
+  done
+}
+
 echo "== start-up to the first painted window, $runs runs of 15 rounds"
 for run in $(seq "$runs"); do
   "$qt/bench/startup_bench" --runs 15 >"$logs/startup-qt-$run.log" 2>&1
@@ -81,12 +91,7 @@ for run in $(seq "$runs"); do
     "$qt/bench/startup_bench" --runs 15 --wine "$root/build-$target" >"$logs/startup-$target-$run.log" 2>&1
   done
 done
-echo "Qt build (build/):"
-median_of_runs "$logs"/startup-qt-*.log
-for target in $targets; do
-  echo "build-$target under Wine:"
-  median_of_runs "$logs"/startup-"$target"-*.log
-done
+report startup ""
 
 echo "== full repaint of the keypad grid through the message loop, $runs runs of 21 rounds of 10 repaints"
 for run in $(seq "$runs"); do
@@ -100,10 +105,5 @@ for run in $(seq "$runs"); do
       >"$logs/repaint-$target-$run.log" 2>&1
   done
 done
-echo "Qt build (build/), on Xvfb:"
-median_of_runs "$logs"/repaint-qt-*.log
-for target in $targets; do
-  echo "build-$target under Wine:"
-  median_of_runs "$logs"/repaint-"$target"-*.log
-done
+report repaint ", on Xvfb"
 echo "Logs in $logs"
