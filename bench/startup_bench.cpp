@@ -15,8 +15,11 @@
 // the rounds and ormic's ratios against both peers: the ratio of the
 // medians, and the median of the ratios within a round.
 //
-//   startup_bench [--runs N] [--also PATH]... [--wine BUILD_DIR] [Google Benchmark flags]
+//   startup_bench [--runs N] [--also PATH]... [--wine BUILD_DIR] [--maps DIR] [Google Benchmark flags]
 //
+// --maps keeps, for every launch, the process's memory map with the resident
+// size of each mapping at the moment its memory is read
+// (DIR/NAME.ROUND.smaps), to tell where a difference in memory lies.
 // --also adds another build of the program (an older one, say) to the rounds.
 // --wine measures a Windows build instead: BUILD_DIR's ormic.exe, its peers
 // (plain Win32 programs: an empty window and one with a text label) and its
@@ -55,6 +58,8 @@ Display* TheDisplay = nullptr;
 // How long a launch may take to paint its window: Wine's first start in a
 // prefix brings up its system processes, which takes seconds.
 std::chrono::seconds LaunchDeadline{15};
+// --maps: where each launch's memory map is kept; empty keeps none.
+std::string MapsDir;
 
 struct Sample {
     double Ms = 0;
@@ -79,6 +84,13 @@ double RssMiB(pid_t pid) {
         if (line.rfind("VmRSS:", 0) == 0) return std::atof(line.c_str() + 6) / 1024.0;
     }
     return 0;
+}
+
+// Copies the process's memory map, with each mapping's resident size.
+void KeepMaps(pid_t pid, const std::string& path) {
+    std::ifstream from("/proc/" + std::to_string(pid) + "/smaps");
+    std::ofstream to(path + ".smaps");
+    to << from.rdbuf();
 }
 
 // Waits up to `timeoutMs` for a process that is not our child to end.
@@ -141,6 +153,7 @@ std::optional<Sample> Launch(const Program& p, long colour, long* seen = nullptr
                 Sample s;
                 s.Ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
                 s.RssMiB = RssMiB(owner);
+                if (!MapsDir.empty()) KeepMaps(owner, MapsDir + "/" + p.Name + "." + std::to_string(p.Samples.size()));
                 Stop(pid, window, owner);
                 return s;
             }
@@ -267,6 +280,8 @@ int main(int argc, char** argv) {
             others.emplace_back(argv[++i]);
         } else if (std::strcmp(argv[i], "--wine") == 0 && i + 1 < argc) {
             wineBuild = argv[++i];
+        } else if (std::strcmp(argv[i], "--maps") == 0 && i + 1 < argc) {
+            MapsDir = argv[++i];
         } else {
             args.push_back(argv[i]);
         }

@@ -4,12 +4,12 @@
 // they show the 16-pixel one as before.
 #include <QIcon>
 #include <QImage>
-#include <QPushButton>
 
 #include "assembly_fixture.h"
 #include "editfield/IconMemory.h"
 #include "platform/image.h"
 #include "platform/qt/access.h"
+#include "platform/qt/push_button_qt.h"
 
 namespace {
 
@@ -58,7 +58,7 @@ const TDensity Densities[] = {{1.0, "BITMAP0"}, {1.5, "CALCULATOR_24"}, {2.0, "C
 TEST_F(IconDensity, TheIconHoldsADrawingForEachDensity) {
     Start();
     for (TVexaEditEx* field : fields) {
-        auto* button = static_cast<QPushButton*>(W(field->IconButton));
+        auto* button = static_cast<plat::qt::PushButton*>(W(field->IconButton));
         EXPECT_EQ(button->iconSize(), QSize(16, 16));
         for (const TDensity& d : Densities) {
             SCOPED_TRACE(d.Resource);

@@ -59,9 +59,9 @@ namespace {
 
 // The interface of a control that the toolkit has no class of its own for
 // (panels, forms, paint boxes, drawn buttons): its role follows the
-// control's role setting and its press action runs OnAccessPress. Edits,
-// labels and push buttons keep the toolkit's own interfaces, which read the
-// name and description set on the widget.
+// control's role setting and its press action runs OnAccessPress. Edits and
+// labels keep the toolkit's own interfaces, which read the name and
+// description set on the widget; push buttons have the one below.
 class ControlAccessible : public QAccessibleWidget {
 public:
     explicit ControlAccessible(QWidget* w) : QAccessibleWidget(w) {}
@@ -99,14 +99,46 @@ private:
     }
 };
 
+// A push button: the button role, its name (else its caption), pressed
+// while held, and a press action that clicks it.
+class PushButtonAccessible : public QAccessibleWidget {
+public:
+    explicit PushButtonAccessible(QWidget* w) : QAccessibleWidget(w, QAccessible::Button) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return QString(Button()->text()).remove(u'&');
+        return QAccessibleWidget::text(t);
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.pressed = Button()->isDown();
+        return s;
+    }
+
+    QStringList actionNames() const override { return QStringList(pressAction()) + QAccessibleWidget::actionNames(); }
+
+    void doAction(const QString& name) override {
+        if (name != pressAction()) {
+            QAccessibleWidget::doAction(name);
+            return;
+        }
+        if (PControl* c = ControlOf(widget()); c && c->impl()->Alive() && c->Enabled()) c->Click();
+    }
+
+private:
+    PushButton* Button() const { return static_cast<PushButton*>(widget()); }
+};
+
 QAccessibleInterface* ControlFactory(const QString&, QObject* object) {
     auto* w = qobject_cast<QWidget*>(object);
     PControl* c = w ? ControlOf(w) : nullptr;
     if (!c) return nullptr;
     switch (c->Kind()) {
         case TControlKind::Edit:
-        case TControlKind::Label:
-        case TControlKind::Button: return nullptr;  // the toolkit's own
+        case TControlKind::Label: return nullptr;  // the toolkit's own
+        case TControlKind::Button: return new PushButtonAccessible(w);
         default: return new ControlAccessible(w);
     }
 }

@@ -13,13 +13,13 @@
 #include <QLineEdit>
 #include <QPaintEvent>
 #include <QPointer>
-#include <QPushButton>
 #include <QWidget>
 
 #include "platform/canvas.h"
 #include "platform/control.h"
 #include "platform/control_core.h"
 #include "platform/image.h"
+#include "platform/qt/push_button_qt.h"
 
 namespace plat::qt {
 
@@ -67,7 +67,7 @@ protected:
 
 using PlainWidget = ControlWidget<QWidget>;
 using EditWidget = ControlWidget<QLineEdit>;
-using ButtonWidget = ControlWidget<QPushButton>;
+using ButtonWidget = ControlWidget<PushButton>;
 // A label is a QLabel so that the toolkit's accessibility finds the edit it
 // names (its buddy); the program paints it itself.
 using LabelWidget = ControlWidget<QLabel>;

@@ -7,7 +7,6 @@
 #include <QIcon>
 #include <QLineEdit>
 #include <QPixmap>
-#include <QPushButton>
 #include <QValidator>
 #include <QWindow>
 
@@ -90,7 +89,7 @@ void PControl::SetIconOnly(bool on) {
     Impl* d = impl_.get();
     d->iconOnly = on;
     if (d->kind == TControlKind::Button)
-        static_cast<QPushButton*>(d->widget)->setText(on ? QString() : ToQString(d->text));
+        static_cast<qt::PushButton*>(d->widget)->setText(on ? QString() : ToQString(d->text));
 }
 
 void PControl::SetIcon(const PImage* icon) { SetIcon(icon, {}); }
@@ -102,7 +101,7 @@ void PControl::SetIcon(const PImage* icon, const std::vector<PImage>& larger) {
     else
         d->icon.reset();
     if (d->kind != TControlKind::Button) return;
-    auto* b = static_cast<QPushButton*>(d->widget);
+    auto* b = static_cast<qt::PushButton*>(d->widget);
     if (d->icon) {
         // The toolkit picks the pixmap whose size suits the screen's pixel
         // density: 16 pixels at 1, 24 at 1.5, 32 at 2.

@@ -116,11 +116,11 @@ PControl* PControl::Impl::Create(TControlKind kind, PControl* parent, const std:
             auto* b = new qt::ButtonWidget(pw);
             d->widget = b;
             d->link = b;
-            QObject::connect(b, &QPushButton::clicked, b, [c]() {
+            b->Clicked = [c]() {
                 if (c->impl()->dead || !c->OnClick) return;
                 qt::DispatchScope scope;
                 c->OnClick(c);
-            });
+            };
             break;
         }
         case TControlKind::Label: {
@@ -279,7 +279,7 @@ void PControl::SetText(const std::string& text) {
             return;
         }
         case TControlKind::Button:
-            if (!d->iconOnly) static_cast<QPushButton*>(d->widget)->setText(ToQString(text));
+            if (!d->iconOnly) static_cast<qt::PushButton*>(d->widget)->setText(ToQString(text));
             break;
         case TControlKind::Form: d->widget->setWindowTitle(ToQString(text)); break;
         case TControlKind::Label: static_cast<QLabel*>(d->widget)->setText(ToQString(text)); break;

@@ -4,7 +4,6 @@
 // picture under a child.
 #include <QLineEdit>
 #include <QPainter>
-#include <QPushButton>
 
 #include "platform/application.h"
 #include "platform/qt/canvas_qt.h"

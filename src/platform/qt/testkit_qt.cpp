@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The test kit over Qt: QTest's window waits and input, and QWidget::grab
 // for the pixels.
-#include <QAbstractButton>
 #include <QApplication>
 #include <QByteArray>
 #include <QClipboard>
@@ -24,6 +23,7 @@
 #include "platform/control.h"
 #include "platform/qt/access.h"
 #include "platform/qt/input_qt.h"
+#include "platform/qt/push_button_qt.h"
 #include "platform/qt/text_qt.h"
 #include "platform/testkit.h"
 
@@ -227,7 +227,7 @@ void ReplaceSelection(PControl* edit, const std::string& text) {
 std::string ShownText(const PControl* control) {
     QWidget* w = Widget(control);
     if (auto* e = qobject_cast<QLineEdit*>(w)) return qt::FromQString(e->text());
-    if (auto* b = qobject_cast<QAbstractButton*>(w)) return qt::FromQString(b->text());
+    if (auto* b = dynamic_cast<qt::PushButton*>(w)) return qt::FromQString(b->text());
     if (auto* l = qobject_cast<QLabel*>(w)) return qt::FromQString(l->text());
     return qt::FromQString(w->windowTitle());
 }
