@@ -75,8 +75,10 @@ INSTANTIATE_TEST_SUITE_P(
                       TClickCase{"focus_lost_while_held", {S::Press, S::FocusAway, S::Release}, 0}),
     [](const ::testing::TestParamInfo<TClickCase>& info) { return std::string(info.param.Name); });
 
-// Held by the mouse it shows pressed; released, it shows as before.
+// Held by the mouse it shows pressed; released, it shows as before (with the
+// focus, which a click gives it, from the start).
 TEST_F(ButtonTest, ShowsPressedWhileHeld) {
+    button->SetFocus();
     testkit::MouseMove(button, testkit::Centre(button));
     testkit::ProcessEvents();
     const testkit::TImage up = testkit::Grab(button);
