@@ -16,7 +16,6 @@
 #include "frame/hooks.h"
 #include "hints/vexaHintManager.h"
 #include "platform/application.h"
-#include "platform/display.h"
 #include "windows/Win.h"
 
 int RunProgram(int argc, char** argv) {
@@ -24,12 +23,11 @@ int RunProgram(int argc, char** argv) {
     if (argc > 1) {
         if (const std::optional<int> code = AnswerInfoOption(argv[1], stdout)) return *code;
     }
-    // Without a window system to start on, say so and end before anything
-    // of the toolkit exists (it would abort).
-    if (const std::string problem = plat::DisplayProblem(argc, argv); !problem.empty()) {
+    // Without a window system to start on, the start says so in one line
+    // and ends with exit code 1 (the toolkit would abort).
+    plat::PApplication::OnStartProblem = [](const std::string& problem) {
         std::fprintf(stderr, "ormic: %s\n", problem.c_str());
-        return 1;
-    }
+    };
     plat::PApplication::SetIdentity(std::string(ProgramName), std::string(ProgramVersion),
                                     std::string(ProgramDesktopEntry));
 

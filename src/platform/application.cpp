@@ -8,6 +8,7 @@
 namespace plat {
 
 std::function<void()> PApplication::OnIdle;
+std::function<void(const std::string&)> PApplication::OnStartProblem;
 
 TAppState& AppState() {
     static TAppState s;

@@ -21,6 +21,11 @@ public:
     // hook, the frame's screen and owner hooks). Safe to call again: later
     // calls do nothing. argc/argv may be absent.
     static void Initialize(int argc = 0, char** argv = nullptr);
+    // Told, in one line without the program's name, why the window system
+    // cannot start (no display, no such platform; see DisplayProblem) when
+    // Initialize finds it so; the process then ends with exit code 1, as the
+    // toolkit cannot go on. Unset, the toolkit reports and aborts itself.
+    static std::function<void(const std::string& problem)> OnStartProblem;
     static bool Initialized();
 
     // The arguments of the latest Initialize call, program name first, less

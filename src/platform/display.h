@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
-// Whether the window system the program would start on is there, asked
-// before the application object exists, so that a missing or wrong display
-// is reported in one line instead of ending in an abort inside the toolkit.
+// Why the window system the program would start on is not there: asked
+// when the toolkit's start fails (PApplication::OnStartProblem), so that a
+// missing or wrong display is reported in one line instead of ending in an
+// abort inside the toolkit.
 #pragma once
 
 #include <string>

@@ -20,6 +20,7 @@
 #include "platform/application.h"
 #include "platform/application_state.h"
 #include "platform/qt/access.h"
+#include "platform/qt/start_watch_qt.h"
 #include "platform/qt/text_qt.h"
 
 namespace plat {
@@ -127,7 +128,8 @@ void PApplication::Initialize(int argc, char** argv) {
         mallopt(M_ARENA_MAX, 1);
 #endif
         static FontWarmUp warmUp;
-        q.app = new QApplication(q.argc, q.argv.data());
+        q.app = qt::MakeWatched([&q] { return new QApplication(q.argc, q.argv.data()); }, argc, argv,
+                                PApplication::OnStartProblem);
         warmUp.Join();
 #if defined(__GLIBC__)
         malloc_trim(0);
