@@ -35,6 +35,12 @@ command line exactly as the keypad does.")
 # brings the X11 platform plugin). What is loaded at run time it cannot see:
 # the Wayland platform plugin, and a font to draw the text with.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# dpkg-shlibdeps goes by the symbols a program uses; a program linked with
+# packed relative relocations also needs a C library that reads them, which
+# it tells by a version of its own (GLIBC_ABI_DT_RELR, glibc 2.36).
+if(ORMIC_LINKER_PACKS_RELOCATIONS)
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "libc6 (>= 2.36)")
+endif()
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, fonts-dejavu-core")
 # What dh_compress and dh_installdocs do for a Debian package: compressed
 # manual pages, the copyright file in Debian's format, the Debian changelog.
