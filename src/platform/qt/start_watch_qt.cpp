@@ -32,7 +32,10 @@ struct THeldMessage {
 // One per process, outliving every start: the toolkit's own threads may
 // still be on their way into Hold when a start is done.
 struct TWatch {
-    std::mutex Lock;  // messages may come from the toolkit's own threads
+    // Messages may come from the toolkit's own threads, and again from the
+    // same thread while DisplayProblem looks for the problem of a failed
+    // start (held then, like the rest).
+    std::recursive_mutex Lock;
     bool Active = false;
     std::vector<THeldMessage> Held;
     QtMessageHandler Previous = nullptr;
