@@ -2,8 +2,10 @@
 // The watch over the toolkit's start: what is said while the application
 // object is made is held back, and handed on in order to the handler that
 // was there before once the making is done; after it, messages go straight
-// to that handler. (A start that fails is the program's own test: one line
-// and exit code 1 for each way of having no display.)
+// to that handler. A start that fails is told its problem in one line and
+// ends with exit code 1 (each way of having no display is the program's own
+// test).
+#include <cstdio>
 #include <string>
 #include <utility>
 #include <vector>
@@ -50,6 +52,29 @@ TEST(StartWatch, HoldsWhatTheStartSaysAndHandsItOnInOrder) {
                                                               {QtCriticalMsg, "default: third"},
                                                               {QtWarningMsg, "default: after"}};
     EXPECT_EQ(seen, expected);
+}
+
+// The toolkit's fatal message ends a start that cannot go on: the problem is
+// told, the messages held until then stay unsaid, and the process ends with
+// exit code 1. "begin" marks where the start's own output begins.
+TEST(StartWatchDeathTest, AFailedStartIsToldItsProblemAndEnds) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    char program[] = "ormic";
+    char option[] = "-platform";
+    char platform[] = "nosuch";
+    char* argv[] = {program, option, platform, nullptr};
+    EXPECT_EXIT(
+        {
+            std::fputs("begin\n", stderr);
+            MakeWatched(
+                [] {
+                    qWarning("held, never said");
+                    qFatal("the toolkit cannot start");
+                    return nullptr;
+                },
+                3, argv, [](const std::string& problem) { std::fprintf(stderr, "told: %s\n", problem.c_str()); });
+        },
+        testing::ExitedWithCode(1), "begin\ntold: there is no window platform \"nosuch\" [^\n]*\n$");
 }
 
 }  // namespace

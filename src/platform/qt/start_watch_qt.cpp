@@ -32,9 +32,11 @@ struct THeldMessage {
 // One per process, outliving every start: the toolkit's own threads may
 // still be on their way into Hold when a start is done.
 struct TWatch {
-    // Messages may come from the toolkit's own threads, and again from the
-    // same thread while DisplayProblem looks for the problem of a failed
-    // start (held then, like the rest).
+    // Messages may come from the toolkit's own threads. The toolkit prints a
+    // message said inside a handler (while DisplayProblem looks for the
+    // problem, say) straight to standard error instead of calling the
+    // handler again; the lock is recursive all the same, so that a handler
+    // reached on the same thread another way cannot wait for itself.
     std::recursive_mutex Lock;
     bool Active = false;
     std::vector<THeldMessage> Held;
