@@ -5,8 +5,15 @@
 # AT-SPI tree (tools/atspi_tree.py). Installs what it needs besides the
 # project's own packages (the D-Bus session, at-spi2-core, pyatspi; the
 # tree is read with the system's Python, which pyatspi is installed for).
+#
+#   bash scripts/atspi-dump.sh
+#
+# Environment: ORMIC_BUILD_DIR (build/ by default), ORMIC_JOBS (parallel
+# build jobs).
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
+source "$(dirname "$0")/preset.sh"
+ormic_no_args "$0" "usage: $0 [--help]" "$@"
+root=$ormic_root
 bash "$root/scripts/setup.sh" dbus-daemon dbus-bin at-spi2-core python3-pyatspi
 
 bash "$root/scripts/build.sh"

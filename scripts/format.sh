@@ -3,8 +3,27 @@
 # Keeps the C++ sources in the house format (.clang-format).
 #   bash scripts/format.sh           rewrites every file that is off the format
 #   bash scripts/format.sh --check   lists those files and fails, changing nothing
+# Uses clang-format 14 (installed by scripts/setup.sh when missing).
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
+source "$(dirname "$0")/preset.sh"
+check=0
+case "${1-}" in
+  -h | --help)
+    ormic_help "$0"
+    exit 0
+    ;;
+  --check) check=1 ;;
+  "") ;;
+  *)
+    echo "usage: $0 [--help] [--check]" >&2
+    exit 2
+    ;;
+esac
+if [ $# -gt 1 ]; then
+  echo "usage: $0 [--help] [--check]" >&2
+  exit 2
+fi
+root=$ormic_root
 cd "$root"
 formatter=$(command -v clang-format-14 || command -v clang-format || true)
 if [ -z "$formatter" ]; then
@@ -12,7 +31,7 @@ if [ -z "$formatter" ]; then
   formatter=$(command -v clang-format-14 || command -v clang-format)
 fi
 mapfile -t files < <(git ls-files '*.cpp' '*.h' '*.c')
-if [ "${1:-}" = "--check" ]; then
+if [ "$check" = 1 ]; then
   bad=()
   for f in "${files[@]}"; do
     if ! "$formatter" --dry-run --Werror "$f" >/dev/null 2>&1; then bad+=("$f"); fi

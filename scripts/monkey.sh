@@ -7,8 +7,29 @@
 # seed 15 (app_monkey); this runs longer ones or other seeds.
 #
 #   bash scripts/monkey.sh [EVENTS [SEED]]     (default 20000 events, seed 15)
+#
+# Environment: ORMIC_BUILD_DIR (build/ by default), ORMIC_JOBS (parallel
+# build jobs).
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
+source "$(dirname "$0")/preset.sh"
+usage="usage: $0 [--help] [EVENTS [SEED]]"
+case "${1-}" in
+  -h | --help)
+    ormic_help "$0"
+    exit 0
+    ;;
+esac
+if [ $# -gt 2 ]; then
+  echo "$usage" >&2
+  exit 2
+fi
+for number in "$@"; do
+  if ! [[ "$number" =~ ^[0-9]+$ ]]; then
+    echo "$usage" >&2
+    exit 2
+  fi
+done
+root=$ormic_root
 build=${ORMIC_BUILD_DIR:-$root/build}
 bash "$root/scripts/setup.sh"
 bash "$root/scripts/build.sh" >/dev/null

@@ -1,15 +1,19 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # The whole program (Qt included) as a Release build with clang 14 and
-# -Werror in build-release-clang/ (or $ORMIC_RELEASE_CLANG_DIR), with its
-# tests: proves the optimised build warning-free and working with the second
-# compiler, as a plain Release configure is what a packager runs.
+# -Werror in build-release-clang/, with its tests (CMake preset
+# "release-clang"): proves the optimised build warning-free and working with
+# the second compiler, as a plain Release configure is what a packager runs.
+#
+#   bash scripts/release-clang.sh
+#
+# Environment: ORMIC_RELEASE_CLANG_DIR (the build folder instead of
+# build-release-clang/), ORMIC_JOBS (parallel build jobs and tests).
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
-build=${ORMIC_RELEASE_CLANG_DIR:-$root/build-release-clang}
-jobs=${ORMIC_JOBS:-$(nproc)}
-bash "$root/scripts/setup.sh"
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=clang++-14 \
-  -DORMIC_WERROR=ON -DORMIC_BENCH=ON >/dev/null
-cmake --build "$build" --parallel "$jobs"
-QT_QPA_PLATFORM=offscreen ctest --test-dir "$build" --output-on-failure --parallel "$jobs" --timeout 600
+source "$(dirname "$0")/preset.sh"
+ormic_no_args "$0" "usage: $0 [--help]" "$@"
+build=${ORMIC_RELEASE_CLANG_DIR:-$ormic_root/build-release-clang}
+bash "$ormic_root/scripts/setup.sh"
+ormic_configure release-clang "$build"
+ormic_build release-clang "$build"
+ormic_test release-clang "$build"

@@ -1,14 +1,21 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Builds the layers that need no window system with AddressSanitizer and
-# UndefinedBehaviorSanitizer and runs their tests.
+# UndefinedBehaviorSanitizer (a Debug build) into build-sanitize/ and runs
+# their tests (CMake preset "sanitize").
+#
+#   bash scripts/sanitize.sh
+#
+# Environment: ORMIC_SANITIZE_BUILD_DIR (the build folder instead of
+# build-sanitize/), ORMIC_JOBS (parallel build jobs and tests),
+# ORMIC_ORACLE_DIVISOR (the conversion oracles and the function sweep check
+# one in this many of their random samples; 10 by default, as this build is
+# slow).
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
-build=$root/build-sanitize
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORMIC_WERROR=ON \
-  -DORMIC_GUI=OFF -DORMIC_BENCH=OFF -DORMIC_SANITIZE=ON >/dev/null
-cmake --build "$build" --parallel "${ORMIC_JOBS:-$(nproc)}"
-# The conversion oracles and the function sweep check a tenth of their random
-# samples in this slow build.
-ORMIC_ORACLE_DIVISOR=${ORMIC_ORACLE_DIVISOR:-10} ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-  ctest --test-dir "$build" --output-on-failure --parallel "${ORMIC_JOBS:-$(nproc)}" --timeout 600
+source "$(dirname "$0")/preset.sh"
+ormic_no_args "$0" "usage: $0 [--help]" "$@"
+build=${ORMIC_SANITIZE_BUILD_DIR:-$ormic_root/build-sanitize}
+bash "$ormic_root/scripts/setup.sh"
+ormic_configure sanitize "$build"
+ormic_build sanitize "$build"
+ORMIC_ORACLE_DIVISOR=${ORMIC_ORACLE_DIVISOR:-10} ormic_test sanitize "$build"

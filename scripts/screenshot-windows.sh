@@ -10,7 +10,22 @@
 # the display's text is missing. Builds the 64-bit program first when it is
 # not there (scripts/build-windows.sh).
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
+source "$(dirname "$0")/preset.sh"
+case "${1-}" in
+  -h | --help)
+    ormic_help "$0"
+    exit 0
+    ;;
+  -*)
+    echo "usage: $0 [--help] [OUT.png]" >&2
+    exit 2
+    ;;
+esac
+if [ $# -gt 1 ]; then
+  echo "usage: $0 [--help] [OUT.png]" >&2
+  exit 2
+fi
+root=$ormic_root
 out=${1:-$root/docs/screenshot-windows.png}
 mkdir -p "$(dirname "$out")"
 out=$(cd "$(dirname "$out")" && pwd)/$(basename "$out")

@@ -8,7 +8,8 @@
 # manager would. Exits with the program's code.
 #
 # The work inside the display is the "--steps" part below; it runs while the
-# window is open, with $ORMIC_WINDOW holding the window's id.
+# window is open, with $ORMIC_WINDOW holding the window's id. ORMIC_XDRIVE
+# names the X driver (tests/app/ormic_xdrive of PROGRAM's build by default).
 set -euo pipefail
 
 if [ "${1:-}" = "--steps" ]; then
@@ -33,8 +34,15 @@ if [ "${1:-}" = "--steps" ]; then
   exit 0
 fi
 
-if [ $# -ne 2 ]; then
-  echo "usage: $0 PROGRAM OUT.png" >&2
+case "${1-}" in
+  -h | --help)
+    source "$(dirname "$0")/preset.sh"
+    ormic_help "$0"
+    exit 0
+    ;;
+esac
+if [ $# -ne 2 ] || [[ "$1" == -* ]]; then
+  echo "usage: $0 [--help] PROGRAM OUT.png" >&2
   exit 2
 fi
 program=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")

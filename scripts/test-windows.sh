@@ -3,12 +3,21 @@
 # Builds the Windows programs (scripts/build-windows.sh) and runs their tests
 # under Wine on a private X server: CTest in build-win64/ and build-win32/,
 # then ormic-eval.exe against the host's ormic-eval on the committed
-# evaluator corpus, byte for byte. With ORMIC_WINE32=0 the 32-bit build is
-# only built, not run.
+# evaluator corpus, byte for byte. The tests are the CMake test presets
+# "windows-x86_64" and "windows-i686" (a failed test gets one more run).
+#
+#   bash scripts/test-windows.sh [-DVAR=VALUE | -UVAR ...]
+#                                the settings go to every configure
+#
+# Environment: ORMIC_WINDOWS_TARGETS ("win64 win32" by default), ORMIC_JOBS
+# (parallel build jobs and tests), ORMIC_WINE32=0 (the 32-bit build is only
+# built, not run; the machine's architectures are left alone).
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
+source "$(dirname "$0")/preset.sh"
+ormic_cmake_args "$0" "usage: $0 [--help] [-DVAR=VALUE | -UVAR ...]" "$@"
+root=$ormic_root
 bash "$root/scripts/build-windows.sh" "$@"
-jobs=${ORMIC_JOBS:-$(nproc)}
+jobs=$ormic_jobs
 targets=${ORMIC_WINDOWS_TARGETS:-win64 win32}
 if [ "${ORMIC_WINE32:-1}" = 0 ]; then
   targets=${targets//win32/}
@@ -27,6 +36,7 @@ for kind in lf crlf; do
 done
 
 for target in $targets; do
+  preset=$(ormic_windows_preset "$target")
   build="$root/build-$target"
   export WINEPREFIX="$build/wineprefix" WINEDEBUG=-all
   # One Wine server for the whole run instead of one per test program. A
@@ -41,8 +51,8 @@ for target in $targets; do
   # The first program (and with it Wine's desktop) starts on the X server.
   xvfb-run -a -s "-screen 0 1280x1024x24" bash -c \
     '"$1/wine-run.sh" cmd /c exit 0 >/dev/null 2>&1 || true
-    exec ctest --test-dir "$1" --output-on-failure --parallel "$2" --timeout 600 --repeat until-pass:2' \
-    _ "$build" "$jobs"
+    cd "$3" && exec ctest --preset "$4" --test-dir "$1" --parallel "$2"' \
+    _ "$build" "$jobs" "$root" "$preset"
 
   # The command-line evaluator gives the same bytes on both systems: the
   # corpus's expressions as standard input, once with LF and once with CR LF.
