@@ -139,7 +139,7 @@ void Finish(TVexaWin& component) {
 }  // namespace
 
 TClassMainForm_5E14120::TClassMainForm_5E14120() {
-    // 1.
+    // 1. The one assembly, reachable from the program entry.
     MainAssembly = this;
 
     // 2. The main form.

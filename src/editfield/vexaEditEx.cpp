@@ -118,7 +118,8 @@ void TVexaEditEx::Init() {
     };
     Control->OnPaint = [](PControl* panel, plat::PCanvas& canvas) { DrawParentBackground(panel, canvas); };
 
-    // 14-16.
+    // 14-16: the starting status image shown, every part repainted, and the
+    // field handed to its control manager once the program has started.
     TData status;
     MakeInt(status, StatusImage);
     SetStatusImage(status);

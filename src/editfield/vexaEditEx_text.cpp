@@ -64,8 +64,7 @@ void TVexaEditEx::SetEditText(const std::string& text) { EditControl->SetText(te
 
 void TVexaEditEx::KeyDown(int& key, uint32_t shift) {
     const bool modified = (shift & (plat::MK_SHIFT | plat::MK_CONTROL | plat::MK_ALT)) != 0;
-    const bool dropDown =
-        (key == plat::VK_F1 + 3 && !modified) || (key == plat::VK_DOWN && (shift & plat::MK_ALT) != 0);
+    const bool dropDown = (key == plat::VK_F4 && !modified) || (key == plat::VK_DOWN && (shift & plat::MK_ALT) != 0);
     if (dropDown && IconButton != nullptr) {
         key = 0;
         FireInt(onIconClick, IconClickValue(IconButton->ScreenRect()));

@@ -24,8 +24,8 @@ plat::PImage& PictureStore() {
 // Window style of HintWindow: clip siblings, clip children, system menu (no
 // caption, no border); extended style: tool window, so it has no task-bar
 // button.
-constexpr uint32_t HintWindowStyle = 0x04000000u | 0x02000000u | 0x00080000u;
-constexpr uint32_t HintWindowExStyle = 0x00000080u;
+constexpr uint32_t HintWindowStyle = plat::WS_CLIPSIBLINGS | plat::WS_CLIPCHILDREN | plat::WS_SYSMENU;
+constexpr uint32_t HintWindowExStyle = plat::WS_EX_TOOLWINDOW;
 
 constexpr int TickInterval = 100;  // ms
 

@@ -207,7 +207,7 @@ void TVexaOrmic::DisplayKeyDown(int& key, uint32_t shift) {
     if (key == plat::VK_RETURN && !modified) {
         key = 0;
         KeyClick(Keys[keypad::EqualsKey]->Control);
-    } else if ((key == plat::VK_ESCAPE || key == plat::VK_F1 + 3) && !modified) {
+    } else if ((key == plat::VK_ESCAPE || key == plat::VK_F4) && !modified) {
         key = 0;
         FoldUp();
     } else if (key == plat::VK_DOWN && (shift & plat::MK_ALT) != 0) {

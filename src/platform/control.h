@@ -226,11 +226,11 @@ public:
 
     // --- form ---
     void SetCaption(const std::string& caption);
-    // Win32 style bits (caption 0xC00000, system menu 0x80000, sizing frame
-    // 0x40000, minimize 0x20000, maximize 0x10000) and extended bits (dialog
-    // frame 0x1, window edge 0x100, tool window 0x80, client edge 0x200).
-    // Child windows honour the tab-stop bit 0x10000, the border bit 0x800000
-    // and the client-edge bit 0x200 (the same as SetEdge).
+    // Win32 style bits (WS_CAPTION, WS_SYSMENU, WS_THICKFRAME, WS_MINIMIZEBOX,
+    // WS_MAXIMIZEBOX) and extended bits (WS_EX_DLGMODALFRAME,
+    // WS_EX_WINDOWEDGE, WS_EX_TOOLWINDOW, WS_EX_CLIENTEDGE; types.h).
+    // Child windows honour WS_TABSTOP, WS_BORDER and WS_EX_CLIENTEDGE (the
+    // same as SetEdge).
     void SetWindowStyle(uint32_t style, uint32_t exStyle);
     uint32_t WindowStyle() const;
     uint32_t WindowExStyle() const;

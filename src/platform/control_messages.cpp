@@ -40,7 +40,7 @@ intptr_t ControlCore::DefaultProcessing(TMessage& msg) {
             if (TopLevel()) CloseByDefault();
             return 0;
         case WM_SYSCOMMAND:
-            if ((msg.WParam & 0xFFF0u) == 0xF010u) self->StartSystemMove();  // SC_MOVE, SC_DRAGMOVE
+            if ((msg.WParam & 0xFFF0u) == SC_MOVE) self->StartSystemMove();  // SC_MOVE or SC_DRAGMOVE
             return 0;
         case WM_ERASEBKGND:
             if (msg.WParam) {

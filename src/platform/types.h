@@ -64,8 +64,36 @@ inline intptr_t PackPoint(int x, int y) {
                                  (static_cast<uint32_t>(static_cast<uint16_t>(y)) << 16));
 }
 
-// WM_SYSCOMMAND parameter that starts moving a window by its caption.
+// WM_SYSCOMMAND parameters that start moving a window: the system menu's
+// Move, and the drag by the caption (the low four bits carry no command).
+constexpr uint32_t SC_MOVE = 0xF010;
 constexpr uint32_t SC_DRAGMOVE = 0xF012;
+
+// Window style bits (Win32 numbers), as SetWindowStyle takes them.
+enum : uint32_t {
+    WS_CHILD = 0x40000000,
+    WS_VISIBLE = 0x10000000,
+    WS_CLIPSIBLINGS = 0x04000000,
+    WS_CLIPCHILDREN = 0x02000000,
+    WS_CAPTION = 0x00C00000,  // title bar and border
+    WS_BORDER = 0x00800000,
+    WS_DLGFRAME = 0x00400000,
+    WS_SYSMENU = 0x00080000,
+    WS_THICKFRAME = 0x00040000,  // the sizing frame
+    WS_MINIMIZEBOX = 0x00020000,
+    WS_MAXIMIZEBOX = 0x00010000,
+    WS_TABSTOP = 0x00010000,  // the same bit, for child windows
+    WS_OVERLAPPEDWINDOW = WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX,
+};
+
+// Extended window style bits (Win32 numbers).
+enum : uint32_t {
+    WS_EX_DLGMODALFRAME = 0x00000001,
+    WS_EX_TOOLWINDOW = 0x00000080,  // no task-bar button, a small caption
+    WS_EX_WINDOWEDGE = 0x00000100,
+    WS_EX_CLIENTEDGE = 0x00000200,
+    WS_EX_STATICEDGE = 0x00020000,
+};
 
 // lParam of WM_WINDOWPOSCHANGING points to this record; a handler may change
 // Width and Height before the change is applied.
@@ -117,6 +145,8 @@ enum : int {
     VK_DECIMAL = 0x6E,
     VK_DIVIDE = 0x6F,
     VK_F1 = 0x70,
+    VK_F4 = 0x73,
+    VK_F5 = 0x74,
     VK_OEM_PLUS = 0xBB,
     VK_OEM_COMMA = 0xBC,
     VK_OEM_MINUS = 0xBD,

@@ -230,8 +230,8 @@ void TVexaWin::Init() {
 
     // 19: the extended frame, for sunken controls only.
     if (EdgeStyle == 0 && FrameStyle >= 1 && FrameStyle <= 4) {
-        static constexpr uint32_t kFrameExStyle[5] = {0, 0, 0x20000 /* static edge */, 0x1 /* dialog frame */,
-                                                      0x1 | 0x200 /* dialog frame, client edge */};
+        static constexpr uint32_t kFrameExStyle[5] = {0, 0, plat::WS_EX_STATICEDGE, plat::WS_EX_DLGMODALFRAME,
+                                                      plat::WS_EX_DLGMODALFRAME | plat::WS_EX_CLIENTEDGE};
         c.SetWindowStyle(c.WindowStyle(), kFrameExStyle[FrameStyle]);
     }
 

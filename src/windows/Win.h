@@ -88,24 +88,38 @@ public:
     void AttachLayoutManager(TLayoutManager* manager);
     void ApplyAnchors();
 
-    // --- virtual slots ---
-    virtual void KeyDown(int& key, uint32_t shift);               // 0
-    virtual void KeyUp(int& key, uint32_t shift);                 // 1
-    virtual void KeyChar(char& ch, uint32_t shift);               // 2
-    virtual void MouseDown(plat::TMouseData& mouse);              // 3
-    virtual void MouseUp(plat::TMouseData& mouse);                // 4
-    virtual void MouseMove(plat::TMouseData& mouse);              // 5
-    virtual void Aux1();                                          // 6
-    virtual void Aux2();                                          // 7
-    virtual void MouseWheel(plat::TMouseData& mouse);             // 8
-    virtual bool HandleMessage(TMessage& msg, intptr_t& result);  // 9
-    virtual void DblClick(plat::TMouseData& mouse);               // 10
-    virtual void ControlDestroyed();                              // 11
-    virtual void Resized();                                       // 12
-    virtual void Shown();                                         // 13
-    virtual void Hidden();                                        // 14
-    virtual void Init();                                          // 15
-    virtual TEventPoint* GetControlAccessor();                    // 16
+    // --- virtual slots: what a derived component overrides ---
+    // Keys and characters after the key preview; each fires its event point
+    // with the key, and a handler that zeroes the key swallows it.
+    virtual void KeyDown(int& key, uint32_t shift);
+    virtual void KeyUp(int& key, uint32_t shift);
+    virtual void KeyChar(char& ch, uint32_t shift);
+    // Mouse buttons and moves: record the position and buttons, then fire
+    // the event point with the button (0 left, 1 right, 2 middle; -1 none).
+    virtual void MouseDown(plat::TMouseData& mouse);
+    virtual void MouseUp(plat::TMouseData& mouse);
+    virtual void MouseMove(plat::TMouseData& mouse);
+    // Two spare slots that only fire onAux1 and onAux2.
+    virtual void Aux1();
+    virtual void Aux2();
+    // The wheel: fires onMouseWheel with the signed wheel delta.
+    virtual void MouseWheel(plat::TMouseData& mouse);
+    // Sees every message of the control first (focus, move, size changes,
+    // the re-layout request), then passes it to the handler it replaced;
+    // answers true when the message was handled, with its result.
+    virtual bool HandleMessage(TMessage& msg, intptr_t& result);
+    virtual void DblClick(plat::TMouseData& mouse);
+    // The platform destroyed the control: it must not be destroyed again.
+    virtual void ControlDestroyed();
+    // The control's size changed: the children follow their anchors, then
+    // onResize fires.
+    virtual void Resized();
+    virtual void Shown();
+    virtual void Hidden();
+    // Applies the properties to the control a derived Init has created.
+    virtual void Init();
+    // The event point other components read this component's control from.
+    virtual TEventPoint* GetControlAccessor();
 
     TVexaWin(const TVexaWin&) = delete;
     TVexaWin& operator=(const TVexaWin&) = delete;

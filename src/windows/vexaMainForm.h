@@ -72,9 +72,19 @@ struct TBorderStyleBits {
     uint32_t Style;
     uint32_t ExStyle;
 };
-inline constexpr uint32_t BorderStyleMask = 0x00C70000;
-inline constexpr uint32_t BorderExStyleMask = 0x181;
+inline constexpr uint32_t BorderStyleMask =
+    plat::WS_CAPTION | plat::WS_THICKFRAME | plat::WS_MINIMIZEBOX | plat::WS_MAXIMIZEBOX;
+inline constexpr uint32_t BorderExStyleMask =
+    plat::WS_EX_TOOLWINDOW | plat::WS_EX_WINDOWEDGE | plat::WS_EX_DLGMODALFRAME;
 inline constexpr TBorderStyleBits BorderStyles[10] = {
-    {0, 0},           {0xC20000, 0}, {0xC70000, 0},   {0xC00000, 0x100}, {0xC00000, 0x80},
-    {0xC40000, 0x80}, {0, 0x1},      {0x40000, 0x80}, {0, 0x201},        {0x40000, 0x200},
+    {0, 0},
+    {plat::WS_CAPTION | plat::WS_MINIMIZEBOX, 0},
+    {BorderStyleMask, 0},
+    {plat::WS_CAPTION, plat::WS_EX_WINDOWEDGE},
+    {plat::WS_CAPTION, plat::WS_EX_TOOLWINDOW},
+    {plat::WS_CAPTION | plat::WS_THICKFRAME, plat::WS_EX_TOOLWINDOW},
+    {0, plat::WS_EX_DLGMODALFRAME},
+    {plat::WS_THICKFRAME, plat::WS_EX_TOOLWINDOW},
+    {0, plat::WS_EX_DLGMODALFRAME | plat::WS_EX_CLIENTEDGE},
+    {plat::WS_THICKFRAME, plat::WS_EX_CLIENTEDGE},
 };

@@ -54,7 +54,8 @@ TEST(KeyboardUnderX, KeysDecimalCommaPasteAndAShortWindow) {
     plan.push_back("key shift+Home");
     plan.push_back("key ctrl+c");
     plan.push_back("copy step1");
-    // 2.
+    // 2. Alt+Down opens the keypad again; Escape folds it up and leaves the
+    // field's "15" as it was.
     plan.push_back("key alt+Down");
     plan.push_back("sleep 0.4");
     plan.push_back("shot open2");
@@ -66,14 +67,14 @@ TEST(KeyboardUnderX, KeysDecimalCommaPasteAndAShortWindow) {
     plan.push_back("key ctrl+a");
     plan.push_back("key ctrl+c");
     plan.push_back("copy step2");
-    // 3.
+    // 3. A decimal comma typed into the second field enters ".".
     plan.push_back(Click(Centre(geo::TextArea(1))));
     plan.push_back("type 1,5");
     plan.push_back(std::string("clip ") + Nothing);
     plan.push_back("key ctrl+a");
     plan.push_back("key ctrl+c");
     plan.push_back("copy step3");
-    // 4.
+    // 4. A pasted amount loses its group separator and its comma becomes ".".
     plan.push_back("clip 1 234,50");
     plan.push_back(Click(Centre(geo::TextArea(2))));
     plan.push_back("key ctrl+v");
@@ -82,7 +83,8 @@ TEST(KeyboardUnderX, KeysDecimalCommaPasteAndAShortWindow) {
     plan.push_back("key ctrl+a");
     plan.push_back("key ctrl+c");
     plan.push_back("copy step4");
-    // 5.
+    // 5. In a window too short for it below the field, the third field's
+    // keypad opens above the field.
     plan.push_back("size 435 240");
     plan.push_back("shot short");
     plan.push_back(Click(geo::IconCentre(2)));
@@ -98,16 +100,16 @@ TEST(KeyboardUnderX, KeysDecimalCommaPasteAndAShortWindow) {
     ASSERT_FALSE(start.isNull()) << run.Output;
     const QRgb form = start.pixel(5, 390);  // empty window background
 
-    // 1.
+    // 1. Alt+Down dropped the keypad, Return folded it and left "15".
     const QImage open1 = run.Shot("open1");
     EXPECT_GT(Differing(open1, pad1, form), pad1.Width * pad1.Height * 8 / 10) << "Alt+Down did not drop the keypad";
     EXPECT_EQ(Differing(run.Shot("step1"), pad1, form), 0) << "Return left the keypad open";
     EXPECT_EQ(run.Text("step1"), "15");
-    // 2.
+    // 2. Escape folded the keypad and left the field unchanged.
     EXPECT_GT(Differing(run.Shot("open2"), pad1, form), pad1.Width * pad1.Height * 8 / 10);
     EXPECT_EQ(Differing(run.Shot("step2"), pad1, form), 0) << "Escape left the keypad open";
     EXPECT_EQ(run.Text("step2"), "15");
-    // 3. and 4.
+    // 3. and 4. The typed comma and the pasted amount.
     EXPECT_EQ(run.Text("step3"), "1.5");
     EXPECT_EQ(run.Text("step4"), "1234.50");
 

@@ -13,8 +13,8 @@ using asmt::Settle;
 using plat::MK_ALT;
 using plat::MK_SHIFT;
 using plat::VK_DOWN;
+using plat::VK_F4;
 using plat::VK_RETURN;
-constexpr int VK_F4 = plat::VK_F1 + 3;
 
 TEST_F(Keyboard, F4AndAltDownDropTheKeypadWithTheFocusInTheDisplay) {
     Start();

@@ -32,7 +32,7 @@ TEST_P(KeypadFoldKeys, DisplayKeyFoldsTheKeypadUp) {
 
 INSTANTIATE_TEST_SUITE_P(Keys, KeypadFoldKeys,
                          testing::Values(FoldRow{"Escape", plat::VK_ESCAPE, 0, true},
-                                         FoldRow{"F4", plat::VK_F1 + 3, 0, true},
+                                         FoldRow{"F4", plat::VK_F4, 0, true},
                                          // Regression: Alt+Down came as a system key, which
                                          // never reached the display's key handling.
                                          FoldRow{"AltDown", plat::VK_DOWN, plat::MK_ALT, true},

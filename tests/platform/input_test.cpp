@@ -30,7 +30,7 @@ const KeyCase kKeys[] = {
     {"Backspace", Qt::Key_Backspace, {}, VK_BACK},
     {"Backtab", Qt::Key_Backtab, Qt::ShiftModifier, VK_TAB},
     {"Delete", Qt::Key_Delete, {}, VK_DELETE},
-    {"F5", Qt::Key_F5, {}, VK_F1 + 4},
+    {"F5", Qt::Key_F5, {}, VK_F5},
     {"ShiftedStarIsTheEightKey", Qt::Key_Asterisk, Qt::ShiftModifier, '8'},
     {"ShiftedPlusIsTheEqualsKey", Qt::Key_Plus, Qt::ShiftModifier, VK_OEM_PLUS},
     {"Minus", Qt::Key_Minus, {}, VK_OEM_MINUS},
