@@ -63,7 +63,8 @@ ormic_configure() {
 }
 
 # ormic_preset_field KIND PRESET FIELD: one field of a preset, following its
-# inherits; a list comes one item a line, ${sourceDir} resolved.
+# inherits; a list comes one item a line, an object as JSON, ${sourceDir}
+# resolved. Nothing when no preset in the chain has the field.
 ormic_preset_field() {
   python3 - "$ormic_root" "$@" <<'EOF'
 import json, sys
@@ -76,7 +77,8 @@ while todo:
     if field in preset:
         value = preset[field]
         for item in value if isinstance(value, list) else [value]:
-            print(item.replace("${sourceDir}", root))
+            text = item if isinstance(item, str) else json.dumps(item)
+            print(text.replace("${sourceDir}", root))
         break
     inherits = preset.get("inherits", [])
     todo[:0] = [inherits] if isinstance(inherits, str) else inherits
