@@ -6,23 +6,15 @@
 # Uses clang-format 14 (installed by scripts/setup.sh when missing).
 set -euo pipefail
 source "$(dirname "$0")/preset.sh"
+usage="usage: $0 [--help] [--check]"
+ormic_take_help "$0" "$@"
+[ $# -le 1 ] || ormic_usage "$usage"
 check=0
 case "${1-}" in
-  -h | --help)
-    ormic_help "$0"
-    exit 0
-    ;;
   --check) check=1 ;;
   "") ;;
-  *)
-    echo "usage: $0 [--help] [--check]" >&2
-    exit 2
-    ;;
+  *) ormic_usage "$usage" ;;
 esac
-if [ $# -gt 1 ]; then
-  echo "usage: $0 [--help] [--check]" >&2
-  exit 2
-fi
 root=$ormic_root
 cd "$root"
 formatter=$(command -v clang-format-14 || command -v clang-format || true)

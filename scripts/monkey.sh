@@ -13,21 +13,10 @@
 set -euo pipefail
 source "$(dirname "$0")/preset.sh"
 usage="usage: $0 [--help] [EVENTS [SEED]]"
-case "${1-}" in
-  -h | --help)
-    ormic_help "$0"
-    exit 0
-    ;;
-esac
-if [ $# -gt 2 ]; then
-  echo "$usage" >&2
-  exit 2
-fi
+ormic_take_help "$0" "$@"
+[ $# -le 2 ] || ormic_usage "$usage"
 for number in "$@"; do
-  if ! [[ "$number" =~ ^[0-9]+$ ]]; then
-    echo "$usage" >&2
-    exit 2
-  fi
+  [[ "$number" =~ ^[0-9]+$ ]] || ormic_usage "$usage"
 done
 root=$ormic_root
 build=${ORMIC_BUILD_DIR:-$root/build}

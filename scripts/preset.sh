@@ -16,24 +16,35 @@ ormic_help() {
   sed -n '2,/^[^#]/{/^# SPDX/d;/^#/!d;s/^# \{0,1\}//;p}' "$1"
 }
 
-# ormic_cmake_args SCRIPT USAGE ARG...: handles --help and checks that every
-# other argument is a cache setting for cmake (-DVAR=VALUE or -UVAR); the
+# ormic_usage USAGE: the one-line usage on standard error, exit code 2.
+ormic_usage() {
+  echo "$1" >&2
+  exit 2
+}
+
+# ormic_take_help SCRIPT ARG...: when the first argument is -h or --help,
+# prints the script's comment and ends with exit code 0.
+ormic_take_help() {
+  case "${2-}" in
+    -h | --help)
+      ormic_help "$1"
+      exit 0
+      ;;
+  esac
+}
+
+# ormic_cmake_args SCRIPT USAGE ARG...: handles --help (as the first
+# argument) and checks that every argument is a cache setting for cmake (-DVAR=VALUE or -UVAR); the
 # settings are left in the array ormic_args. Anything else is a usage error.
 ormic_cmake_args() {
   local script=$1 usage=$2
   shift 2
+  ormic_take_help "$script" "$@"
   ormic_args=()
   for arg in "$@"; do
     case "$arg" in
-      -h | --help)
-        ormic_help "$script"
-        exit 0
-        ;;
       -D?* | -U?*) ormic_args+=("$arg") ;;
-      *)
-        echo "$usage" >&2
-        exit 2
-        ;;
+      *) ormic_usage "$usage" ;;
     esac
   done
 }
@@ -43,16 +54,8 @@ ormic_cmake_args() {
 ormic_no_args() {
   local script=$1 usage=$2
   shift 2
-  case "${1-}" in
-    -h | --help)
-      ormic_help "$script"
-      exit 0
-      ;;
-  esac
-  if [ $# -ne 0 ]; then
-    echo "$usage" >&2
-    exit 2
-  fi
+  ormic_take_help "$script" "$@"
+  [ $# -eq 0 ] || ormic_usage "$usage"
 }
 
 # ormic_configure PRESET DIR [CMAKE-ARG...]: configures DIR from the preset.

@@ -11,19 +11,10 @@
 # not there (scripts/build-windows.sh).
 set -euo pipefail
 source "$(dirname "$0")/preset.sh"
-case "${1-}" in
-  -h | --help)
-    ormic_help "$0"
-    exit 0
-    ;;
-  -*)
-    echo "usage: $0 [--help] [OUT.png]" >&2
-    exit 2
-    ;;
-esac
-if [ $# -gt 1 ]; then
-  echo "usage: $0 [--help] [OUT.png]" >&2
-  exit 2
+usage="usage: $0 [--help] [OUT.png]"
+ormic_take_help "$0" "$@"
+if [ $# -gt 1 ] || [[ "${1-}" == -* ]]; then
+  ormic_usage "$usage"
 fi
 root=$ormic_root
 out=${1:-$root/docs/screenshot-windows.png}

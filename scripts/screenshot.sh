@@ -34,16 +34,10 @@ if [ "${1:-}" = "--steps" ]; then
   exit 0
 fi
 
-case "${1-}" in
-  -h | --help)
-    source "$(dirname "$0")/preset.sh"
-    ormic_help "$0"
-    exit 0
-    ;;
-esac
+source "$(dirname "$0")/preset.sh"
+ormic_take_help "$0" "$@"
 if [ $# -ne 2 ] || [[ "$1" == -* ]]; then
-  echo "usage: $0 [--help] PROGRAM OUT.png" >&2
-  exit 2
+  ormic_usage "usage: $0 [--help] PROGRAM OUT.png"
 fi
 program=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 mkdir -p "$(dirname "$2")"

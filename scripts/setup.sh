@@ -31,18 +31,12 @@ usage="usage: $0 [--help] [--windows [--i386]] [PACKAGE ...]"
 packages=("${native[@]}")
 i386=0
 extra=()
+ormic_take_help "$0" "$@"
 for arg in "$@"; do
   case "$arg" in
-    -h | --help)
-      ormic_help "$0"
-      exit 0
-      ;;
     --windows) packages=("${windows[@]}") ;;
     --i386) i386=1 ;;
-    -*)
-      echo "$usage" >&2
-      exit 2
-      ;;
+    -*) ormic_usage "$usage" ;;
     *) extra+=("$arg") ;;
   esac
 done
