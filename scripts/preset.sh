@@ -34,8 +34,9 @@ ormic_take_help() {
 }
 
 # ormic_cmake_args SCRIPT USAGE ARG...: handles --help (as the first
-# argument) and checks that every argument is a cache setting for cmake (-DVAR=VALUE or -UVAR); the
-# settings are left in the array ormic_args. Anything else is a usage error.
+# argument) and checks that every argument is a cache setting for cmake
+# (-DVAR=VALUE or -UVAR); the settings are left in the array ormic_args.
+# Anything else is a usage error.
 ormic_cmake_args() {
   local script=$1 usage=$2
   shift 2
