@@ -27,7 +27,7 @@ set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Ormic's window holds three amount fields. 
 each field drops down a calculator keypad under it; the keypad collects
 digits, operators and parentheses, and its equals key evaluates them and
 writes the result into the field. A wrong expression is reported with the
-line and column of the error.
+column and line of the error.
 
 The package also holds ormic-eval, which evaluates expressions on the
 command line exactly as the keypad does.")

@@ -77,12 +77,8 @@ TEST_P(VersionResource, NamesTheProductTheCompanyAndTheLicensesCopyright) {
         const char* key;
         std::string want;
     } strings[] = {
-        {"ProductName", "Ormic"},
-        {"CompanyName", "Vexa"},
-        {"ProductVersion", ORMIC_VERSION},
-        {"FileVersion", ORMIC_VERSION},
-        {"LegalCopyright", copyright},
-        {"OriginalFilename", c.fileName},
+        {"ProductName", "Ormic"},           {"CompanyName", "Vexa"},       {"ProductVersion", ORMIC_VERSION},
+        {"FileVersion", ORMIC_VERSION},     {"LegalCopyright", copyright}, {"OriginalFilename", c.fileName},
         {"FileDescription", c.description},
     };
     for (const auto& s : strings) {
@@ -126,8 +122,6 @@ INSTANTIATE_TEST_SUITE_P(Programs, VersionResource,
 
 // The reader itself: a program built without the resource reads as having
 // none, so the cases above would see a resource that went missing.
-TEST(VersionResourceReader, FindsNoneInAProgramWithout) {
-    EXPECT_TRUE(VersionBlock(ORMIC_PLAIN_EXE_PATH).empty());
-}
+TEST(VersionResourceReader, FindsNoneInAProgramWithout) { EXPECT_TRUE(VersionBlock(ORMIC_PLAIN_EXE_PATH).empty()); }
 
 }  // namespace
