@@ -21,7 +21,8 @@ all hardening on) and -Werror, builds, runs the whole test suite, checks the
 desktop entry and the AppStream metainfo with their validators, makes the
 .deb and a .tar.gz of the installed tree with CPack and runs lintian on the
 .deb (an error fails; warnings are shown). Installs the Debian packages it
-needs when they are missing.
+needs when they are missing. The build folder is emptied first, so a source
+tarball made there before goes too.
 
 Options:
   --install-test  also installs the .deb (dpkg -i; apt-get -f install pulls
@@ -101,12 +102,22 @@ DESTDIR=$stage cmake --install "$build" >/dev/null
 (cd "$stage" && find . -type f | sort)
 desktop-file-validate "$stage/usr/share/applications/org.ormic.ormic.desktop"
 echo "desktop-file-validate: no complaints"
-appstreamcli validate --pedantic --no-net "$stage/usr/share/metainfo/org.ormic.ormic.metainfo.xml"
+# Clean means no issue at all, pedantic hints included (which appstreamcli
+# reports but does not fail on).
+metainfo_report=$(appstreamcli validate --pedantic --strict --no-net "$stage/usr/share/metainfo/org.ormic.ormic.metainfo.xml") || {
+  echo "$metainfo_report" >&2
+  exit 1
+}
+echo "$metainfo_report"
+if grep -q '^[EWIP]: ' <<<"$metainfo_report"; then
+  echo "package.sh: appstreamcli has hints about the metainfo" >&2
+  exit 1
+fi
 
 echo "== packages"
 (cd "$build" && cpack -G DEB >/dev/null && cpack -G TGZ >/dev/null)
 deb=$(ls "$build"/ormic_*.deb)
-tgz=$(ls "$build"/ormic-*.tar.gz)
+tgz=$(ls "$build"/ormic-*-linux-*.tar.gz)
 dpkg-deb --field "$deb"
 # Each package is named once in Depends.
 repeated=$(dpkg-deb --field "$deb" Depends | tr ',' '\n' | sed -E 's/^ *//; s/[ (].*//' | sort | uniq -d)
