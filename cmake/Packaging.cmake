@@ -27,24 +27,26 @@ set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Ormic's window holds three amount fields. 
 each field drops down a calculator keypad under it; the keypad collects
 digits, operators and parentheses, and its equals key evaluates them and
 writes the result into the field. A wrong expression is reported with the
-line and column of the error.
+column and line of the error.
 
 The package also holds ormic-eval, which evaluates expressions on the
 command line exactly as the keypad does.")
 # dpkg-shlibdeps finds the libraries the programs link with (libqt6gui6
 # brings the X11 platform plugin). What is loaded at run time it cannot see:
-# the Wayland platform plugin, and a font to draw the text with.
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# dpkg-shlibdeps goes by the symbols a program uses; a program linked with
-# packed relative relocations also needs a C library that reads them, which
-# it tells by a version of its own (GLIBC_ABI_DT_RELR, glibc 2.36).
+# the Wayland platform plugin, and a font to draw the text with. It runs in
+# DebianDepends.cmake, which also raises the C library's version where
+# dpkg-shlibdeps cannot see the need: a program linked with packed relative
+# relocations needs a C library that reads them, which it tells by a version
+# of its own (GLIBC_ABI_DT_RELR, glibc 2.36).
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS OFF)
 if(ORMIC_LINKER_PACKS_RELOCATIONS)
-  set(CPACK_DEBIAN_PACKAGE_DEPENDS "libc6 (>= 2.36)")
+  set(CPACK_ORMIC_LIBC_MINIMUM 2.36)
 endif()
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, fonts-dejavu-core")
 # What dh_compress and dh_installdocs do for a Debian package: compressed
-# manual pages, the copyright file in Debian's format, the Debian changelog.
-set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_SOURCE_DIR}/cmake/DebianDocs.cmake)
+# manual pages, the copyright file in Debian's format, the Debian changelog;
+# and the Depends field that dh_shlibdeps would give.
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_SOURCE_DIR}/cmake/DebianDocs.cmake ${CMAKE_SOURCE_DIR}/cmake/DebianDepends.cmake)
 set(CPACK_ORMIC_SOURCE_DIR ${CMAKE_SOURCE_DIR})
 set(CPACK_ORMIC_HOMEPAGE ${ORMIC_HOMEPAGE})
 set(CPACK_ORMIC_MAINTAINER ${ORMIC_PACKAGE_MAINTAINER})

@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: MIT
 # CPack for a Windows build: ormic-1.0-win64.zip (ormic-1.0-win32.zip from
 # the 32-bit build), one folder holding ormic.exe, ormic-eval.exe, the
-# license and a readme for Windows users, both texts with CR LF line ends.
+# license, a readme for Windows users and the notices of the run-time
+# libraries linked into the programs, the texts with CR LF line ends.
 # scripts/build-windows.sh makes it; by hand: cpack --config <build>/CPackConfig.cmake
 if(CMAKE_SIZEOF_VOID_P EQUAL 8)
   set(ormic_windows_arch win64)
@@ -12,7 +13,14 @@ endif()
 # The texts are kept with LF line ends in the tree and written out with
 # CR LF, which every Windows editor shows as lines.
 set(ormic_windows_docs ${CMAKE_BINARY_DIR}/windows-docs)
-foreach(pair "LICENSE=LICENSE.txt" "data/windows/README.txt=README.txt")
+# The programs are linked statically (cmake/mingw-common.cmake) with
+# winpthreads, the mingw-w64 run-time and GCC's run-time libraries; the
+# licences of some of their parts ask for their notices in every binary
+# copy, and THIRD-PARTY-NOTICES.txt carries them. A library added to the
+# static link needs its notice there (tests/win32/package_check.sh checks
+# the parts it can recognise in the programs).
+foreach(pair "LICENSE=LICENSE.txt" "data/windows/README.txt=README.txt"
+             "data/windows/THIRD-PARTY-NOTICES.txt=THIRD-PARTY-NOTICES.txt")
   string(REPLACE "=" ";" pair "${pair}")
   list(GET pair 0 source)
   list(GET pair 1 target)

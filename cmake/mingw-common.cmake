@@ -16,5 +16,9 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-# Static C and C++ run-times and winpthread: nothing but system DLLs at run time.
+# Static C and C++ run-times and winpthread: nothing but system DLLs at run
+# time. What these link into the programs (winpthreads, the mingw-w64
+# run-time with gdtoa, libstdc++ with fast_float and Ryu, libgcc) is listed,
+# with the notices its licences ask for, in data/windows/THIRD-PARTY-NOTICES.txt,
+# which the Windows zip carries (cmake/PackagingWindows.cmake).
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")

@@ -8,8 +8,8 @@ The application icon is one picture, a calculator with a display and a
 32 x 32 grid, and drawn at any size or written as SVG:
 
   vexa.ico          the window icon: one 32 x 32 image, 32 bits per pixel
-  --theme DIR       DIR/NxN/apps/org.ormic.Ormic.png for N = 16, 32, 48, 64,
-                    128 and 256, and DIR/scalable/apps/org.ormic.Ormic.svg
+  --theme DIR       DIR/NxN/apps/org.ormic.ormic.png for N = 16, 32, 48, 64,
+                    128 and 256, and DIR/scalable/apps/org.ormic.ormic.svg
                     (DIR is the hicolor folder of an icon theme)
   --app-png N FILE  the application icon at N x N pixels
   --app-svg FILE    the application icon as SVG
@@ -385,7 +385,7 @@ def calculator(size=SIZE):
 
 # ---------------------------------------------------------------- application icon
 
-APP_ID = 'org.ormic.Ormic'
+APP_ID = 'org.ormic.ormic'
 APP_GRID = 32  # the picture's grid: 32 x 32 units, y down
 THEME_SIZES = (16, 32, 48, 64, 128, 256)
 WINDOW_ICON = 'vexa.ico'

@@ -12,7 +12,7 @@
 inline constexpr std::string_view ProgramName = "ormic";
 inline constexpr std::string_view ProgramVersion = ORMIC_VERSION;
 // The desktop entry the program's windows belong to (without ".desktop").
-inline constexpr std::string_view ProgramDesktopEntry = "org.ormic.Ormic";
+inline constexpr std::string_view ProgramDesktopEntry = "org.ormic.ormic";
 
 // For "--help" or "--version" writes the usage or the version line to `out`
 // and answers the exit code 0, or 1 when the text could not be written; for

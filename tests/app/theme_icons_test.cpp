@@ -16,7 +16,7 @@
 namespace {
 
 QString ThemeIcon(const QString& folder, const QString& extension) {
-    return QStringLiteral(ORMIC_THEME_DIR "/") + folder + QStringLiteral("/apps/org.ormic.Ormic.") + extension;
+    return QStringLiteral(ORMIC_THEME_DIR "/") + folder + QStringLiteral("/apps/org.ormic.ormic.") + extension;
 }
 
 TEST(ThemeIcons, EverySizeIsDrawnAtItsSize) {

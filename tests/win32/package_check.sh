@@ -2,8 +2,10 @@
 # SPDX-License-Identifier: MIT
 # Makes the build's Windows zip with CPack into a folder of its own, unpacks
 # it and checks what a Windows user gets: exactly the two programs, the
-# license and the readme in one folder; both texts with CR LF line ends, the
-# license the project's own; the programs stripped; and the unpacked
+# license, the readme and the third-party notices in one folder; the texts
+# with CR LF line ends, the license the project's own; a notice for each
+# run-time library the programs show they hold; the programs stripped; and
+# the unpacked
 # ormic-eval.exe, run under Wine from that folder, evaluating expressions
 # from its arguments and from standard input.
 #
@@ -27,7 +29,8 @@ zip="$work/$name.zip"
 [ -f "$zip" ] || fail "cpack made no $name.zip: $(ls "$work")"
 
 # The file list, directories left out.
-expected=$(printf '%s\n' "$name/LICENSE.txt" "$name/README.txt" "$name/ormic-eval.exe" "$name/ormic.exe")
+expected=$(printf '%s\n' "$name/LICENSE.txt" "$name/README.txt" "$name/THIRD-PARTY-NOTICES.txt" "$name/ormic-eval.exe" \
+  "$name/ormic.exe")
 listed=$(unzip -Z1 "$zip" | grep -v '/$' | LC_ALL=C sort)
 if [ "$listed" != "$expected" ]; then
   printf 'package_check: %s holds\n%s\ninstead of\n%s\n' "$name.zip" "$listed" "$expected" >&2
@@ -36,7 +39,7 @@ fi
 unzip -q "$zip" -d "$work/unpacked"
 dir="$work/unpacked/$name"
 
-for text in LICENSE.txt README.txt; do
+for text in LICENSE.txt README.txt THIRD-PARTY-NOTICES.txt; do
   [ -s "$dir/$text" ] || fail "$text is empty"
   bare=$(grep -c -v $'\r$' "$dir/$text" || true)
   [ "$bare" = 0 ] || fail "$text has $bare lines without CR LF"
@@ -48,6 +51,31 @@ for exe in ormic.exe ormic-eval.exe; do
     fail "$exe in the zip still has its debugging information"
   fi
 done
+
+# The run-time libraries a stripped program still shows (the source paths
+# of their assertions), each with the heading its notice has. A part found
+# in a program without its notice fails; so does a table that recognises
+# nothing, which would mean the programs no longer show these paths.
+recognised=0
+strings -a "$dir/ormic.exe" >"$work/ormic.strings"
+strings -a "$dir/ormic-eval.exe" >"$work/ormic-eval.strings"
+while IFS='|' read -r marker heading; do
+  for exe in ormic.exe ormic-eval.exe; do
+    if grep -qF "$marker" "$work/${exe%.exe}.strings"; then
+      recognised=$((recognised + 1))
+      grep -qF "$heading" "$dir/THIRD-PARTY-NOTICES.txt" ||
+        fail "$exe holds $marker, but THIRD-PARTY-NOTICES.txt has no \"$heading\""
+    fi
+  done
+done <<'PARTS'
+mingw-w64-libraries/winpthreads/|1. winpthreads
+libstdc++-v3/src/c++17/ryu/|Ryu (writing numbers in the GNU C++ library
+libstdc++-v3/src/c++17/fast_float/|4. fast_float
+mingw-w64-crt/gdtoa/|3. gdtoa
+PARTS
+[ "$recognised" -gt 0 ] || fail "no run-time library recognised in the programs"
+grep -qF 'Copyright (c) 2011-2016 mingw-w64 project' "$dir/THIRD-PARTY-NOTICES.txt" ||
+  fail "THIRD-PARTY-NOTICES.txt lacks the winpthreads copyright"
 
 # The unpacked program, run from its own folder.
 cd "$dir"
