@@ -50,7 +50,8 @@ bash "$root/scripts/setup.sh"
 # A build folder made before (by this or by scripts/build.sh) is used as it
 # is configured; a fresh one gets the configuration scripts/build.sh gives it.
 if [ ! -f "$build/CMakeCache.txt" ]; then
-  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORMIC_WERROR=ON >/dev/null
+  source "$root/scripts/preset.sh"
+  ormic_configure default "$build"
 fi
 display=${DISPLAY:-}${WAYLAND_DISPLAY:-}
 cache_off() { grep -q "^$1:BOOL=OFF\$" "$build/CMakeCache.txt"; }
