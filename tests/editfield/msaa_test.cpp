@@ -16,83 +16,20 @@
 #include "frame/cp1251.h"
 #include "platform/application.h"
 
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#include <ole2.h>
-#include <oleacc.h>
-#include <windows.h>
+// After the project's headers: the Windows headers' macros would take their names.
+#include "msaa_tree.h"
 
 namespace {
 
 using asmt::Settle;
-
-struct Releaser {
-    void operator()(IAccessible* a) const { a->Release(); }
-};
-using Acc = std::unique_ptr<IAccessible, Releaser>;
-
-VARIANT Self() {
-    VARIANT v;
-    VariantInit(&v);
-    v.vt = VT_I4;
-    v.lVal = CHILDID_SELF;
-    return v;
-}
-
-// A text the object gives (name, description, default action); "" for none.
-std::wstring Read(IAccessible* a, HRESULT (STDMETHODCALLTYPE IAccessible::*get)(VARIANT, BSTR*)) {
-    BSTR text = nullptr;
-    if ((a->*get)(Self(), &text) != S_OK || !text) return L"";
-    std::wstring out(text, SysStringLen(text));
-    SysFreeString(text);
-    return out;
-}
-
-long Number(IAccessible* a, HRESULT (STDMETHODCALLTYPE IAccessible::*get)(VARIANT, VARIANT*)) {
-    VARIANT v;
-    VariantInit(&v);
-    if ((a->*get)(Self(), &v) != S_OK || v.vt != VT_I4) return -1;
-    return v.lVal;
-}
+using msaa::Acc;
+using msaa::Node;
+using msaa::Number;
+using msaa::Self;
 
 std::wstring W(std::string_view ascii) { return std::wstring(ascii.begin(), ascii.end()); }
 
-struct Node {
-    Acc acc;
-    std::wstring name;
-    long role = 0, state = 0;
-    bool Shown() const { return !(state & STATE_SYSTEM_INVISIBLE); }
-};
-
-BOOL CALLBACK Collect(HWND h, LPARAM list) {
-    reinterpret_cast<std::vector<HWND>*>(list)->push_back(h);
-    return TRUE;
-}
-
-// The client object of every window of this thread: each top-level window
-// and every window inside one.
-std::vector<Node> ReadTree() {
-    std::vector<HWND> tops, all;
-    EnumThreadWindows(GetCurrentThreadId(), Collect, reinterpret_cast<LPARAM>(&tops));
-    for (HWND top : tops) {
-        all.push_back(top);
-        EnumChildWindows(top, Collect, reinterpret_cast<LPARAM>(&all));
-    }
-    std::vector<Node> nodes;
-    for (HWND h : all) {
-        IAccessible* a = nullptr;
-        if (AccessibleObjectFromWindow(h, OBJID_CLIENT, __uuidof(IAccessible), reinterpret_cast<void**>(&a)) != S_OK)
-            continue;
-        Node n;
-        n.acc.reset(a);
-        n.name = Read(a, &IAccessible::get_accName);
-        n.role = Number(a, &IAccessible::get_accRole);
-        n.state = Number(a, &IAccessible::get_accState);
-        nodes.push_back(std::move(n));
-    }
-    return nodes;
-}
+std::vector<Node> ReadTree() { return msaa::ReadThread(GetCurrentThreadId()); }
 
 size_t Count(const std::vector<Node>& nodes, long role, const std::wstring& name) {
     size_t n = 0;
@@ -164,7 +101,7 @@ TEST_F(Msaa, DefaultActionOfAKeyDoesWhatItsClickDoes) {
     std::vector<Node> nodes = ReadTree();
     IAccessible* seven = Find(nodes, ROLE_SYSTEM_PUSHBUTTON, L"7");
     ASSERT_NE(seven, nullptr);
-    EXPECT_EQ(Read(seven, &IAccessible::get_accDefaultAction), L"Press");
+    EXPECT_EQ(msaa::Text(seven, &IAccessible::get_accDefaultAction), L"Press");
     // Where it is comes from the system's object of its window.
     long x = 0, y = 0, w = 0, h = 0;
     ASSERT_EQ(seven->accLocation(&x, &y, &w, &h, Self()), S_OK);
@@ -235,7 +172,7 @@ protected:
         ADD_FAILURE() << "no object named " << testing::PrintToString(name);
         return nullptr;
     }
-    void Read() {
+    void ShowAndRead() {
         ASSERT_TRUE(plat::testkit::ShowAndActivate(form));
         Settle();
         nodes = ReadTree();
@@ -268,7 +205,7 @@ TEST_F(MsaaObject, StateFollowsTheControl) {
         {"key kept from the focus", 0, STATE_SYSTEM_FOCUSABLE | STATE_SYSTEM_INVISIBLE},
         {"label", 0, STATE_SYSTEM_FOCUSABLE},
     };
-    Read();
+    ShowAndRead();
     focused->SetFocus();
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
@@ -282,7 +219,7 @@ TEST_F(MsaaObject, StateFollowsTheControl) {
 
 TEST_F(MsaaObject, ButtonHeldDownIsPressed) {
     plat::PControl* button = Add(plat::PControl::CreateButton(form, "b"), "held button");
-    Read();
+    ShowAndRead();
     Acc a = Held(L"held button");
     ASSERT_TRUE(a);
     EXPECT_FALSE(Number(a.get(), &IAccessible::get_accState) & STATE_SYSTEM_PRESSED);
@@ -299,12 +236,12 @@ TEST_F(MsaaObject, RoleNameAndDescriptionOfADrawnKey) {
     key->SetAccessibleRole(plat::TAccessRole::PushButton);
     key->SetAccessibleDescription("Empties the display");
     key->OnAccessPress = [](plat::PControl*) {};
-    Read();
+    ShowAndRead();
     Acc a = Held(L"Очистить");
     ASSERT_TRUE(a);
     EXPECT_EQ(Number(a.get(), &IAccessible::get_accRole), ROLE_SYSTEM_PUSHBUTTON);
-    EXPECT_EQ(::Read(a.get(), &IAccessible::get_accDescription), L"Empties the display");
-    EXPECT_EQ(::Read(a.get(), &IAccessible::get_accDefaultAction), L"Press");
+    EXPECT_EQ(msaa::Text(a.get(), &IAccessible::get_accDescription), L"Empties the display");
+    EXPECT_EQ(msaa::Text(a.get(), &IAccessible::get_accDefaultAction), L"Press");
     // The same object each time the window is asked.
     IAccessible* again = nullptr;
     IDispatch* parent = nullptr;
@@ -322,12 +259,12 @@ TEST_F(MsaaObject, ControlWithoutPressHasNoDefaultAction) {
     key->OnAccessPress = [&presses](plat::PControl*) { ++presses; };
     key->SetEnabled(false);
     Add(plat::PControl::CreatePanel(form), "panel");
-    Read();
+    ShowAndRead();
     for (const wchar_t* name : {L"disabled key", L"panel"}) {
         SCOPED_TRACE(testing::PrintToString(std::wstring(name)));
         Acc a = Held(name);
         ASSERT_TRUE(a);
-        EXPECT_EQ(::Read(a.get(), &IAccessible::get_accDefaultAction), L"");
+        EXPECT_EQ(msaa::Text(a.get(), &IAccessible::get_accDefaultAction), L"");
         EXPECT_NE(a->accDoDefaultAction(Self()), S_OK);
     }
     EXPECT_EQ(presses, 0);
@@ -345,7 +282,7 @@ TEST_F(MsaaObject, ObjectOfADestroyedControlAnswersDisconnected) {
         plat::PControl* key = Add(plat::PControl::CreateCustom(form, "MsaaTestKey"), k.name);
         key->OnAccessPress = [](plat::PControl* sender) { sender->Destroy(); };
     }
-    Read();
+    ShowAndRead();
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
         Acc a = Held(W(k.name));
@@ -370,7 +307,7 @@ TEST_F(MsaaObject, ObjectOfADestroyedControlAnswersDisconnected) {
         EXPECT_EQ(a->accDoDefaultAction(Self()), RPC_E_DISCONNECTED);
         EXPECT_EQ(a->accLocation(&x, &y, &w, &h, Self()), RPC_E_DISCONNECTED);
         EXPECT_EQ(a->get_accParent(&parent), RPC_E_DISCONNECTED);
-        Read();
+        ShowAndRead();
     }
 }
 
