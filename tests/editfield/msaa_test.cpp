@@ -217,6 +217,33 @@ TEST_F(MsaaObject, StateFollowsTheControl) {
     }
 }
 
+// A masked edit's text is not read out (the system's edit object denies it,
+// and the value is left to that object); a plain one's is its value.
+TEST_F(MsaaObject, ValueOfAMaskedEditIsDenied) {
+    struct Case {
+        const char* name;
+        char mask;
+        HRESULT result;
+        const wchar_t* value;
+    };
+    const Case cases[] = {{"plain edit", 0, S_OK, L"1234"}, {"masked edit", '*', E_ACCESSDENIED, nullptr}};
+    for (const Case& k : cases) {
+        plat::PControl* edit = Add(plat::PControl::CreateEdit(form), k.name);
+        edit->SetPasswordChar(k.mask);
+        edit->SetText("1234");
+    }
+    ShowAndRead();
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        Acc a = Held(W(k.name));
+        ASSERT_TRUE(a);
+        BSTR value = nullptr;
+        EXPECT_EQ(a->get_accValue(Self(), &value), k.result);
+        EXPECT_EQ(value ? std::wstring(value) : L"(none)", k.value ? k.value : L"(none)");
+        SysFreeString(value);
+    }
+}
+
 TEST_F(MsaaObject, ButtonHeldDownIsPressed) {
     plat::PControl* button = Add(plat::PControl::CreateButton(form, "b"), "held button");
     ShowAndRead();
