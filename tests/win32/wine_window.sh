@@ -21,11 +21,19 @@
 #              "Vexa Info" saying "Сделано в Vexa." (read by BOXTEXT, a
 #              Windows program that prints a box's texts); answers it with
 #              Return and expects the program to end.
+#   msaa:      reads the program as a screen reader does, from another
+#              process through MSAA (MSAATREE): presses an icon button
+#              "Калькулятор" and the keys 7 + 2 through their default
+#              actions, expects every key named by its caption ("C" as
+#              "Очистить"), the display "Выражение" showing "7+2", three
+#              edits "Сумма платежа", three icon buttons and three keypad
+#              groups "Калькулятор"; then presses "=" and expects "9" in a field.
 set -uo pipefail
 wine_run=$1
 exe=$2
 check=$3
 boxtext=${4:-}
+msaatree=${5:-}
 for tool in xdotool xclip; do
   command -v "$tool" >/dev/null || { echo "$tool is needed (scripts/build-windows.sh installs it)"; exit 2; }
 done
@@ -183,6 +191,31 @@ CASES
     if kill -0 "$pid" 2>/dev/null; then echo "still running after the box closed"; exit 1; fi
     pid=""
     case "$text" in *"Сделано в Vexa."*) exit 0 ;; *) exit 1 ;; esac
+    ;;
+  msaa)
+    start_main_window
+    failed=0
+    # expect COUNT ROLE SHOWN NAME [VALUE]: lines of the tree with these fields.
+    expect() {
+      local n
+      n=$(awk -F'\t' -v r="$2" -v s="$3" -v n="$4" -v v="${5-}" -v any="${5+x}" \
+        '$1 == r && (s == "any" || $2 == s) && $3 == n && (any == "" || $4 == v) { k++ } END { print k + 0 }' <<<"$tree")
+      if [ "$n" != "$1" ]; then echo "$n of $2 $3 '$4' ${5+= '$5'}, expected $1"; failed=1; fi
+    }
+    tree=$("$wine_run" "$msaatree" "Ormic v1.0 demo" "Калькулятор" 7 + 2 2>/dev/null | tr -d '\r')
+    echo "$tree" | grep -c . | sed 's/^/objects read: /'
+    for key in 0 1 2 3 4 5 6 7 8 9 . + - '*' / '(' ')' =; do expect 1 pushbutton shown "$key"; done
+    expect 1 pushbutton shown "Очистить"
+    expect 0 pushbutton any "C"
+    expect 1 text shown "Выражение" "7+2"
+    expect 3 text shown "Сумма платежа"
+    expect 3 pushbutton shown "Калькулятор"
+    expect 3 grouping any "Калькулятор"
+    tree=$("$wine_run" "$msaatree" "Ormic v1.0 demo" = 2>/dev/null | tr -d '\r')
+    expect 1 text shown "Сумма платежа" "9"
+    expect 0 text shown "Выражение"
+    [ "$failed" = 0 ] && echo "every name and role read, 7+2= gives 9"
+    exit "$failed"
     ;;
   *) echo "unknown check $check"; exit 2 ;;
 esac

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 
+#include "platform/accessible.h"
 #include "platform/qt/access.h"
 #include "platform/qt/control_impl.h"
 #include "platform/qt/text_qt.h"
@@ -57,6 +58,22 @@ void PControl::Click() {
 namespace plat::qt {
 namespace {
 
+// The press action of a control: first in the list where it can be pressed.
+QStringList WithPress(const QWidget* w, QStringList names) {
+    const PControl* c = ControlOf(w);
+    if (c && AccessPressable(*c)) names.prepend(QAccessibleActionInterface::pressAction());
+    return names;
+}
+
+// The press, where it is the action asked for and the control can take it.
+bool Press(QWidget* w, const QString& action) {
+    PControl* c = ControlOf(w);
+    if (action != QAccessibleActionInterface::pressAction() || !c || !AccessPressable(*c)) return false;
+    DispatchScope scope;
+    AccessPress(*c);
+    return true;
+}
+
 // The interface of a control that the toolkit has no class of its own for
 // (panels, forms, paint boxes, drawn buttons): its role follows the
 // control's role setting and its press action runs OnAccessPress. Edits and
@@ -67,35 +84,15 @@ public:
     explicit ControlAccessible(QWidget* w) : QAccessibleWidget(w) {}
 
     QAccessible::Role role() const override {
+        static constexpr QAccessible::Role kRoles[] = {QAccessible::Window,       QAccessible::Client,
+                                                       QAccessible::Button,       QAccessible::Grouping,
+                                                       QAccessible::EditableText, QAccessible::StaticText};
         const PControl* c = ControlOf(widget());
-        switch (c ? c->AccessibleRole() : TAccessRole::Default) {
-            case TAccessRole::PushButton: return QAccessible::Button;
-            case TAccessRole::Grouping: return QAccessible::Grouping;
-            case TAccessRole::Default: break;
-        }
-        return widget()->isWindow() ? QAccessible::Window : QAccessible::Client;
+        return c ? kRoles[size_t(AccessibleKindOf(*c))] : QAccessibleWidget::role();
     }
-
-    QStringList actionNames() const override {
-        QStringList names = QAccessibleWidget::actionNames();
-        if (Pressable()) names.prepend(pressAction());
-        return names;
-    }
-
+    QStringList actionNames() const override { return WithPress(widget(), QAccessibleWidget::actionNames()); }
     void doAction(const QString& name) override {
-        if (name == pressAction() && Pressable()) {
-            PControl* c = ControlOf(widget());
-            DispatchScope scope;
-            c->OnAccessPress(c);
-            return;
-        }
-        QAccessibleWidget::doAction(name);
-    }
-
-private:
-    bool Pressable() const {
-        const PControl* c = ControlOf(widget());
-        return c && c->impl()->Alive() && c->OnAccessPress && c->Enabled();
+        if (!Press(widget(), name)) QAccessibleWidget::doAction(name);
     }
 };
 
@@ -106,29 +103,19 @@ public:
     explicit PushButtonAccessible(QWidget* w) : QAccessibleWidget(w, QAccessible::Button) {}
 
     QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
-            return QString(Button()->text()).remove(u'&');
+        const PControl* c = ControlOf(widget());
+        if (t == QAccessible::Name && c) return ToQString(AccessibleNameOf(*c));
         return QAccessibleWidget::text(t);
     }
-
     QAccessible::State state() const override {
         QAccessible::State s = QAccessibleWidget::state();
-        s.pressed = Button()->isDown();
+        s.pressed = static_cast<PushButton*>(widget())->isDown();
         return s;
     }
-
-    QStringList actionNames() const override { return QStringList(pressAction()) + QAccessibleWidget::actionNames(); }
-
+    QStringList actionNames() const override { return WithPress(widget(), QAccessibleWidget::actionNames()); }
     void doAction(const QString& name) override {
-        if (name != pressAction()) {
-            QAccessibleWidget::doAction(name);
-            return;
-        }
-        if (PControl* c = ControlOf(widget()); c && c->impl()->Alive() && c->Enabled()) c->Click();
+        if (!Press(widget(), name)) QAccessibleWidget::doAction(name);
     }
-
-private:
-    PushButton* Button() const { return static_cast<PushButton*>(widget()); }
 };
 
 QAccessibleInterface* ControlFactory(const QString&, QObject* object) {

@@ -275,6 +275,7 @@ bool Common(PControl::Impl* d, HWND h, UINT msg, WPARAM w, LPARAM l, LRESULT& ou
             return true;
         }
         case WM_SYSCOMMAND: return RawOnly(d, msg, w, l, out);
+        case WM_GETOBJECT: return win32::AnswerGetObject(d, w, l, out);
         case WM_SETCURSOR:
             if (d->cursorId && LOWORD(l) == HTCLIENT) {
                 SetCursor(LoadCursorW(nullptr, MAKEINTRESOURCEW(d->cursorId)));

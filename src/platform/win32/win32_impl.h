@@ -80,6 +80,12 @@ LRESULT CALLBACK SubclassProc(HWND hwnd, UINT msg, WPARAM w, LPARAM l);
 // state (clipping, origins, objects) kept as it was.
 LRESULT PrintSystemControl(WNDPROC proc, HWND hwnd, HDC dc, LPARAM flags);
 
+// --- accessibility (access_win32.cpp) ---
+class ControlAccessible;
+// WM_GETOBJECT: the control's IAccessible for OBJID_CLIENT, made on the
+// first request; answers false for every other object (the system's own).
+bool AnswerGetObject(PControl::Impl* d, WPARAM w, LPARAM l, LRESULT& out);
+
 // Actions queued to run when the message loop ends.
 std::vector<std::function<void()>>& LoopEndActions();
 
@@ -101,12 +107,16 @@ struct PControl::Impl : ControlCore {
 
     bool swallowChar = false;
 
-    PControl* labelledBy = nullptr;
+    HWND labelledBy = nullptr;  // the label's window, looked up while it lives
 
     HBITMAP iconBitmap = nullptr;
     HICON windowIcon = nullptr;
 
     bool mouseInside = false;
+
+    // --- accessibility: the object handed to screen readers, owned by the
+    // control and disconnected when its window goes ---
+    win32::ControlAccessible* accessible = nullptr;
 
     static void FreeControl(PControl* c) { delete c; }
     static PControl* Create(TControlKind kind, PControl* parent, const std::string& className);
