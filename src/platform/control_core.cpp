@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "platform/dock.h"
+#include "platform/window_styles.h"
 
 namespace plat {
 
@@ -26,16 +27,16 @@ void ControlCore::Start(PControl* control, TControlKind k, PControl* parentContr
     parent = parentControl;
     const ControlCore* p = parent ? &CoreOf(*parent) : nullptr;
     if (kind == TControlKind::Form) {
-        style = 0x00CF0000u;  // caption, system menu, sizing frame, minimize and maximize boxes
+        style = WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
         color = 0x8000000Fu;
     } else {
-        style = 0x50000000u;  // child, visible
+        style = WS_CHILD | WS_VISIBLE;
         color = p ? p->color : 0x8000000Fu;
     }
     if (kind == TControlKind::Edit) {
         color = 0x80000005u;
         tabStop = true;
-        exStyle = 0x200;  // client edge
+        exStyle = WS_EX_CLIENTEDGE;
         edge = 0;
     }
     if (kind == TControlKind::Button) tabStop = true;
