@@ -39,6 +39,9 @@ struct CanvasCore {
     // Restore, with st already back: the device state saved under `token`
     // (and everything saved after it) comes back.
     virtual void RestoreDevice(int token) = 0;
+    // FillRect and the lines built from it: fills `r` (logical coordinates,
+    // never empty) with the colour, system-colour references resolved.
+    virtual void Fill(const TRect& r, uint32_t color) = 0;
 };
 
 // Each backend: the shared state of a canvas.

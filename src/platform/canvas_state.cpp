@@ -47,6 +47,9 @@ void PCanvas::SetBkColor(uint32_t color) {
 }
 
 void PCanvas::FillRect(const TRect& r) { FillRect(r, CoreOf(*this).st.brush); }
+void PCanvas::FillRect(const TRect& r, uint32_t color) {
+    if (!r.Empty()) CoreOf(*this).Fill(r, color);
+}
 
 void PCanvas::FrameRect(const TRect& r) {
     if (r.Empty()) return;

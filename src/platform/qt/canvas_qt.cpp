@@ -59,9 +59,14 @@ struct PCanvas::Impl : CanvasCore {
         savedDev.resize(size_t(token));
         Apply();
     }
+    void Fill(const TRect& r, uint32_t color) override;
 };
 
 CanvasCore& CoreOf(const PCanvas& canvas) { return *canvas.impl(); }
+
+void PCanvas::Impl::Fill(const TRect& r, uint32_t color) {
+    painter->fillRect(QRect(r.Left, r.Top, r.Width(), r.Height()), qt::ToQColor(color));
+}
 
 namespace {
 QRect ToQRect(const TRect& r) { return QRect(r.Left, r.Top, r.Width(), r.Height()); }
@@ -210,10 +215,6 @@ int PCanvas::DrawText(const std::string& text, TRect& rect, uint32_t flags) {
 
 // --- shapes ---
 
-void PCanvas::FillRect(const TRect& r, uint32_t color) {
-    if (r.Empty()) return;
-    impl_->painter->fillRect(ToQRect(r), qt::ToQColor(color));
-}
 void PCanvas::DrawIcon(int x, int y, const PImage& icon) {
     if (icon.Empty()) return;
     impl_->painter->drawImage(QPoint(x, y), qt::ToQImage(icon));

@@ -22,6 +22,12 @@ struct PCanvas::Impl : CanvasCore {
     }
     int SaveDevice() override { return SaveDC(dc); }
     void RestoreDevice(int token) override { RestoreDC(dc, token); }
+    void Fill(const TRect& r, uint32_t color) override {
+        HBRUSH b = CreateSolidBrush(win32::Colour(color));
+        RECT rc{r.Left, r.Top, r.Right, r.Bottom};
+        ::FillRect(dc, &rc, b);
+        DeleteObject(b);
+    }
 };
 
 CanvasCore& CoreOf(const PCanvas& canvas) { return *canvas.impl(); }
@@ -103,14 +109,6 @@ int PCanvas::DrawText(const std::string& text, TRect& rect, uint32_t flags) {
     const int h = ::DrawTextW(impl_->dc, w.c_str(), static_cast<int>(w.size()), &r, flags);
     if (flags & DT_CALCRECT) rect = {r.left, r.top, r.right, r.bottom};
     return h;
-}
-
-void PCanvas::FillRect(const TRect& r, uint32_t color) {
-    if (r.Empty()) return;
-    HBRUSH b = CreateSolidBrush(win32::Colour(color));
-    RECT rc{r.Left, r.Top, r.Right, r.Bottom};
-    ::FillRect(impl_->dc, &rc, b);
-    DeleteObject(b);
 }
 
 void PCanvas::DrawIcon(int x, int y, const PImage& icon) {
