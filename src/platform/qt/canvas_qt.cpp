@@ -9,12 +9,12 @@
 
 #include <QFontMetrics>
 #include <QImage>
-#include <QStringList>
 
 #include "platform/application.h"
 #include "platform/canvas_core.h"
 #include "platform/qt/image_qt.h"
 #include "platform/qt/text_qt.h"
+#include "platform/text_layout.h"
 
 namespace plat {
 
@@ -71,45 +71,6 @@ void PCanvas::Impl::Fill(const TRect& r, uint32_t color) {
 namespace {
 QRect ToQRect(const TRect& r) { return QRect(r.Left, r.Top, r.Width(), r.Height()); }
 
-// The lines of a DrawText text: CR LF, lone CR and lone LF each end a line;
-// a break at the very end leaves an empty last line.
-QStringList SplitLines(const QString& text) {
-    QStringList lines;
-    QString cur;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar ch = text[i];
-        if (ch == '\r' || ch == '\n') {
-            lines << cur;
-            cur.clear();
-            if (ch == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-        } else {
-            cur += ch;
-        }
-    }
-    lines << cur;
-    return lines;
-}
-
-// Greedy word wrap at blanks; a word wider than the width keeps a line of
-// its own.
-QStringList WrapLine(const QString& line, int width, const QFontMetrics& fm) {
-    const QStringList words = line.split(' ');
-    QStringList out;
-    QString cur;
-    bool empty = true;
-    for (const QString& w : words) {
-        const QString candidate = empty ? w : cur + ' ' + w;
-        if (empty || fm.horizontalAdvance(candidate) <= width) {
-            cur = candidate;
-            empty = false;
-        } else {
-            out << cur;
-            cur = w;
-        }
-    }
-    out << cur;
-    return out;
-}
 }  // namespace
 
 PCanvas::PCanvas(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
@@ -159,55 +120,20 @@ void PCanvas::TextOut(int x, int y, const std::string& text) {
 int PCanvas::DrawText(const std::string& text, TRect& rect, uint32_t flags) {
     Impl* d = impl_.get();
     const QFontMetrics fm = d->Metrics();
-    const QString all = qt::ToQString(text);
-    if (all.isEmpty()) {
-        if (flags & DT_CALCRECT) rect.Right = rect.Left, rect.Bottom = rect.Top;
-        return 0;
-    }
-    QStringList lines;
-    if (flags & DT_SINGLELINE) {
-        QString one = all;
-        one.remove('\r').remove('\n');
-        lines << one;
-    } else {
-        for (const QString& l : SplitLines(all)) {
-            if (flags & DT_WORDBREAK)
-                lines << WrapLine(l, rect.Width(), fm);
-            else
-                lines << l;
-        }
-    }
-    const int lh = fm.height();
-    const int height = lh * static_cast<int>(lines.size());
-    if (flags & DT_CALCRECT) {
-        int w = 0;
-        for (const QString& l : lines) w = std::max(w, fm.horizontalAdvance(l));
-        rect.Right = rect.Left + w;
-        rect.Bottom = rect.Top + height;
-        return height;
-    }
-    int y = rect.Top;
-    if (flags & DT_SINGLELINE) {
-        if (flags & DT_VCENTER)
-            y = rect.Top + (rect.Height() - lh) / 2;
-        else if (flags & DT_BOTTOM)
-            y = rect.Bottom - lh;
-    }
+    std::vector<TTextLine> lines;
+    const int height = LayOutText(
+        text, rect, flags, fm.height(), [&fm](const std::string& s) { return fm.horizontalAdvance(qt::ToQString(s)); },
+        lines);
+    if (lines.empty()) return height;
     QPainter* p = d->painter;
     p->save();
     if (!(flags & DT_NOCLIP)) p->setClipRect(ToQRect(rect), Qt::IntersectClip);
     p->setFont(d->dev.qfont);
     p->setPen(qt::ToQColor(d->st.fontColor));
-    for (const QString& l : lines) {
-        const int w = fm.horizontalAdvance(l);
-        int x = rect.Left;
-        if (flags & DT_CENTER)
-            x = rect.Left + (rect.Width() - w) / 2;
-        else if (flags & DT_RIGHT)
-            x = rect.Right - w;
-        if (d->st.bkMode == TBkMode::Opaque) p->fillRect(QRect(x, y, w, lh), qt::ToQColor(d->st.bkColor));
-        p->drawText(QPoint(x, y + fm.ascent()), l);
-        y += lh;
+    for (const TTextLine& l : lines) {
+        if (d->st.bkMode == TBkMode::Opaque)
+            p->fillRect(QRect(l.X, l.Y, l.Width, fm.height()), qt::ToQColor(d->st.bkColor));
+        p->drawText(QPoint(l.X, l.Y + fm.ascent()), qt::ToQString(l.Text));
     }
     p->restore();
     return height;
