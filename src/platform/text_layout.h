@@ -15,9 +15,9 @@
 namespace plat {
 
 struct TTextLine {
-    std::string Text;      // code page 1251
-    int X = 0, Y = 0;      // the top-left corner of the line's cell
-    int Width = 0;         // the line's width in the font
+    std::string Text;  // code page 1251
+    int X = 0, Y = 0;  // the top-left corner of the line's cell
+    int Width = 0;     // the line's width in the font
 };
 
 // Lays out `text` in `rect` by the DT_ flags of canvas.h, lines of

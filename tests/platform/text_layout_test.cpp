@@ -4,6 +4,7 @@
 // alignment.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,8 @@ struct LayoutCase {
     std::vector<TTextLine> lines;  // Text, X, Y, Width
     int height;
 };
+
+void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.name; }
 
 class TextLayout : public ::testing::TestWithParam<LayoutCase> {};
 
@@ -44,20 +47,43 @@ TEST_P(TextLayout, PlacesTheLines) {
 
 INSTANTIATE_TEST_SUITE_P(
     Layout, TextLayout,
-    ::testing::Values(
-        LayoutCase{"CrLfLoneCrAndLoneLfEachEndALine", "ab\r\nc\rd\ne", {0, 0, 100, 100}, DT_LEFT,
-                   {{"ab", 0, 0, 20}, {"c", 0, 12, 10}, {"d", 0, 24, 10}, {"e", 0, 36, 10}}, 48},
-        LayoutCase{"ABreakAtTheEndLeavesAnEmptyLine", "ab\n", {0, 0, 100, 100}, DT_LEFT,
-                   {{"ab", 0, 0, 20}, {"", 0, 12, 0}}, 24},
-        LayoutCase{"WordBreakWrapsAtBlanks", "aa bb cc", {5, 0, 55, 100}, DT_WORDBREAK,
-                   {{"aa bb", 5, 0, 50}, {"cc", 5, 12, 20}}, 24},
-        LayoutCase{"AWordWiderThanTheLineKeepsALineOfItsOwn", "abcdefgh ij", {0, 0, 30, 100}, DT_WORDBREAK,
-                   {{"abcdefgh", 0, 0, 80}, {"ij", 0, 12, 20}}, 24},
-        LayoutCase{"SingleLineDropsTheBreaksAndCentresVertically", "a\r\nb", {0, 0, 100, 40},
-                   DT_SINGLELINE | DT_VCENTER | DT_CENTER, {{"ab", 40, 14, 20}}, 12},
-        LayoutCase{"SingleLineAtTheBottomAndRight", "abc", {0, 0, 100, 40}, DT_SINGLELINE | DT_BOTTOM | DT_RIGHT,
-                   {{"abc", 70, 28, 30}}, 12},
-        LayoutCase{"EmptyTextHasNoLines", "", {0, 0, 100, 40}, DT_LEFT, {}, 0}),
+    ::testing::Values(LayoutCase{"CrLfLoneCrAndLoneLfEachEndALine",
+                                 "ab\r\nc\rd\ne",
+                                 {0, 0, 100, 100},
+                                 DT_LEFT,
+                                 {{"ab", 0, 0, 20}, {"c", 0, 12, 10}, {"d", 0, 24, 10}, {"e", 0, 36, 10}},
+                                 48},
+                      LayoutCase{"ABreakAtTheEndLeavesAnEmptyLine",
+                                 "ab\n",
+                                 {0, 0, 100, 100},
+                                 DT_LEFT,
+                                 {{"ab", 0, 0, 20}, {"", 0, 12, 0}},
+                                 24},
+                      LayoutCase{"WordBreakWrapsAtBlanks",
+                                 "aa bb cc",
+                                 {5, 0, 55, 100},
+                                 DT_WORDBREAK,
+                                 {{"aa bb", 5, 0, 50}, {"cc", 5, 12, 20}},
+                                 24},
+                      LayoutCase{"AWordWiderThanTheLineKeepsALineOfItsOwn",
+                                 "abcdefgh ij",
+                                 {0, 0, 30, 100},
+                                 DT_WORDBREAK,
+                                 {{"abcdefgh", 0, 0, 80}, {"ij", 0, 12, 20}},
+                                 24},
+                      LayoutCase{"SingleLineDropsTheBreaksAndCentresVertically",
+                                 "a\r\nb",
+                                 {0, 0, 100, 40},
+                                 DT_SINGLELINE | DT_VCENTER | DT_CENTER,
+                                 {{"ab", 40, 14, 20}},
+                                 12},
+                      LayoutCase{"SingleLineAtTheBottomAndRight",
+                                 "abc",
+                                 {0, 0, 100, 40},
+                                 DT_SINGLELINE | DT_BOTTOM | DT_RIGHT,
+                                 {{"abc", 70, 28, 30}},
+                                 12},
+                      LayoutCase{"EmptyTextHasNoLines", "", {0, 0, 100, 40}, DT_LEFT, {}, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TextLayoutExtent, CalcRectMeasuresTheBlockWithoutLines) {
