@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/control_core.h"
+#include "platform/window_styles.h"
 
 namespace plat {
 
@@ -83,6 +84,16 @@ bool PControl::HasIcon() const { return CoreOf(*this).icon.has_value(); }
 
 // --- form ---
 
+// A child window's tab-stop and visible bits follow the control as it is now.
+uint32_t PControl::WindowStyle() const {
+    const ControlCore& d = CoreOf(*this);
+    uint32_t s = d.style;
+    if (d.kind != TControlKind::Form) {
+        s = d.tabStop ? (s | WS_TABSTOP) : (s & ~WS_TABSTOP);
+        s = Visible() ? (s | WS_VISIBLE) : (s & ~WS_VISIBLE);
+    }
+    return s;
+}
 uint32_t PControl::WindowExStyle() const { return CoreOf(*this).exStyle; }
 
 }  // namespace plat

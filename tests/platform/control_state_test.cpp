@@ -129,5 +129,35 @@ TEST_F(ControlStateTest, EditSettingsReachTheWindow) {
     EXPECT_FALSE(button->HasIcon());
 }
 
+// Regression: a Win32 child reported the style bits it was created or last
+// styled with, so a hidden edit still had WS_VISIBLE and an edit (a tab stop
+// from the start) no WS_TABSTOP.
+TEST_F(ControlStateTest, ChildStyleBitsFollowVisibilityAndTabStop) {
+    constexpr uint32_t kTabStop = 0x00010000u, kVisible = 0x10000000u;
+    struct Case {
+        const char* name;
+        void (*change)(PControl*);
+        uint32_t set, clear;
+    };
+    const Case cases[] = {
+        {"a new edit", [](PControl*) {}, kTabStop | kVisible, 0},
+        {"hidden", [](PControl* c) { c->Hide(); }, kTabStop, kVisible},
+        {"out of the tab order", [](PControl* c) { c->SetTabStop(false); }, kVisible, kTabStop},
+        {"hidden and shown again",
+         [](PControl* c) {
+             c->Hide();
+             c->SetVisible(true);
+         },
+         kTabStop | kVisible, 0},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        PControl* edit = PControl::CreateEdit(form);
+        k.change(edit);
+        EXPECT_EQ(edit->WindowStyle() & (k.set | k.clear), k.set);
+        edit->Destroy();
+    }
+}
+
 }  // namespace
 }  // namespace plat

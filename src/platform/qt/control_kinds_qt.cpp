@@ -132,15 +132,6 @@ void PControl::SetWindowStyle(uint32_t style, uint32_t exStyle) {
     d->ApplyWindowFlags();
 }
 
-uint32_t PControl::WindowStyle() const {
-    uint32_t s = impl_->style;
-    if (impl_->kind != TControlKind::Form) {
-        s = impl_->tabStop ? (s | WS_TABSTOP) : (s & ~WS_TABSTOP);
-        s = impl_->widget->isHidden() ? (s & ~WS_VISIBLE) : (s | WS_VISIBLE);
-    }
-    return s;
-}
-
 void PControl::Impl::ApplyWindowFlags() {
     const bool shown = widget->isVisible();
     Qt::WindowFlags f = (exStyle & WS_EX_TOOLWINDOW) ? Qt::Tool : Qt::Window;

@@ -420,8 +420,6 @@ void PControl::Impl::ApplyStyle() {
     SetWindowPos(hwnd, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
 }
 
-uint32_t PControl::WindowStyle() const { return impl_->style; }
-
 void PControl::SetWindowIcon(const PImage* icon) {
     if (impl_->windowIcon) DestroyIcon(impl_->windowIcon);
     impl_->windowIcon = icon ? win32::IconOf(*icon) : nullptr;
