@@ -27,4 +27,17 @@ TAppState& AppState();
 // the screen's dots per inch and the owner of a box come from PApplication.
 void InstallFrameHooks(MessageBoxHook box);
 
+// Copies of the program's arguments (a null argument as an empty text).
+std::vector<std::string> CopyArguments(int argc, char** argv);
+
+// Runs PApplication::OnIdle when Run's loop is about to wait, but never
+// inside itself (an idle handler that pumps messages) or outside the loop.
+void RunIdle();
+
+// --- what each backend supplies ---
+// Run, once started and not terminated: runs the window system's loop
+// until Terminate or the end of the program's last window, then what was
+// left for the loop's end. Calls RunIdle whenever the loop would wait.
+void RunLoop();
+
 }  // namespace plat

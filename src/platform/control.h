@@ -2,7 +2,9 @@
 // PControl: one window of the program (form, panel, edit, label, button,
 // paint box or a plain child window with a class name), with the properties,
 // docking, messages and notifications the components are built on.
-// The Qt implementation lives in platform/qt/; this header names no Qt type.
+// The shared core (platform/control_core.h) holds its rules; the backends in
+// platform/qt/ and platform/win32/ supply the window-system steps. This
+// header names no toolkit type.
 #pragma once
 
 #include <cstdint>

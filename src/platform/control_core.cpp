@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "platform/dock.h"
+#include "platform/window_styles.h"
 
 namespace plat {
 

@@ -64,6 +64,8 @@ struct ControlCore {
     int leftMargin = 0, rightMargin = 0;
     std::string cueBanner;
     bool inSetText = false;
+    // The window is gone; the memory goes with the last dispatch of it.
+    bool released = false;
 
     // accessibility
     std::string accessName, accessDescription;
@@ -108,6 +110,38 @@ struct ControlCore {
     // control destroyed meanwhile, when the backend waits for it.
     virtual void EnterDispatch() = 0;
     virtual void LeaveDispatch() = 0;
+
+    // Takes the tree down: the children first (creation order), then
+    // OnDestroy, then this control leaves its parent and its window goes.
+    // The memory stays while a dispatch of the control is on the stack.
+    void DestroyTree();
+
+    // --- life, text and state: what each backend supplies ---
+    // Called by DestroyTree last, with `released` set: lets go of the mouse,
+    // takes down the window and what it holds, and frees the control, now
+    // or after the last dispatch of it that is still running.
+    virtual void DestroyNative() = 0;
+    // SetText: shows the text in the window (caption, label, button, edit).
+    // inSetText is set meanwhile, so an edit's own change report is dropped.
+    virtual void ShowText(const std::string& text) = 0;
+    // Text: fills `out` with what the window holds now and answers true
+    // where the window keeps the text itself (an edit the user types in);
+    // false: the text last set stands.
+    virtual bool ReadText(std::string& out) const = 0;
+    // The colour or the font (with antialiased) changed: the window takes it.
+    virtual void ApplyColor() = 0;
+    virtual void ApplyFont() = 0;
+    // Sizes the control to its text when autoSize is on; nothing otherwise.
+    virtual void AutoSizeNow() = 0;
+    // Asks for a repaint of the whole control (not of its children).
+    virtual void Repaint() = 0;
+    // `icon` changed (or went): a button shows it, with `larger` for a
+    // screen of more than one device pixel per pixel.
+    virtual void ApplyIcon(const std::vector<PImage>& larger) = 0;
+    // An edit's text alignment, margins (never negative) or mask changed.
+    virtual void ApplyTextAlign() = 0;
+    virtual void ApplyMargins() = 0;
+    virtual void ApplyPasswordChar() = 0;
 };
 
 // Each backend: a new control of the kind, with its window and its start state.

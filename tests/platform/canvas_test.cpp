@@ -176,5 +176,74 @@ TEST(CanvasTest, IconsBlendAtTheirOwnSize) {
     EXPECT_EQ(p.At(5, 4), kBlack);
 }
 
+// The canvas's text colour and its font's colour are one value: whichever
+// way it is set, Font().Color and FontColor() agree, Save and Restore keep
+// them together, and text is drawn in it.
+TEST(CanvasTest, FontColourAndTextColourAreOne) {
+    constexpr uint32_t kRed = 0x0000FF, kBlue = 0xFF0000, kGreen = 0x00FF00;
+    struct Case {
+        const char* name;
+        void (*steps)(PCanvas&);
+        uint32_t colour;
+    };
+    const Case cases[] = {
+        {"SetFont brings the font's colour",
+         [](PCanvas& c) {
+             TFontRec f = Font8();
+             f.Color = kRed;
+             c.SetFont(f);
+         },
+         kRed},
+        // Regression: the Win32 canvas kept the old colour in Font().
+        {"SetFontColor rewrites the font's colour",
+         [](PCanvas& c) {
+             TFontRec f = Font8();
+             f.Color = kRed;
+             c.SetFont(f);
+             c.SetFontColor(kBlue);
+         },
+         kBlue},
+        {"a style change keeps the colour",
+         [](PCanvas& c) {
+             c.SetFont(Font8());
+             c.SetFontColor(kGreen);
+             c.SetFontStyle(1);
+         },
+         kGreen},
+        {"Restore brings both back",
+         [](PCanvas& c) {
+             c.SetFont(Font8());
+             c.SetFontColor(kBlue);
+             c.Save();
+             c.SetFontColor(kRed);
+             c.Restore();
+         },
+         kBlue},
+        {"SetFont after SetFontColor takes the new font's colour",
+         [](PCanvas& c) {
+             c.SetFontColor(kBlue);
+             c.SetFont(Font8());
+         },
+         0},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        auto c = PCanvas::CreatePicture(60, 20);
+        k.steps(*c);
+        EXPECT_EQ(c->FontColor(), k.colour);
+        EXPECT_EQ(c->Font().Color, k.colour);
+        c->SetBkMode(TBkMode::Transparent);
+        c->TextOut(1, 1, "MMM");
+        const PImage p = c->Picture();
+        // The stems of "M" hold pixels of exactly the text colour.
+        bool found = false;
+        for (int y = 0; y < p.Height && !found; ++y)
+            for (int x = 0; x < p.Width && !found; ++x)
+                found = p.At(x, y) ==
+                        (0xFF000000u | ((k.colour & 0xFF) << 16) | (k.colour & 0xFF00) | ((k.colour >> 16) & 0xFF));
+        EXPECT_TRUE(found) << "no pixel of the text in its colour";
+    }
+}
+
 }  // namespace
 }  // namespace plat

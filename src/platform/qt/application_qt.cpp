@@ -22,12 +22,12 @@
 #include "platform/qt/access.h"
 #include "platform/qt/start_watch_qt.h"
 #include "platform/qt/text_qt.h"
+#include "platform/window_styles.h"
 
 namespace plat {
 
 namespace {
 struct QtAppState {
-    bool inIdle = false;
     QApplication* app = nullptr;
     // QApplication keeps references to argc and argv for its whole life.
     int argc = 0;
@@ -47,28 +47,13 @@ int ShowQtMessageBox(const TMessageBoxRequest& r) {
         case MB_ICONERROR: icon = QMessageBox::Critical; break;
         case MB_ICONWARNING: icon = QMessageBox::Warning; break;
         case MB_ICONINFORMATION: icon = QMessageBox::Information; break;
-        case 0x20: icon = QMessageBox::Question; break;
+        case MB_ICONQUESTION: icon = QMessageBox::Question; break;
         default: break;
     }
     QMessageBox box(icon, qt::ToQString(r.Caption), qt::ToQString(r.Text), QMessageBox::Ok, owner);
     if (r.Flags & MB_TASKMODAL) box.setWindowModality(Qt::ApplicationModal);
     box.exec();
     return IDOK;
-}
-
-std::vector<std::string> CopyArguments(int argc, char** argv) {
-    std::vector<std::string> copy;
-    for (int i = 0; i < argc; ++i) copy.emplace_back(argv[i] ? argv[i] : "");
-    return copy;
-}
-
-void RunIdle() {
-    QtAppState& q = QtState();
-    if (!AppState().running || q.inIdle || !PApplication::OnIdle) return;
-    q.inIdle = true;
-    const auto idle = PApplication::OnIdle;
-    idle();
-    q.inIdle = false;
 }
 
 // Loads the font configuration on a thread of its own; it becomes the
@@ -151,14 +136,7 @@ void PApplication::SetIdentity(const std::string& name, const std::string& versi
     QGuiApplication::setDesktopFileName(QString::fromStdString(desktopEntry));
 }
 
-void PApplication::Run() {
-    Initialize();
-    TAppState& s = AppState();
-    if (s.terminated) return;
-    s.running = true;
-    QApplication::exec();
-    s.running = false;
-}
+void RunLoop() { QApplication::exec(); }
 
 void PApplication::Terminate() {
     AppState().terminated = true;

@@ -9,15 +9,16 @@
 
 #include <QFontMetrics>
 #include <QImage>
-#include <QStringList>
 
 #include "platform/application.h"
+#include "platform/canvas_core.h"
 #include "platform/qt/image_qt.h"
 #include "platform/qt/text_qt.h"
+#include "platform/text_layout.h"
 
 namespace plat {
 
-struct PCanvas::Impl {
+struct PCanvas::Impl : CanvasCore {
     QPainter* painter = nullptr;
     std::unique_ptr<QImage> image;
     std::unique_ptr<QPainter> ownPainter;
@@ -25,75 +26,51 @@ struct PCanvas::Impl {
     QTransform base;              // device coordinates -> the painter's coordinates
     std::optional<QRect> bounds;  // device coordinates; never drawn outside
 
-    struct State {
-        TFontRec font;
+    // What the painter draws with beside the shared state; saved with it.
+    struct Device {
         QFont qfont;
-        uint32_t fontColor = 0;
-        uint32_t brushColor = 0xFFFFFF;
-        uint32_t penColor = 0;
-        uint32_t bkColor = 0xFFFFFF;
-        TBkMode bkMode = TBkMode::Opaque;
         TPoint viewport;
         std::optional<QRect> clip;  // device coordinates
     };
-    State st;
-    std::vector<State> saved;
+    Device dev;
+    std::vector<Device> savedDev;
 
     void Apply() {
         painter->setTransform(base);
         std::optional<QRect> eff = bounds;
-        if (st.clip) eff = eff ? (*eff & *st.clip) : *st.clip;
+        if (dev.clip) eff = eff ? (*eff & *dev.clip) : *dev.clip;
         if (eff)
             painter->setClipRect(eff->isValid() ? *eff : QRect(0, 0, 0, 0));
         else
             painter->setClipping(false);
-        painter->setTransform(QTransform::fromTranslate(st.viewport.X, st.viewport.Y) * base);
+        painter->setTransform(QTransform::fromTranslate(dev.viewport.X, dev.viewport.Y) * base);
     }
-    QFontMetrics Metrics() const { return QFontMetrics(st.qfont, painter->device()); }
+    QFontMetrics Metrics() const { return QFontMetrics(dev.qfont, painter->device()); }
+
+    void SelectFont() override { dev.qfont = qt::ToQFont(st.font); }
+    // The painter takes the colours and the mode when it draws text.
+    void SelectTextColors() override {}
+    int SaveDevice() override {
+        savedDev.push_back(dev);
+        return static_cast<int>(savedDev.size()) - 1;
+    }
+    void RestoreDevice(int token) override {
+        dev = savedDev[size_t(token)];
+        savedDev.resize(size_t(token));
+        Apply();
+    }
+    void Fill(const TRect& r, uint32_t color) override;
 };
+
+CanvasCore& CoreOf(const PCanvas& canvas) { return *canvas.impl(); }
+
+void PCanvas::Impl::Fill(const TRect& r, uint32_t color) {
+    painter->fillRect(QRect(r.Left, r.Top, r.Width(), r.Height()), qt::ToQColor(color));
+}
 
 namespace {
 QRect ToQRect(const TRect& r) { return QRect(r.Left, r.Top, r.Width(), r.Height()); }
 
-// The lines of a DrawText text: CR LF, lone CR and lone LF each end a line;
-// a break at the very end leaves an empty last line.
-QStringList SplitLines(const QString& text) {
-    QStringList lines;
-    QString cur;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar ch = text[i];
-        if (ch == '\r' || ch == '\n') {
-            lines << cur;
-            cur.clear();
-            if (ch == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-        } else {
-            cur += ch;
-        }
-    }
-    lines << cur;
-    return lines;
-}
-
-// Greedy word wrap at blanks; a word wider than the width keeps a line of
-// its own.
-QStringList WrapLine(const QString& line, int width, const QFontMetrics& fm) {
-    const QStringList words = line.split(' ');
-    QStringList out;
-    QString cur;
-    bool empty = true;
-    for (const QString& w : words) {
-        const QString candidate = empty ? w : cur + ' ' + w;
-        if (empty || fm.horizontalAdvance(candidate) <= width) {
-            cur = candidate;
-            empty = false;
-        } else {
-            out << cur;
-            cur = w;
-        }
-    }
-    out << cur;
-    return out;
-}
 }  // namespace
 
 PCanvas::PCanvas(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
@@ -114,36 +91,11 @@ std::unique_ptr<PCanvas> PCanvas::CreatePicture(int width, int height) {
     d->ownPainter = std::make_unique<QPainter>(d->image.get());
     d->painter = d->ownPainter.get();
     d->bounds = QRect(0, 0, std::max(0, width), std::max(0, height));
-    d->st.qfont = qt::ToQFont(d->st.font);
+    d->SelectFont();
     auto canvas = std::make_unique<PCanvas>(std::move(d));
     canvas->impl()->Apply();
     return canvas;
 }
-
-// --- font and colours ---
-
-void PCanvas::SetFont(const TFontRec& font) {
-    impl_->st.font = font;
-    impl_->st.qfont = qt::ToQFont(font);
-    impl_->st.fontColor = font.Color;
-}
-void PCanvas::SetFontStyle(uint8_t style) {
-    impl_->st.font.Style = style;
-    impl_->st.qfont = qt::ToQFont(impl_->st.font);
-}
-const TFontRec& PCanvas::Font() const { return impl_->st.font; }
-uint32_t PCanvas::FontColor() const { return impl_->st.fontColor; }
-void PCanvas::SetFontColor(uint32_t color) {
-    impl_->st.fontColor = color;
-    impl_->st.font.Color = color;
-}
-uint32_t PCanvas::BrushColor() const { return impl_->st.brushColor; }
-void PCanvas::SetBrushColor(uint32_t color) { impl_->st.brushColor = color; }
-uint32_t PCanvas::PenColor() const { return impl_->st.penColor; }
-void PCanvas::SetPenColor(uint32_t color) { impl_->st.penColor = color; }
-void PCanvas::SetBkMode(TBkMode mode) { impl_->st.bkMode = mode; }
-TBkMode PCanvas::BkMode() const { return impl_->st.bkMode; }
-void PCanvas::SetBkColor(uint32_t color) { impl_->st.bkColor = color; }
 
 // --- text ---
 
@@ -160,7 +112,7 @@ void PCanvas::TextOut(int x, int y, const std::string& text) {
     const QFontMetrics fm = d->Metrics();
     if (d->st.bkMode == TBkMode::Opaque)
         d->painter->fillRect(QRect(x, y, fm.horizontalAdvance(s), fm.height()), qt::ToQColor(d->st.bkColor));
-    d->painter->setFont(d->st.qfont);
+    d->painter->setFont(d->dev.qfont);
     d->painter->setPen(qt::ToQColor(d->st.fontColor));
     d->painter->drawText(QPoint(x, y + fm.ascent()), s);
 }
@@ -168,55 +120,20 @@ void PCanvas::TextOut(int x, int y, const std::string& text) {
 int PCanvas::DrawText(const std::string& text, TRect& rect, uint32_t flags) {
     Impl* d = impl_.get();
     const QFontMetrics fm = d->Metrics();
-    const QString all = qt::ToQString(text);
-    if (all.isEmpty()) {
-        if (flags & DT_CALCRECT) rect.Right = rect.Left, rect.Bottom = rect.Top;
-        return 0;
-    }
-    QStringList lines;
-    if (flags & DT_SINGLELINE) {
-        QString one = all;
-        one.remove('\r').remove('\n');
-        lines << one;
-    } else {
-        for (const QString& l : SplitLines(all)) {
-            if (flags & DT_WORDBREAK)
-                lines << WrapLine(l, rect.Width(), fm);
-            else
-                lines << l;
-        }
-    }
-    const int lh = fm.height();
-    const int height = lh * static_cast<int>(lines.size());
-    if (flags & DT_CALCRECT) {
-        int w = 0;
-        for (const QString& l : lines) w = std::max(w, fm.horizontalAdvance(l));
-        rect.Right = rect.Left + w;
-        rect.Bottom = rect.Top + height;
-        return height;
-    }
-    int y = rect.Top;
-    if (flags & DT_SINGLELINE) {
-        if (flags & DT_VCENTER)
-            y = rect.Top + (rect.Height() - lh) / 2;
-        else if (flags & DT_BOTTOM)
-            y = rect.Bottom - lh;
-    }
+    std::vector<TTextLine> lines;
+    const int height = LayOutText(
+        text, rect, flags, fm.height(), [&fm](const std::string& s) { return fm.horizontalAdvance(qt::ToQString(s)); },
+        lines);
+    if (lines.empty()) return height;
     QPainter* p = d->painter;
     p->save();
     if (!(flags & DT_NOCLIP)) p->setClipRect(ToQRect(rect), Qt::IntersectClip);
-    p->setFont(d->st.qfont);
+    p->setFont(d->dev.qfont);
     p->setPen(qt::ToQColor(d->st.fontColor));
-    for (const QString& l : lines) {
-        const int w = fm.horizontalAdvance(l);
-        int x = rect.Left;
-        if (flags & DT_CENTER)
-            x = rect.Left + (rect.Width() - w) / 2;
-        else if (flags & DT_RIGHT)
-            x = rect.Right - w;
-        if (d->st.bkMode == TBkMode::Opaque) p->fillRect(QRect(x, y, w, lh), qt::ToQColor(d->st.bkColor));
-        p->drawText(QPoint(x, y + fm.ascent()), l);
-        y += lh;
+    for (const TTextLine& l : lines) {
+        if (d->st.bkMode == TBkMode::Opaque)
+            p->fillRect(QRect(l.X, l.Y, l.Width, fm.height()), qt::ToQColor(d->st.bkColor));
+        p->drawText(QPoint(l.X, l.Y + fm.ascent()), qt::ToQString(l.Text));
     }
     p->restore();
     return height;
@@ -224,24 +141,6 @@ int PCanvas::DrawText(const std::string& text, TRect& rect, uint32_t flags) {
 
 // --- shapes ---
 
-void PCanvas::FillRect(const TRect& r) { FillRect(r, impl_->st.brushColor); }
-void PCanvas::FillRect(const TRect& r, uint32_t color) {
-    if (r.Empty()) return;
-    impl_->painter->fillRect(ToQRect(r), qt::ToQColor(color));
-}
-void PCanvas::FrameRect(const TRect& r) {
-    if (r.Empty()) return;
-    const QColor c = qt::ToQColor(impl_->st.penColor);
-    QPainter* p = impl_->painter;
-    p->fillRect(QRect(r.Left, r.Top, r.Width(), 1), c);
-    p->fillRect(QRect(r.Left, r.Bottom - 1, r.Width(), 1), c);
-    p->fillRect(QRect(r.Left, r.Top, 1, r.Height()), c);
-    p->fillRect(QRect(r.Right - 1, r.Top, 1, r.Height()), c);
-}
-void PCanvas::HLine(int x0, int x1, int y) {
-    if (x1 <= x0) return;
-    impl_->painter->fillRect(QRect(x0, y, x1 - x0, 1), qt::ToQColor(impl_->st.penColor));
-}
 void PCanvas::DrawIcon(int x, int y, const PImage& icon) {
     if (icon.Empty()) return;
     impl_->painter->drawImage(QPoint(x, y), qt::ToQImage(icon));
@@ -249,35 +148,28 @@ void PCanvas::DrawIcon(int x, int y, const PImage& icon) {
 
 // --- clipping and origins ---
 
-void PCanvas::Save() { impl_->saved.push_back(impl_->st); }
-void PCanvas::Restore() {
-    if (impl_->saved.empty()) return;
-    impl_->st = impl_->saved.back();
-    impl_->saved.pop_back();
-    impl_->Apply();
-}
 void PCanvas::IntersectClip(const TRect& r) {
     Impl* d = impl_.get();
-    const QRect dev = ToQRect(r).translated(d->st.viewport.X, d->st.viewport.Y);
-    d->st.clip = d->st.clip ? (*d->st.clip & dev) : dev;
+    const QRect dev = ToQRect(r).translated(d->dev.viewport.X, d->dev.viewport.Y);
+    d->dev.clip = d->dev.clip ? (*d->dev.clip & dev) : dev;
     d->Apply();
 }
 bool PCanvas::GetClip(TRect& r) const {
-    if (!impl_->st.clip) return false;
-    const QRect c = *impl_->st.clip;
+    if (!impl_->dev.clip) return false;
+    const QRect c = *impl_->dev.clip;
     r = c.isValid() ? TRect{c.left(), c.top(), c.left() + c.width(), c.top() + c.height()} : TRect{};
     return true;
 }
 void PCanvas::SetClip(const TRect* r) {
     if (r)
-        impl_->st.clip = ToQRect(*r);
+        impl_->dev.clip = ToQRect(*r);
     else
-        impl_->st.clip.reset();
+        impl_->dev.clip.reset();
     impl_->Apply();
 }
-TPoint PCanvas::ViewportOrg() const { return impl_->st.viewport; }
+TPoint PCanvas::ViewportOrg() const { return impl_->dev.viewport; }
 void PCanvas::SetViewportOrg(TPoint p) {
-    impl_->st.viewport = p;
+    impl_->dev.viewport = p;
     impl_->Apply();
 }
 TPoint PCanvas::WindowOrg() const { return {0, 0}; }
@@ -302,7 +194,7 @@ std::unique_ptr<PCanvas> MakeCanvas(QPainter& painter, QPoint deviceOrigin, cons
     d->painter = &painter;
     d->base = QTransform::fromTranslate(deviceOrigin.x(), deviceOrigin.y()) * painter.transform();
     if (bounds) d->bounds = *bounds;
-    d->st.qfont = ToQFont(d->st.font);
+    d->SelectFont();
     auto canvas = std::make_unique<PCanvas>(std::move(d));
     canvas->impl()->Apply();
     return canvas;

@@ -119,7 +119,6 @@ struct PControl::Impl : ControlCore {
     ~Impl() override;
     static PControl* Create(TControlKind kind, PControl* parent, const std::string& className);
     static void FreeControl(PControl* c);
-    void DestroyTree();
     // The widget went away without Destroy.
     void WidgetGone();
 
@@ -141,7 +140,7 @@ struct PControl::Impl : ControlCore {
     void NotifyVisibility();
     void ApplyEdge(int e);
     void ApplySizeLimits() override;
-    void AutoSizeNow();
+    void AutoSizeNow() override;
 
     // --- paint (paint_qt.cpp) ---
     void Erase(PCanvas& canvas) override;
@@ -153,10 +152,20 @@ struct PControl::Impl : ControlCore {
     PControl* FormOf();
 
     // --- settings applied to the widget (control_qt.cpp, focus_qt.cpp) ---
-    void ApplyColor();
-    void ApplyFont();
     void ApplyWindowFlags();
     void ApplyFocusPolicy();
+
+    // --- life, text and state (control_qt.cpp, control_kinds_qt.cpp) ---
+    void DestroyNative() override;
+    void ShowText(const std::string& text) override;
+    bool ReadText(std::string& out) const override;
+    void ApplyColor() override;
+    void ApplyFont() override;
+    void Repaint() override;
+    void ApplyIcon(const std::vector<PImage>& larger) override;
+    void ApplyTextAlign() override;
+    void ApplyMargins() override;
+    void ApplyPasswordChar() override;
 
     bool Alive() const { return !dead; }
 };

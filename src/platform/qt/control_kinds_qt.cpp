@@ -13,6 +13,7 @@
 #include "platform/qt/control_impl.h"
 #include "platform/qt/image_qt.h"
 #include "platform/qt/text_qt.h"
+#include "platform/window_styles.h"
 
 namespace plat {
 
@@ -63,21 +64,10 @@ void PControl::SetMaxLength(int length) {
     delete old;
 }
 
-char PControl::PasswordChar() const { return impl_->passwordChar; }
-void PControl::SetPasswordChar(char ch) {
-    impl_->passwordChar = ch;
-    if (QLineEdit* e = EditOf(impl_.get())) e->setEchoMode(ch ? QLineEdit::Password : QLineEdit::Normal);
+void PControl::Impl::ApplyPasswordChar() {
+    static_cast<QLineEdit*>(widget)->setEchoMode(passwordChar ? QLineEdit::Password : QLineEdit::Normal);
 }
-int PControl::LeftMargin() const { return impl_->leftMargin; }
-int PControl::RightMargin() const { return impl_->rightMargin; }
-void PControl::SetLeftMargin(int px) {
-    impl_->leftMargin = std::max(0, px);
-    if (QLineEdit* e = EditOf(impl_.get())) e->setTextMargins(impl_->leftMargin, 0, impl_->rightMargin, 0);
-}
-void PControl::SetRightMargin(int px) {
-    impl_->rightMargin = std::max(0, px);
-    if (QLineEdit* e = EditOf(impl_.get())) e->setTextMargins(impl_->leftMargin, 0, impl_->rightMargin, 0);
-}
+void PControl::Impl::ApplyMargins() { static_cast<QLineEdit*>(widget)->setTextMargins(leftMargin, 0, rightMargin, 0); }
 void PControl::SetCueBanner(const std::string& text) {
     impl_->cueBanner = text;
     impl_->widget->update();
@@ -92,30 +82,22 @@ void PControl::SetIconOnly(bool on) {
         static_cast<qt::PushButton*>(d->widget)->setText(on ? QString() : ToQString(d->text));
 }
 
-void PControl::SetIcon(const PImage* icon) { SetIcon(icon, {}); }
-
-void PControl::SetIcon(const PImage* icon, const std::vector<PImage>& larger) {
-    Impl* d = impl_.get();
-    if (icon && !icon->Empty())
-        d->icon = *icon;
-    else
-        d->icon.reset();
-    if (d->kind != TControlKind::Button) return;
-    auto* b = static_cast<qt::PushButton*>(d->widget);
-    if (d->icon) {
+void PControl::Impl::ApplyIcon(const std::vector<PImage>& larger) {
+    if (kind != TControlKind::Button) return;
+    auto* b = static_cast<qt::PushButton*>(widget);
+    if (icon) {
         // The toolkit picks the pixmap whose size suits the screen's pixel
         // density: 16 pixels at 1, 24 at 1.5, 32 at 2.
-        QIcon pictures(QPixmap::fromImage(qt::ToQImage(*d->icon)));
+        QIcon pictures(QPixmap::fromImage(qt::ToQImage(*icon)));
         for (const PImage& big : larger) {
             if (!big.Empty()) pictures.addPixmap(QPixmap::fromImage(qt::ToQImage(big)));
         }
         b->setIcon(pictures);
-        b->setIconSize(QSize(d->icon->Width, d->icon->Height));
+        b->setIconSize(QSize(icon->Width, icon->Height));
     } else {
         b->setIcon(QIcon());
     }
 }
-bool PControl::HasIcon() const { return impl_->icon.has_value(); }
 
 // --- label ---
 
@@ -140,35 +122,27 @@ void PControl::SetWindowStyle(uint32_t style, uint32_t exStyle) {
     d->exStyle = exStyle;
     if (d->kind != TControlKind::Form) {
         // Child windows: the tab-stop bit and the edge bits.
-        d->tabStop = (style & 0x00010000u) != 0;
-        const int edge = (exStyle & 0x201u) ? 0 : ((style & 0x00800000u) || (exStyle & 0x20000u)) ? 1 : 2;
+        d->tabStop = (style & WS_TABSTOP) != 0;
+        const int edge = (exStyle & (WS_EX_CLIENTEDGE | WS_EX_DLGMODALFRAME))    ? 0
+                         : ((style & WS_BORDER) || (exStyle & WS_EX_STATICEDGE)) ? 1
+                                                                                 : 2;
         if (edge != d->edge) d->ApplyEdge(edge);
         return;
     }
     d->ApplyWindowFlags();
 }
 
-uint32_t PControl::WindowStyle() const {
-    uint32_t s = impl_->style;
-    if (impl_->kind != TControlKind::Form) {
-        s = impl_->tabStop ? (s | 0x00010000u) : (s & ~0x00010000u);
-        s = impl_->widget->isHidden() ? (s & ~0x10000000u) : (s | 0x10000000u);
-    }
-    return s;
-}
-uint32_t PControl::WindowExStyle() const { return impl_->exStyle; }
-
 void PControl::Impl::ApplyWindowFlags() {
     const bool shown = widget->isVisible();
-    Qt::WindowFlags f = (exStyle & 0x80u) ? Qt::Tool : Qt::Window;
+    Qt::WindowFlags f = (exStyle & WS_EX_TOOLWINDOW) ? Qt::Tool : Qt::Window;
     f |= Qt::CustomizeWindowHint;
-    if ((style & 0x00C00000u) == 0x00C00000u)
+    if ((style & WS_CAPTION) == WS_CAPTION)
         f |= Qt::WindowTitleHint;
     else
         f |= Qt::FramelessWindowHint;
-    if (style & 0x00080000u) f |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-    if (style & 0x00020000u) f |= Qt::WindowMinimizeButtonHint;
-    if (style & 0x00010000u) f |= Qt::WindowMaximizeButtonHint;
+    if (style & WS_SYSMENU) f |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (style & WS_MINIMIZEBOX) f |= Qt::WindowMinimizeButtonHint;
+    if (style & WS_MAXIMIZEBOX) f |= Qt::WindowMaximizeButtonHint;
     if (widget->windowFlags() & Qt::WindowStaysOnTopHint) f |= Qt::WindowStaysOnTopHint;
     if (f != widget->windowFlags()) {
         widget->setWindowFlags(f);

@@ -13,6 +13,7 @@
 #include "platform/qt/access.h"
 #include "platform/qt/control_impl.h"
 #include "platform/qt/text_qt.h"
+#include "platform/window_styles.h"
 
 namespace plat::qt {
 
@@ -168,25 +169,10 @@ PControl* PControl::CreateEdit(PControl* parent, bool readOnly) {
     return c;
 }
 
-// Children first, each with its OnDestroy; then this control leaves its
-// parent and its widget goes. While a dispatch is running the memory is
-// released later by the event loop, so that the running code stays valid.
-void PControl::Impl::DestroyTree() {
-    if (dead) return;
-    while (!children.empty()) {
-        PControl* child = children.front();
-        child->impl()->DestroyTree();
-    }
-    dead = true;
-    if (self->OnDestroy) {
-        qt::DispatchScope scope;
-        self->OnDestroy(self);
-    }
-    if (parent) {
-        auto& siblings = parent->impl()->children;
-        siblings.erase(std::remove(siblings.begin(), siblings.end(), self), siblings.end());
-        if (align != TAlign::None) parent->impl()->Realign();
-    }
+// The window after the rest of the tree is down: while a dispatch is
+// running the memory is released later by the event loop, so that the
+// running code stays valid.
+void PControl::Impl::DestroyNative() {
     if (widget && QWidget::mouseGrabber() == widget) widget->releaseMouse();
     if (qt::DispatchScope::Active()) {
         if (widget) {
@@ -209,8 +195,6 @@ void PControl::Impl::WidgetGone() {
     if (!dead) DestroyTree();
 }
 
-void PControl::Destroy() { impl_->DestroyTree(); }
-
 // --- look ---
 
 void PControl::Impl::ApplyColor() {
@@ -224,7 +208,6 @@ void PControl::Impl::ApplyColor() {
     else
         pal.setColor(QPalette::Window, c);
     widget->setPalette(pal);
-    widget->update();
 }
 
 void PControl::Impl::ApplyFont() {
@@ -236,103 +219,62 @@ void PControl::Impl::ApplyFont() {
     pal.setColor(QPalette::Text, c);
     pal.setColor(QPalette::ButtonText, c);
     widget->setPalette(pal);
-    if (autoSize) AutoSizeNow();
-    widget->update();
 }
 
-uint32_t PControl::Color() const { return impl_->color; }
-void PControl::SetColor(uint32_t color) {
-    impl_->color = color;
-    impl_->ApplyColor();
-}
-void PControl::SetFont(const TFontRec& font, bool antialiased) {
-    impl_->font = font;
-    impl_->antialiased = antialiased;
-    impl_->ApplyFont();
-}
-void PControl::CopyFont(const PControl* from) {
-    if (!from) return;
-    SetFont(from->impl()->font, from->impl()->antialiased);
-}
-const TFontRec& PControl::Font() const { return impl_->font; }
-
-std::string PControl::Text() const {
-    if (impl_->kind == TControlKind::Edit && impl_->widget)
-        return qt::FromQString(static_cast<QLineEdit*>(impl_->widget)->text());
-    return impl_->text;
+void PControl::Impl::Repaint() {
+    if (widget) widget->update();
 }
 
-void PControl::SetText(const std::string& text) {
-    Impl* d = impl_.get();
-    if (d->dead) return;
-    d->text = text;
-    switch (d->kind) {
-        case TControlKind::Edit: {
-            // Every assignment reports one change, also an unchanged text.
-            d->inSetText = true;
-            static_cast<QLineEdit*>(d->widget)->setText(ToQString(text));
-            d->inSetText = false;
-            if (OnChange) {
-                qt::DispatchScope scope;
-                OnChange(this);
-            }
-            return;
-        }
+bool PControl::Impl::ReadText(std::string& out) const {
+    if (kind != TControlKind::Edit || !widget) return false;
+    out = qt::FromQString(static_cast<QLineEdit*>(widget)->text());
+    return true;
+}
+
+void PControl::Impl::ShowText(const std::string& t) {
+    switch (kind) {
+        case TControlKind::Edit: static_cast<QLineEdit*>(widget)->setText(ToQString(t)); break;
         case TControlKind::Button:
-            if (!d->iconOnly) static_cast<qt::PushButton*>(d->widget)->setText(ToQString(text));
+            if (!iconOnly) static_cast<qt::PushButton*>(widget)->setText(ToQString(t));
             break;
-        case TControlKind::Form: d->widget->setWindowTitle(ToQString(text)); break;
-        case TControlKind::Label: static_cast<QLabel*>(d->widget)->setText(ToQString(text)); break;
+        case TControlKind::Form: widget->setWindowTitle(ToQString(t)); break;
+        case TControlKind::Label: static_cast<QLabel*>(widget)->setText(ToQString(t)); break;
         default: break;
     }
-    if (d->autoSize) d->AutoSizeNow();
-    d->widget->update();
 }
 
-void PControl::SetTextAlign(int align) {
-    impl_->textAlign = align;
-    if (impl_->kind == TControlKind::Edit) {
-        const Qt::Alignment h = align == 1 ? Qt::AlignRight : align == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
-        static_cast<QLineEdit*>(impl_->widget)->setAlignment(h | Qt::AlignVCenter);
-    }
-    impl_->widget->update();
+void PControl::Impl::ApplyTextAlign() {
+    const Qt::Alignment h = textAlign == 1 ? Qt::AlignRight : textAlign == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
+    static_cast<QLineEdit*>(widget)->setAlignment(h | Qt::AlignVCenter);
 }
 
 void PControl::SetEdge(int edge) {
     Impl* d = impl_.get();
     if (d->kind == TControlKind::Form) return;
-    d->style &= ~0x00800000u;
-    d->exStyle &= ~0x00000200u;
-    if (edge == 0) d->exStyle |= 0x200;
-    if (edge == 1) d->style |= 0x00800000u;
+    d->style &= ~WS_BORDER;
+    d->exStyle &= ~WS_EX_CLIENTEDGE;
+    if (edge == 0) d->exStyle |= WS_EX_CLIENTEDGE;
+    if (edge == 1) d->style |= WS_BORDER;
     d->ApplyEdge(edge);
 }
-
-void PControl::SetDoubleBuffered(bool on) { impl_->doubleBuffered = on; }  // Qt paints through a back buffer anyway
-
-void PControl::SetTransparentChildren(bool on) {
-    impl_->transparentChildren = on;
-    InvalidateTree();
-}
-bool PControl::TransparentChildren() const { return impl_->transparentChildren; }
 
 namespace {
 Qt::CursorShape CursorShapeOf(int id) {
     switch (id) {
-        case 32513: return Qt::IBeamCursor;         // IDC_IBEAM
-        case 32514: return Qt::WaitCursor;          // IDC_WAIT
-        case 32515: return Qt::CrossCursor;         // IDC_CROSS
-        case 32516: return Qt::UpArrowCursor;       // IDC_UPARROW
-        case 32642: return Qt::SizeFDiagCursor;     // IDC_SIZENWSE
-        case 32643: return Qt::SizeBDiagCursor;     // IDC_SIZENESW
-        case 32644: return Qt::SizeHorCursor;       // IDC_SIZEWE
-        case 32645: return Qt::SizeVerCursor;       // IDC_SIZENS
-        case 32646: return Qt::SizeAllCursor;       // IDC_SIZEALL
-        case 32648: return Qt::ForbiddenCursor;     // IDC_NO
-        case 32649: return Qt::PointingHandCursor;  // IDC_HAND
-        case 32650: return Qt::BusyCursor;          // IDC_APPSTARTING
-        case 32651: return Qt::WhatsThisCursor;     // IDC_HELP
-        default: return Qt::ArrowCursor;            // IDC_ARROW and unknown identifiers
+        case IDC_IBEAM: return Qt::IBeamCursor;
+        case IDC_WAIT: return Qt::WaitCursor;
+        case IDC_CROSS: return Qt::CrossCursor;
+        case IDC_UPARROW: return Qt::UpArrowCursor;
+        case IDC_SIZENWSE: return Qt::SizeFDiagCursor;
+        case IDC_SIZENESW: return Qt::SizeBDiagCursor;
+        case IDC_SIZEWE: return Qt::SizeHorCursor;
+        case IDC_SIZENS: return Qt::SizeVerCursor;
+        case IDC_SIZEALL: return Qt::SizeAllCursor;
+        case IDC_NO: return Qt::ForbiddenCursor;
+        case IDC_HAND: return Qt::PointingHandCursor;
+        case IDC_APPSTARTING: return Qt::BusyCursor;
+        case IDC_HELP: return Qt::WhatsThisCursor;
+        default: return Qt::ArrowCursor;  // IDC_ARROW and unknown identifiers
     }
 }
 }  // namespace
@@ -365,8 +307,6 @@ void PControl::Show() {
     else if (d->tabStop && d->focusable && d->enabled)
         SetFocus();
 }
-
-void PControl::Hide() { SetVisible(false); }
 
 void PControl::ShowNoActivate() {
     Impl* d = impl_.get();

@@ -9,6 +9,7 @@
 
 #include "platform/qt/control_impl.h"
 #include "platform/qt/text_qt.h"
+#include "platform/window_styles.h"
 
 namespace plat {
 
@@ -51,7 +52,7 @@ QSize PControl::Impl::ClientSize() const {
 
 void PControl::Impl::ResizeClient(QSize client) {
     client = client.expandedTo(QSize(0, 0));
-    if (kind == TControlKind::Form && TopLevel() && !(style & 0x00040000u)) {
+    if (kind == TControlKind::Form && TopLevel() && !(style & WS_THICKFRAME)) {
         // No sizing frame: the user cannot size the window, the program can.
         widget->setFixedSize(client);
     } else {
@@ -190,7 +191,7 @@ void PControl::Impl::ApplyEdge(int e) {
 
 void PControl::Impl::ApplySizeLimits() {
     if (!TopLevel()) return;  // children: the components apply their limits themselves
-    if (kind == TControlKind::Form && !(style & 0x00040000u)) {
+    if (kind == TControlKind::Form && !(style & WS_THICKFRAME)) {
         widget->setFixedSize(widget->size());
         return;
     }
@@ -210,34 +211,9 @@ void PControl::Impl::AutoSizeNow() {
 
 // --- public geometry ---
 
-int PControl::Left() const { return impl_->Bounds().Left; }
-int PControl::Top() const { return impl_->Bounds().Top; }
-int PControl::Width() const { return impl_->Bounds().Width(); }
-int PControl::Height() const { return impl_->Bounds().Height(); }
 TRect PControl::BoundsRect() const { return impl_->Bounds(); }
 
 void PControl::SetBounds(int left, int top, int width, int height) { impl_->SetBoundsNow(left, top, width, height); }
-void PControl::SetLeft(int v) {
-    const TRect b = impl_->Bounds();
-    impl_->SetBoundsNow(v, b.Top, b.Width(), b.Height());
-}
-void PControl::SetTop(int v) {
-    const TRect b = impl_->Bounds();
-    impl_->SetBoundsNow(b.Left, v, b.Width(), b.Height());
-}
-void PControl::SetWidth(int v) {
-    const TRect b = impl_->Bounds();
-    impl_->SetBoundsNow(b.Left, b.Top, v, b.Height());
-}
-void PControl::SetHeight(int v) {
-    const TRect b = impl_->Bounds();
-    impl_->SetBoundsNow(b.Left, b.Top, b.Width(), v);
-}
-
-TRect PControl::ClientRect() const {
-    const QSize cs = impl_->ClientSize();
-    return {impl_->marginLeft, impl_->marginTop, cs.width() - impl_->marginRight, cs.height() - impl_->marginBottom};
-}
 int PControl::ClientWidth() const { return impl_->ClientSize().width(); }
 int PControl::ClientHeight() const { return impl_->ClientSize().height(); }
 

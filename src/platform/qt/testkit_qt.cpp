@@ -26,6 +26,7 @@
 #include "platform/qt/push_button_qt.h"
 #include "platform/qt/text_qt.h"
 #include "platform/testkit.h"
+#include "platform/testkit_backend.h"
 
 namespace plat::testkit {
 
@@ -95,14 +96,13 @@ void Wait(int ms) { QTest::qWait(ms); }
 TImage Grab(PControl* control) {
     QApplication::processEvents();
     const QImage image = Widget(control)->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    TImage out;
-    out.Width = image.width();
-    out.Height = image.height();
-    out.Pixels.reserve(size_t(out.Width) * size_t(out.Height));
-    for (int y = 0; y < out.Height; ++y) {
-        for (int x = 0; x < out.Width; ++x) out.Pixels.push_back(uint32_t(image.pixel(x, y)));
-    }
-    return out;
+    return OpaqueImage(image.width(), image.height(), reinterpret_cast<const uint32_t*>(image.constBits()),
+                       size_t(image.bytesPerLine()) / sizeof(uint32_t));
+}
+
+TPoint WindowSize(const PControl* control) {
+    const QWidget* w = Widget(control);
+    return w ? TPoint{w->width(), w->height()} : TPoint{};
 }
 
 namespace {
@@ -139,21 +139,13 @@ void MousePress(PControl* control, TButton button, TPoint at, uint32_t shift) {
     QTest::mousePress(Widget(control), QtButton(button), Modifiers(shift), At(at));
 }
 
+// A control whose press destroyed it has no widget left to release over.
 void MouseRelease(PControl* control, TButton button, TPoint at, uint32_t shift) {
-    QTest::mouseRelease(Widget(control), QtButton(button), Modifiers(shift), At(at));
-}
-
-void MouseClick(PControl* control, TButton button, TPoint at, uint32_t shift) {
-    QTest::mouseClick(Widget(control), QtButton(button), Modifiers(shift), At(at));
+    if (QWidget* w = Widget(control)) QTest::mouseRelease(w, QtButton(button), Modifiers(shift), At(at));
 }
 
 void MouseDoubleClick(PControl* control, TButton button, TPoint at, uint32_t shift) {
     QTest::mouseDClick(Widget(control), QtButton(button), Modifiers(shift), At(at));
-}
-
-TPoint Centre(const PControl* control) {
-    const QRect r = Widget(control)->rect();
-    return {r.center().x(), r.center().y()};
 }
 
 void MouseLeave(PControl* control) {

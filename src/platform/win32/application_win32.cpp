@@ -20,19 +20,12 @@ int ShowWin32MessageBox(const TMessageBoxRequest& r) {
     return MessageBoxW(owner, text.c_str(), caption.c_str(), r.Flags);
 }
 
-void RunIdle() {
-    if (!PApplication::OnIdle) return;
-    const auto idle = PApplication::OnIdle;
-    idle();
-}
-
 }  // namespace
 
 void PApplication::Initialize(int argc, char** argv) {
     TAppState& s = AppState();
     if (argc > 0 && argv) {
-        s.remaining.clear();
-        for (int i = 0; i < argc; ++i) s.remaining.emplace_back(argv[i] ? argv[i] : "");
+        s.remaining = CopyArguments(argc, argv);
     } else if (!s.initialized) {
         s.remaining = {"ormic"};
     }
@@ -48,11 +41,8 @@ void PApplication::SetIdentity(const std::string&, const std::string&, const std
     // A Windows program is named by its executable and its version resource.
 }
 
-void PApplication::Run() {
-    Initialize();
-    TAppState& s = AppState();
-    if (s.terminated) return;
-    s.running = true;
+void RunLoop() {
+    const TAppState& s = AppState();
     MSG msg;
     for (;;) {
         while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
@@ -66,7 +56,6 @@ void PApplication::Run() {
         WaitMessage();
     }
 done:
-    s.running = false;
     auto actions = std::move(win32::LoopEndActions());
     for (auto& a : actions) a();
 }

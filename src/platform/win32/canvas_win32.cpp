@@ -1,39 +1,44 @@
 // SPDX-License-Identifier: MIT
 // PCanvas over a GDI device context: a window paint's (memory) context or
 // an off-screen picture's DIB section.
-#include <vector>
-
+#include "platform/canvas_core.h"
 #include "platform/win32/win32_impl.h"
 
 namespace plat {
 
-struct PCanvas::Impl {
+struct PCanvas::Impl : CanvasCore {
     HDC dc = nullptr;
     bool ownsDc = false;
     HBITMAP picture = nullptr;
     HGDIOBJ oldBitmap = nullptr;
     uint32_t* bits = nullptr;
     int width = 0, height = 0;
-    struct State {
-        TFontRec font;
-        uint32_t fontColor = 0, brush = 0xFFFFFF, pen = 0, bkColor = 0xFFFFFF;
-        TBkMode bkMode = TBkMode::Opaque;
-    };
-    State st;
-    std::vector<std::pair<State, int>> saved;
 
-    void SelectFont() { SelectObject(dc, win32::FontHandle(st.font)); }
+    void SelectFont() override { SelectObject(dc, win32::FontHandle(st.font)); }
+    void SelectTextColors() override {
+        ::SetTextColor(dc, win32::Colour(st.fontColor));
+        ::SetBkColor(dc, win32::Colour(st.bkColor));
+        ::SetBkMode(dc, st.bkMode == TBkMode::Transparent ? TRANSPARENT : OPAQUE);
+    }
+    int SaveDevice() override { return SaveDC(dc); }
+    void RestoreDevice(int token) override { RestoreDC(dc, token); }
+    void Fill(const TRect& r, uint32_t color) override {
+        HBRUSH b = CreateSolidBrush(win32::Colour(color));
+        RECT rc{r.Left, r.Top, r.Right, r.Bottom};
+        ::FillRect(dc, &rc, b);
+        DeleteObject(b);
+    }
 };
+
+CanvasCore& CoreOf(const PCanvas& canvas) { return *canvas.impl(); }
 
 namespace win32 {
 
 std::unique_ptr<PCanvas> MakeCanvas(HDC dc, const TFontRec* font, uint32_t brush) {
     auto impl = std::make_unique<PCanvas::Impl>();
     impl->dc = dc;
+    impl->SelectTextColors();
     auto canvas = std::make_unique<PCanvas>(std::move(impl));
-    SetBkMode(dc, OPAQUE);
-    SetBkColor(dc, RGB(255, 255, 255));
-    SetTextColor(dc, 0);
     if (font) canvas->SetFont(*font);
     canvas->SetBrushColor(brush);
     return canvas;
@@ -73,40 +78,10 @@ std::unique_ptr<PCanvas> PCanvas::CreatePicture(int width, int height) {
     impl->dc = CreateCompatibleDC(nullptr);
     impl->ownsDc = true;
     impl->oldBitmap = SelectObject(impl->dc, impl->picture);
-    ::SetBkMode(impl->dc, OPAQUE);
-    ::SetBkColor(impl->dc, RGB(255, 255, 255));
+    impl->SelectTextColors();
     auto canvas = std::make_unique<PCanvas>(std::move(impl));
     canvas->SetFont(TFontRec{});
     return canvas;
-}
-
-void PCanvas::SetFont(const TFontRec& font) {
-    impl_->st.font = font;
-    impl_->SelectFont();
-    SetFontColor(font.Color);
-}
-void PCanvas::SetFontStyle(uint8_t style) {
-    impl_->st.font.Style = style;
-    impl_->SelectFont();
-}
-const TFontRec& PCanvas::Font() const { return impl_->st.font; }
-uint32_t PCanvas::FontColor() const { return impl_->st.fontColor; }
-void PCanvas::SetFontColor(uint32_t color) {
-    impl_->st.fontColor = color;
-    ::SetTextColor(impl_->dc, win32::Colour(color));
-}
-uint32_t PCanvas::BrushColor() const { return impl_->st.brush; }
-void PCanvas::SetBrushColor(uint32_t color) { impl_->st.brush = color; }
-uint32_t PCanvas::PenColor() const { return impl_->st.pen; }
-void PCanvas::SetPenColor(uint32_t color) { impl_->st.pen = color; }
-void PCanvas::SetBkMode(TBkMode mode) {
-    impl_->st.bkMode = mode;
-    ::SetBkMode(impl_->dc, mode == TBkMode::Transparent ? TRANSPARENT : OPAQUE);
-}
-TBkMode PCanvas::BkMode() const { return impl_->st.bkMode; }
-void PCanvas::SetBkColor(uint32_t color) {
-    impl_->st.bkColor = color;
-    ::SetBkColor(impl_->dc, win32::Colour(color));
 }
 
 int PCanvas::TextMetricHeight() const {
@@ -136,29 +111,6 @@ int PCanvas::DrawText(const std::string& text, TRect& rect, uint32_t flags) {
     return h;
 }
 
-void PCanvas::FillRect(const TRect& r) { FillRect(r, impl_->st.brush); }
-
-void PCanvas::FillRect(const TRect& r, uint32_t color) {
-    if (r.Empty()) return;
-    HBRUSH b = CreateSolidBrush(win32::Colour(color));
-    RECT rc{r.Left, r.Top, r.Right, r.Bottom};
-    ::FillRect(impl_->dc, &rc, b);
-    DeleteObject(b);
-}
-
-void PCanvas::FrameRect(const TRect& r) {
-    if (r.Empty()) return;
-    HBRUSH b = CreateSolidBrush(win32::Colour(impl_->st.pen));
-    RECT rc{r.Left, r.Top, r.Right, r.Bottom};
-    ::FrameRect(impl_->dc, &rc, b);
-    DeleteObject(b);
-}
-
-void PCanvas::HLine(int x0, int x1, int y) {
-    if (x1 <= x0) return;
-    FillRect(TRect{x0, y, x1, y + 1}, impl_->st.pen);
-}
-
 void PCanvas::DrawIcon(int x, int y, const PImage& icon) {
     if (icon.Empty()) return;
     HBITMAP bmp = win32::BitmapOf(icon);
@@ -169,16 +121,6 @@ void PCanvas::DrawIcon(int x, int y, const PImage& icon) {
     SelectObject(src, old);
     DeleteDC(src);
     DeleteObject(bmp);
-}
-
-void PCanvas::Save() { impl_->saved.emplace_back(impl_->st, SaveDC(impl_->dc)); }
-
-void PCanvas::Restore() {
-    if (impl_->saved.empty()) return;
-    auto [st, id] = impl_->saved.back();
-    impl_->saved.pop_back();
-    RestoreDC(impl_->dc, id);
-    impl_->st = st;
 }
 
 void PCanvas::IntersectClip(const TRect& r) { IntersectClipRect(impl_->dc, r.Left, r.Top, r.Right, r.Bottom); }

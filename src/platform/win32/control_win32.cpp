@@ -5,6 +5,8 @@
 #include <map>
 
 #include "platform/win32/win32_impl.h"
+// after the Windows headers
+#include <commctrl.h>
 
 namespace plat {
 
@@ -117,16 +119,8 @@ PControl* PControl::CreateEdit(PControl* parent, bool readOnly) {
     return c;
 }
 
-void PControl::Impl::DestroyTree() {
-    if (dead) return;
-    while (!children.empty()) children.front()->impl()->DestroyTree();
-    dead = true;
-    if (self->OnDestroy) self->OnDestroy(self);
-    if (parent) {
-        auto& siblings = parent->impl()->children;
-        siblings.erase(std::remove(siblings.begin(), siblings.end(), self), siblings.end());
-        if (align != TAlign::None) parent->impl()->Realign();
-    }
+// The window after the rest of the tree is down.
+void PControl::Impl::DestroyNative() {
     if (GetCapture() == hwnd) ReleaseCapture();
     auto w = std::move(watchers);
     HWND h = hwnd;
@@ -145,8 +139,6 @@ void PControl::Impl::DestroyTree() {
     if (depth == 0) delete self;
 }
 
-void PControl::Destroy() { impl_->DestroyTree(); }
-
 // --- geometry ---
 
 TRect PControl::BoundsRect() const {
@@ -158,36 +150,10 @@ TRect PControl::BoundsRect() const {
         MapWindowPoints(nullptr, p, reinterpret_cast<POINT*>(&r), 2);
     return {r.left, r.top, r.right, r.bottom};
 }
-int PControl::Left() const { return BoundsRect().Left; }
-int PControl::Top() const { return BoundsRect().Top; }
-int PControl::Width() const { return BoundsRect().Width(); }
-int PControl::Height() const { return BoundsRect().Height(); }
 void PControl::SetBounds(int left, int top, int width, int height) {
     if (!impl_->hwnd) return;
     SetWindowPos(impl_->hwnd, nullptr, left, top, std::max(0, width), std::max(0, height),
                  SWP_NOZORDER | SWP_NOACTIVATE);
-}
-void PControl::SetLeft(int v) {
-    const TRect b = BoundsRect();
-    SetBounds(v, b.Top, b.Width(), b.Height());
-}
-void PControl::SetTop(int v) {
-    const TRect b = BoundsRect();
-    SetBounds(b.Left, v, b.Width(), b.Height());
-}
-void PControl::SetWidth(int v) {
-    const TRect b = BoundsRect();
-    SetBounds(b.Left, b.Top, v, b.Height());
-}
-void PControl::SetHeight(int v) {
-    const TRect b = BoundsRect();
-    SetBounds(b.Left, b.Top, b.Width(), v);
-}
-TRect PControl::ClientRect() const {
-    RECT r{};
-    if (impl_->hwnd) GetClientRect(impl_->hwnd, &r);
-    return {r.left + impl_->marginLeft, r.top + impl_->marginTop, std::max(r.left, r.right - impl_->marginRight),
-            std::max(r.top, r.bottom - impl_->marginBottom)};
 }
 int PControl::ClientWidth() const {
     RECT r{};
@@ -221,51 +187,32 @@ TRect PControl::ScreenRect() const {
 
 // --- look ---
 
-uint32_t PControl::Color() const { return impl_->color; }
-void PControl::SetColor(uint32_t color) {
-    impl_->color = color;
-    Invalidate();
+// The brush follows the colour when it is next asked for.
+void PControl::Impl::ApplyColor() {}
+void PControl::Impl::ApplyFont() {
+    if (hwnd) SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(win32::FontHandle(font)), TRUE);
 }
-void PControl::SetFont(const TFontRec& font, bool antialiased) {
-    impl_->font = font;
-    impl_->antialiased = antialiased;
-    if (impl_->hwnd) SendMessageW(impl_->hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(win32::FontHandle(font)), TRUE);
-    if (impl_->autoSize) SetAutoSize(true);
-    Invalidate();
+void PControl::Impl::Repaint() {
+    if (hwnd) InvalidateRect(hwnd, nullptr, TRUE);
 }
-void PControl::CopyFont(const PControl* from) {
-    if (from) SetFont(from->impl()->font, from->impl()->antialiased);
-}
-const TFontRec& PControl::Font() const { return impl_->font; }
 
-std::string PControl::Text() const {
-    if (!impl_->hwnd) return impl_->text;
-    if (impl_->kind == TControlKind::Label || impl_->kind == TControlKind::PaintBox) return impl_->text;
-    const int n = GetWindowTextLengthW(impl_->hwnd);
+bool PControl::Impl::ReadText(std::string& out) const {
+    if (!hwnd || kind == TControlKind::Label || kind == TControlKind::PaintBox) return false;
+    const int n = GetWindowTextLengthW(hwnd);
     std::wstring w(size_t(n) + 1, L'\0');
-    GetWindowTextW(impl_->hwnd, w.data(), n + 1);
-    return win32::Narrow(w.c_str(), n);
+    GetWindowTextW(hwnd, w.data(), n + 1);
+    out = win32::Narrow(w.c_str(), n);
+    return true;
 }
 
-void PControl::SetText(const std::string& text) {
-    impl_->text = text;
-    if (!impl_->hwnd) return;
-    impl_->inSetText = true;
-    SetWindowTextW(impl_->hwnd, Wide(text).c_str());
-    impl_->inSetText = false;
-    if (impl_->kind == TControlKind::Edit && !impl_->dead && OnChange) OnChange(this);
-    if (impl_->autoSize) SetAutoSize(true);
-    Invalidate();
+void PControl::Impl::ShowText(const std::string& t) {
+    if (hwnd) SetWindowTextW(hwnd, Wide(t).c_str());
 }
 
-void PControl::SetTextAlign(int align) {
-    impl_->textAlign = align;
-    if (impl_->kind == TControlKind::Edit) {
-        LONG_PTR s = GetWindowLongPtrW(impl_->hwnd, GWL_STYLE) & ~LONG_PTR(ES_LEFT | ES_RIGHT | ES_CENTER);
-        s |= align == 1 ? ES_RIGHT : align == 2 ? ES_CENTER : ES_LEFT;
-        SetWindowLongPtrW(impl_->hwnd, GWL_STYLE, s);
-    }
-    Invalidate();
+void PControl::Impl::ApplyTextAlign() {
+    LONG_PTR s = GetWindowLongPtrW(hwnd, GWL_STYLE) & ~LONG_PTR(ES_LEFT | ES_RIGHT | ES_CENTER);
+    s |= textAlign == 1 ? ES_RIGHT : textAlign == 2 ? ES_CENTER : ES_LEFT;
+    SetWindowLongPtrW(hwnd, GWL_STYLE, s);
 }
 
 void PControl::SetEdge(int edge) {
@@ -281,9 +228,6 @@ void PControl::SetEdge(int edge) {
     impl_->Realign();
 }
 
-void PControl::SetDoubleBuffered(bool on) { impl_->doubleBuffered = on; }
-void PControl::SetTransparentChildren(bool on) { impl_->transparentChildren = on; }
-bool PControl::TransparentChildren() const { return impl_->transparentChildren; }
 void PControl::SetCursor(int cursorId) { impl_->cursorId = cursorId; }
 
 // --- visibility ---
@@ -313,7 +257,6 @@ void PControl::Show() {
     const bool takesFocus = impl_->TopLevel() || impl_->tabStop;
     if (takesFocus && impl_->focusable && IsWindowEnabled(impl_->hwnd)) ::SetFocus(impl_->hwnd);
 }
-void PControl::Hide() { SetVisible(false); }
 void PControl::BringToTop() {
     if (impl_->hwnd) SetWindowPos(impl_->hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
@@ -381,33 +324,19 @@ void PControl::SetCaretPos(int pos) {
 void PControl::SetMaxLength(int length) {
     if (impl_->kind == TControlKind::Edit) SendMessageW(impl_->hwnd, EM_SETLIMITTEXT, WPARAM(length), 0);
 }
-char PControl::PasswordChar() const { return impl_->passwordChar; }
-void PControl::SetPasswordChar(char ch) {
-    impl_->passwordChar = ch;
-    if (impl_->kind != TControlKind::Edit) return;
-    const std::wstring w = Wide(std::string(1, ch));
-    SendMessageW(impl_->hwnd, EM_SETPASSWORDCHAR, ch ? WPARAM(w[0]) : 0, 0);
-    Invalidate();
+void PControl::Impl::ApplyPasswordChar() {
+    const std::wstring w = Wide(std::string(1, passwordChar));
+    SendMessageW(hwnd, EM_SETPASSWORDCHAR, passwordChar ? WPARAM(w[0]) : 0, 0);
+    Repaint();
 }
-int PControl::LeftMargin() const { return impl_->leftMargin; }
-int PControl::RightMargin() const { return impl_->rightMargin; }
-void PControl::SetLeftMargin(int px) {
-    impl_->leftMargin = px;
-    if (impl_->kind == TControlKind::Edit)
-        SendMessageW(impl_->hwnd, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN,
-                     MAKELPARAM(impl_->leftMargin, impl_->rightMargin));
-}
-void PControl::SetRightMargin(int px) {
-    impl_->rightMargin = px;
-    if (impl_->kind == TControlKind::Edit)
-        SendMessageW(impl_->hwnd, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN,
-                     MAKELPARAM(impl_->leftMargin, impl_->rightMargin));
+void PControl::Impl::ApplyMargins() {
+    SendMessageW(hwnd, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELPARAM(leftMargin, rightMargin));
 }
 void PControl::SetCueBanner(const std::string& text) {
     impl_->cueBanner = text;
-    // EM_SETCUEBANNER: the themed edit of the common controls draws it.
+    // The themed edit of the common controls draws it.
     if (impl_->kind == TControlKind::Edit)
-        SendMessageW(impl_->hwnd, 0x1501, FALSE, reinterpret_cast<LPARAM>(Wide(text).c_str()));
+        SendMessageW(impl_->hwnd, EM_SETCUEBANNER, FALSE, reinterpret_cast<LPARAM>(Wide(text).c_str()));
 }
 
 // --- accessibility ---
@@ -431,36 +360,31 @@ void PControl::SetIconOnly(bool on) {
     SetWindowLongPtrW(impl_->hwnd, GWL_STYLE, s);
     Invalidate();
 }
-void PControl::SetIcon(const PImage* icon) { SetIcon(icon, {}); }
-
-void PControl::SetIcon(const PImage* icon, const std::vector<PImage>&) {
-    if (impl_->iconBitmap) DeleteObject(impl_->iconBitmap);
-    impl_->iconBitmap = nullptr;
-    impl_->icon.reset();
-    if (icon && !icon->Empty()) {
-        impl_->icon = *icon;
-        impl_->iconBitmap = win32::BitmapOf(*icon);
-    }
-    if (impl_->kind == TControlKind::Button)
-        SendMessageW(impl_->hwnd, BM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(impl_->iconBitmap));
-    Invalidate();
+void PControl::Impl::ApplyIcon(const std::vector<PImage>&) {
+    if (iconBitmap) DeleteObject(iconBitmap);
+    iconBitmap = icon ? win32::BitmapOf(*icon) : nullptr;
+    if (kind == TControlKind::Button)
+        SendMessageW(hwnd, BM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(iconBitmap));
 }
-bool PControl::HasIcon() const { return impl_->icon.has_value(); }
 
 // --- label ---
 
 void PControl::SetAutoSize(bool on) {
     impl_->autoSize = on;
-    if (!on || impl_->kind != TControlKind::Label || !impl_->hwnd) return;
-    HDC dc = GetDC(impl_->hwnd);
-    HGDIOBJ old = SelectObject(dc, win32::FontHandle(impl_->font));
+    impl_->AutoSizeNow();
+}
+
+void PControl::Impl::AutoSizeNow() {
+    if (!autoSize || kind != TControlKind::Label || !hwnd) return;
+    HDC dc = GetDC(hwnd);
+    HGDIOBJ old = SelectObject(dc, win32::FontHandle(font));
     RECT r{0, 0, 0, 0};
-    const std::wstring w = Wide(impl_->text.empty() ? std::string(" ") : impl_->text);
+    const std::wstring w = Wide(text.empty() ? std::string(" ") : text);
     DrawTextW(dc, w.c_str(), static_cast<int>(w.size()), &r, DT_CALCRECT);
     SelectObject(dc, old);
-    ReleaseDC(impl_->hwnd, dc);
-    const TRect b = BoundsRect();
-    SetBounds(b.Left, b.Top, r.right, r.bottom);
+    ReleaseDC(hwnd, dc);
+    const TRect b = self->BoundsRect();
+    self->SetBounds(b.Left, b.Top, r.right, r.bottom);
 }
 
 // --- form ---
@@ -484,7 +408,8 @@ void PControl::Impl::ApplyStyle() {
         const LONG_PTR frameBits = WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
         s = (s & ~frameBits) | (LONG_PTR(style) & frameBits);
         if (!(style & WS_CAPTION)) s |= WS_POPUP;
-        ex = (ex & ~LONG_PTR(0x381)) | (LONG_PTR(exStyle) & 0x381);
+        const LONG_PTR exFrameBits = WS_EX_DLGMODALFRAME | WS_EX_TOOLWINDOW | WS_EX_WINDOWEDGE | WS_EX_CLIENTEDGE;
+        ex = (ex & ~exFrameBits) | (LONG_PTR(exStyle) & exFrameBits);
     } else {
         s = (s & ~LONG_PTR(WS_TABSTOP | WS_BORDER)) | (LONG_PTR(style) & (WS_TABSTOP | WS_BORDER));
         ex = (ex & ~LONG_PTR(WS_EX_CLIENTEDGE)) | (LONG_PTR(exStyle) & WS_EX_CLIENTEDGE);
@@ -495,9 +420,6 @@ void PControl::Impl::ApplyStyle() {
     SetWindowLongPtrW(hwnd, GWL_EXSTYLE, ex);
     SetWindowPos(hwnd, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
 }
-
-uint32_t PControl::WindowStyle() const { return impl_->style; }
-uint32_t PControl::WindowExStyle() const { return impl_->exStyle; }
 
 void PControl::SetWindowIcon(const PImage* icon) {
     if (impl_->windowIcon) DestroyIcon(impl_->windowIcon);

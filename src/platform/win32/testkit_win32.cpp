@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "platform/testkit.h"
+#include "platform/testkit_backend.h"
 #include "platform/win32/win32_impl.h"
 
 namespace plat::testkit {
@@ -18,6 +19,16 @@ namespace plat::testkit {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// The key-state byte of a key that is down.
+constexpr BYTE kKeyDown = 0x80;
+// The bits of a key message's lParam above the repeat count.
+constexpr int kScanCodeShift = 16;
+constexpr LPARAM kExtendedKey = LPARAM(1) << 24;
+constexpr LPARAM kAltContext = LPARAM(1) << 29;
+constexpr LPARAM kReleaseBits = LPARAM(0xC0000000u);  // the key was down and is going up
+// The shift-state byte VkKeyScanW answers above the virtual key.
+constexpr SHORT kScanShift = 0x100, kScanControl = 0x200, kScanAlt = 0x400, kScanKey = 0xFF;
 
 HWND Hwnd(const PControl* c) { return win32::WindowOf(c); }
 
@@ -58,7 +69,7 @@ public:
         GetKeyboardState(saved_);
         BYTE state[256];
         GetKeyboardState(state);
-        auto hold = [&state](int vk) { state[vk] |= 0x80; };
+        auto hold = [&state](int vk) { state[vk] |= kKeyDown; };
         if (shift & MK_SHIFT) hold(VK_SHIFT), hold(VK_LSHIFT);
         if (shift & MK_CONTROL) hold(VK_CONTROL), hold(VK_LCONTROL);
         if (shift & MK_ALT) hold(VK_MENU), hold(VK_LMENU);
@@ -112,21 +123,6 @@ TButton HeldButton(uint32_t held) {
     return 0;
 }
 
-BOOL CALLBACK FindTracked(HWND h, LPARAM found) {
-    PControl* c = win32::ControlOf(h);
-    if (c && c->impl()->mouseInside) {
-        *reinterpret_cast<bool*>(found) = true;
-        return FALSE;
-    }
-    return TRUE;
-}
-
-BOOL CALLBACK FindTrackedTop(HWND h, LPARAM found) {
-    FindTracked(h, found);
-    if (!*reinterpret_cast<bool*>(found)) EnumChildWindows(h, FindTracked, found);
-    return *reinterpret_cast<bool*>(found) ? FALSE : TRUE;
-}
-
 struct TrackedSearch {
     HWND Target = nullptr;
     bool Found = false;
@@ -136,7 +132,7 @@ BOOL CALLBACK FindTrackedOther(HWND h, LPARAM p) {
     auto* s = reinterpret_cast<TrackedSearch*>(p);
     PControl* c = win32::ControlOf(h);
     // The target and the windows that hold it still have the pointer.
-    if (c && c->impl()->mouseInside && h != s->Target && !IsChild(h, s->Target)) {
+    if (c && c->impl()->mouseInside && h != s->Target && !(s->Target && IsChild(h, s->Target))) {
         s->Found = true;
         return FALSE;
     }
@@ -150,19 +146,12 @@ BOOL CALLBACK FindTrackedOtherTop(HWND h, LPARAM p) {
     return s->Found ? FALSE : TRUE;
 }
 
-// Whether a window of this thread other than `target` and its ancestors
-// still counts the pointer as inside it.
+// Whether a window of this thread other than `target` (none: any window)
+// and its ancestors still counts the pointer as inside it.
 bool TrackedOtherThan(HWND target) {
     TrackedSearch s{target, false};
     EnumThreadWindows(GetCurrentThreadId(), FindTrackedOtherTop, reinterpret_cast<LPARAM>(&s));
     return s.Found;
-}
-
-// Whether a window of this thread still counts the pointer as inside it.
-bool AnyTrackedWindow() {
-    bool found = false;
-    EnumThreadWindows(GetCurrentThreadId(), FindTrackedTop, reinterpret_cast<LPARAM>(&found));
-    return found;
 }
 
 // One key press or release of `vk`, as the system sends it (Alt held:
@@ -173,10 +162,10 @@ void SendKey(HWND h, int vk, bool down, uint32_t shift) {
     if (extended) vk = VK_RETURN;
     const UINT scan = MapVirtualKeyW(UINT(vk), MAPVK_VK_TO_VSC);
     const bool alt = (shift & MK_ALT) != 0;
-    LPARAM l = LPARAM(1 | (scan << 16));
-    if (extended) l |= LPARAM(1) << 24;
-    if (alt) l |= LPARAM(1u << 29);  // the context code: Alt is held
-    if (!down) l |= LPARAM(0xC0000000u);
+    LPARAM l = LPARAM(1 | (scan << kScanCodeShift));
+    if (extended) l |= kExtendedKey;
+    if (alt) l |= kAltContext;
+    if (!down) l |= kReleaseBits;
     const UINT msg = down ? (alt ? WM_SYSKEYDOWN : WM_KEYDOWN) : (alt ? WM_SYSKEYUP : WM_KEYUP);
     SendMessageW(h, msg, WPARAM(vk), l);
 }
@@ -285,22 +274,18 @@ void Wait(int ms) {
 }
 
 TImage Grab(PControl* control) {
-    TImage out;
     HWND h = Hwnd(control);
-    if (!h) return out;
+    if (!h) return {};
     PApplication::ProcessMessages();
     RedrawWindow(h, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
     PApplication::ProcessMessages();
-    RECT wr{};
-    GetWindowRect(h, &wr);
-    out.Width = int(wr.right - wr.left);
-    out.Height = int(wr.bottom - wr.top);
-    if (out.Width <= 0 || out.Height <= 0) return TImage{};
+    const TPoint size = WindowSize(control);
+    if (size.X <= 0 || size.Y <= 0) return {};
 
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = out.Width;
-    info.bmiHeader.biHeight = -out.Height;  // top-down rows
+    info.bmiHeader.biWidth = size.X;
+    info.bmiHeader.biHeight = -size.Y;  // top-down rows
     info.bmiHeader.biPlanes = 1;
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
@@ -308,22 +293,24 @@ TImage Grab(PControl* control) {
     HDC source = GetWindowDC(h);
     HDC mem = CreateCompatibleDC(source);
     HBITMAP bitmap = CreateDIBSection(source, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    TImage out;
     if (bitmap && bits) {
         HGDIOBJ old = SelectObject(mem, bitmap);
-        BitBlt(mem, 0, 0, out.Width, out.Height, source, 0, 0, SRCCOPY);
+        BitBlt(mem, 0, 0, size.X, size.Y, source, 0, 0, SRCCOPY);
         GdiFlush();
-        const auto* px = static_cast<const uint32_t*>(bits);
-        out.Pixels.assign(px, px + size_t(out.Width) * size_t(out.Height));
-        // The screen has no alpha: every pixel is opaque.
-        for (uint32_t& p : out.Pixels) p |= 0xFF000000u;
+        out = OpaqueImage(size.X, size.Y, static_cast<const uint32_t*>(bits), size_t(size.X));
         SelectObject(mem, old);
-    } else {
-        out = TImage{};
     }
     if (bitmap) DeleteObject(bitmap);
     DeleteDC(mem);
     ReleaseDC(h, source);
     return out;
+}
+
+TPoint WindowSize(const PControl* control) {
+    RECT wr{};
+    if (HWND h = Hwnd(control)) GetWindowRect(h, &wr);
+    return {int(wr.right - wr.left), int(wr.bottom - wr.top)};
 }
 
 void MouseMove(PControl* control, TPoint at, uint32_t shift, uint32_t held) {
@@ -344,7 +331,7 @@ void MouseWheel(PControl* control, TPoint at, int delta, uint32_t shift) {
     const POINT screen = ScreenPoint(h, at);
     SetCursorPos(int(screen.x), int(screen.y));
     HeldKeys keys(shift, 0);
-    const WPARAM w = MouseFlags(shift, 0) | (WPARAM(uint16_t(int16_t(delta))) << 16);
+    const WPARAM w = MAKEWPARAM(MouseFlags(shift, 0), uint16_t(int16_t(delta)));
     SendMessageW(h, WM_MOUSEWHEEL, w, Packed(screen));
     PApplication::ProcessMessages();
 }
@@ -359,11 +346,6 @@ void MouseRelease(PControl* control, TButton button, TPoint at, uint32_t shift) 
     PApplication::ProcessMessages();
 }
 
-void MouseClick(PControl* control, TButton button, TPoint at, uint32_t shift) {
-    MousePress(control, button, at, shift);
-    MouseRelease(control, button, at, shift);
-}
-
 void MouseDoubleClick(PControl* control, TButton button, TPoint at, uint32_t shift) {
     // The second press of a double click comes as the double-click message
     // in place of a press; the click before it and the release after it are
@@ -372,19 +354,13 @@ void MouseDoubleClick(PControl* control, TButton button, TPoint at, uint32_t shi
     PApplication::ProcessMessages();
 }
 
-TPoint Centre(const PControl* control) {
-    RECT wr{};
-    GetWindowRect(Hwnd(control), &wr);
-    return {int(wr.right - wr.left - 1) / 2, int(wr.bottom - wr.top - 1) / 2};
-}
-
 void MouseLeave(PControl*) { ParkPointer(); }
 
 void ParkPointer() {
     SetCursorPos(GetSystemMetrics(SM_CXSCREEN) - 1, GetSystemMetrics(SM_CYSCREEN) - 1);
     // The windows learn of the pointer's leaving from the system's mouse
     // tracking, which checks the pointer now and then.
-    PumpUntil([] { return !AnyTrackedWindow(); }, 3000);
+    PumpUntil([] { return !TrackedOtherThan(nullptr); }, 3000);
 }
 
 void KeyClick(PControl* control, int vk, uint32_t shift) {
@@ -414,11 +390,11 @@ void TypeText(PControl* control, const std::string& text) {
             SendMessageW(h, WM_CHAR, WPARAM(ch), LPARAM(1));
         } else {
             uint32_t shift = 0;
-            if (scan & 0x100) shift |= MK_SHIFT;
-            if (scan & 0x200) shift |= MK_CONTROL;
-            if (scan & 0x400) shift |= MK_ALT;
+            if (scan & kScanShift) shift |= MK_SHIFT;
+            if (scan & kScanControl) shift |= MK_CONTROL;
+            if (scan & kScanAlt) shift |= MK_ALT;
             // AltGr characters come as WM_CHAR, not as system characters.
-            StrikeKey(h, scan & 0xFF, shift & ~uint32_t(MK_ALT), &typed);
+            StrikeKey(h, scan & kScanKey, shift & ~uint32_t(MK_ALT), &typed);
         }
         PApplication::ProcessMessages();
     }

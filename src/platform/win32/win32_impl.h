@@ -120,7 +120,6 @@ struct PControl::Impl : ControlCore {
 
     static void FreeControl(PControl* c) { delete c; }
     static PControl* Create(TControlKind kind, PControl* parent, const std::string& className);
-    void DestroyTree();
     bool TopLevel() const override { return kind == TControlKind::Form && !parent; }
     void Erase(PCanvas& canvas) override;
     void PaintContent(PCanvas& canvas) override;
@@ -129,12 +128,25 @@ struct PControl::Impl : ControlCore {
     void ApplySizeLimits() override {}
     void EnterDispatch() override { ++depth; }
     void LeaveDispatch() override {
-        if (--depth == 0 && dead) FreeControl(self);
+        if (--depth == 0 && released) FreeControl(self);
     }
     bool MoveTabFocus(bool forward);
     PControl* FormOf();
     HBRUSH Brush();
     void ApplyStyle();
+
+    // --- life, text and state (control_win32.cpp) ---
+    void DestroyNative() override;
+    void ShowText(const std::string& text) override;
+    bool ReadText(std::string& out) const override;
+    void ApplyColor() override;
+    void ApplyFont() override;
+    void AutoSizeNow() override;
+    void Repaint() override;
+    void ApplyIcon(const std::vector<PImage>& larger) override;
+    void ApplyTextAlign() override;
+    void ApplyMargins() override;
+    void ApplyPasswordChar() override;
 };
 
 }  // namespace plat

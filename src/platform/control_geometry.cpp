@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: MIT
+// The geometry of a control that follows from its outer bounds and client
+// size, over every backend: the single edges and sizes, and the client
+// rectangle less the inner margins.
+#include <algorithm>
+
+#include "platform/control_core.h"
+
+namespace plat {
+
+int PControl::Left() const { return BoundsRect().Left; }
+int PControl::Top() const { return BoundsRect().Top; }
+int PControl::Width() const { return BoundsRect().Width(); }
+int PControl::Height() const { return BoundsRect().Height(); }
+
+void PControl::SetLeft(int v) {
+    const TRect b = BoundsRect();
+    SetBounds(v, b.Top, b.Width(), b.Height());
+}
+void PControl::SetTop(int v) {
+    const TRect b = BoundsRect();
+    SetBounds(b.Left, v, b.Width(), b.Height());
+}
+void PControl::SetWidth(int v) {
+    const TRect b = BoundsRect();
+    SetBounds(b.Left, b.Top, v, b.Height());
+}
+void PControl::SetHeight(int v) {
+    const TRect b = BoundsRect();
+    SetBounds(b.Left, b.Top, b.Width(), v);
+}
+
+// Margins wider than the client area leave its right and bottom edges at 0,
+// never at negative coordinates.
+TRect PControl::ClientRect() const {
+    const ControlCore& d = CoreOf(*this);
+    return {d.marginLeft, d.marginTop, std::max(0, ClientWidth() - d.marginRight),
+            std::max(0, ClientHeight() - d.marginBottom)};
+}
+
+}  // namespace plat

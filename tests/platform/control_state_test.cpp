@@ -1,0 +1,163 @@
+// SPDX-License-Identifier: MIT
+// A control's life, text and settings on either backend: destroying a
+// tree, the one change report of every SetText of an edit, and the edit
+// settings the window takes over.
+#include <string>
+#include <vector>
+
+#include "fixture.h"
+#include "platform/image.h"
+
+namespace plat {
+namespace {
+
+class ControlStateTest : public FormTest {
+protected:
+    void SetUp() override {
+        FormTest::SetUp();
+        ShowAndActivate();
+    }
+};
+
+TEST_F(ControlStateTest, DestroyTakesChildrenFirstAndLeavesTheParent) {
+    std::vector<std::string> order;
+    PControl* outer = PControl::CreatePanel(form);
+    PControl* inner = PControl::CreateEdit(outer);
+    PControl* keep = PControl::CreateButton(form, "keep");
+    PControl* sibling = PControl::CreateLabel(form, "sibling");
+    outer->OnDestroy = [&](PControl* self) {
+        order.push_back("outer");
+        self->Destroy();  // once dead, a second Destroy does nothing
+    };
+    // A handler may take another control down with it.
+    inner->OnDestroy = [&](PControl*) {
+        order.push_back("inner");
+        sibling->Destroy();
+    };
+    sibling->OnDestroy = [&](PControl*) { order.push_back("sibling"); };
+    outer->Destroy();
+    EXPECT_EQ(order, (std::vector<std::string>{"inner", "sibling", "outer"}));
+    ASSERT_EQ(form->ChildCount(), 1);
+    EXPECT_EQ(form->Child(0), keep);
+}
+
+TEST_F(ControlStateTest, OnlyAnEditReportsAChangeForEverySetText) {
+    struct Case {
+        const char* name;
+        PControl* (*make)(PControl* parent);
+        int changesPerSetText;
+    };
+    const Case cases[] = {
+        {"edit", [](PControl* p) { return PControl::CreateEdit(p); }, 1},
+        {"label", [](PControl* p) { return PControl::CreateLabel(p, ""); }, 0},
+        {"button", [](PControl* p) { return PControl::CreateButton(p, ""); }, 0},
+        {"panel", [](PControl* p) { return PControl::CreatePanel(p); }, 0},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        PControl* c = k.make(form);
+        int changes = 0;
+        c->OnChange = [&](PControl*) { ++changes; };
+        c->SetText("12");
+        c->SetText("12");  // unchanged: reported all the same
+        c->SetText("");
+        EXPECT_EQ(changes, 3 * k.changesPerSetText);
+        c->SetText("7,5");
+        EXPECT_EQ(c->Text(), "7,5");
+        c->Destroy();
+    }
+}
+
+// Regression: on Win32 the rest of SetText ran on the freed edit when its
+// change handler destroyed it.
+TEST_F(ControlStateTest, ChangeHandlerMayDestroyTheEditItsSetTextReports) {
+    PControl* edit = PControl::CreateEdit(form);
+    int destroyed = 0;
+    edit->OnDestroy = [&](PControl*) { ++destroyed; };
+    edit->OnChange = [](PControl* self) { self->Destroy(); };
+    edit->SetText("1");
+    PApplication::ProcessMessages();
+    EXPECT_EQ(destroyed, 1);
+    EXPECT_EQ(form->ChildCount(), 0);
+}
+
+TEST_F(ControlStateTest, TypedTextIsWhatTheEditReads) {
+    PControl* edit = PControl::CreateEdit(form);
+    edit->SetBounds(10, 10, 120, 22);
+    edit->SetText("4");
+    edit->SetFocus();
+    edit->SetCaretPos(1);
+    testkit::TypeText(edit, "2");
+    EXPECT_EQ(edit->Text(), "42");
+    EXPECT_EQ(testkit::ShownText(edit), "42");
+}
+
+// Regression: the Win32 edit took a negative margin as a width of some
+// 65,000 pixels; a margin below 0 keeps no room on either backend.
+TEST_F(ControlStateTest, EditMarginsAreNeverNegative) {
+    struct Case {
+        int asked, kept;
+    };
+    const Case cases[] = {{7, 7}, {0, 0}, {-1, 0}, {-30, 0}};
+    PControl* edit = PControl::CreateEdit(form);
+    edit->SetBounds(10, 10, 120, 22);
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.asked);
+        edit->SetLeftMargin(k.asked);
+        edit->SetRightMargin(k.asked);
+        EXPECT_EQ(edit->LeftMargin(), k.kept);
+        EXPECT_EQ(edit->RightMargin(), k.kept);
+        EXPECT_EQ(testkit::ShownLeftMargin(edit), k.kept);
+    }
+}
+
+TEST_F(ControlStateTest, EditSettingsReachTheWindow) {
+    PControl* edit = PControl::CreateEdit(form);
+    edit->SetText("secret");
+    edit->SetPasswordChar('*');
+    EXPECT_EQ(edit->PasswordChar(), '*');
+    EXPECT_TRUE(testkit::ShowsMasked(edit));
+    edit->SetPasswordChar(0);
+    EXPECT_FALSE(testkit::ShowsMasked(edit));
+
+    PControl* button = PControl::CreateButton(form, "b");
+    const PImage icon(4, 4, 0xFF00FF00u);
+    button->SetIcon(&icon);
+    EXPECT_TRUE(button->HasIcon());
+    const PImage none;
+    button->SetIcon(&none);  // an empty image removes the icon
+    EXPECT_FALSE(button->HasIcon());
+}
+
+// Regression: a Win32 child reported the style bits it was created or last
+// styled with, so a hidden edit still had WS_VISIBLE and an edit (a tab stop
+// from the start) no WS_TABSTOP.
+TEST_F(ControlStateTest, ChildStyleBitsFollowVisibilityAndTabStop) {
+    constexpr uint32_t kTabStop = 0x00010000u, kVisible = 0x10000000u;
+    struct Case {
+        const char* name;
+        void (*change)(PControl*);
+        uint32_t set, clear;
+    };
+    const Case cases[] = {
+        {"a new edit", [](PControl*) {}, kTabStop | kVisible, 0},
+        {"hidden", [](PControl* c) { c->Hide(); }, kTabStop, kVisible},
+        {"out of the tab order", [](PControl* c) { c->SetTabStop(false); }, kVisible, kTabStop},
+        {"hidden and shown again",
+         [](PControl* c) {
+             c->Hide();
+             c->SetVisible(true);
+         },
+         kTabStop | kVisible, 0},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        PControl* edit = PControl::CreateEdit(form);
+        k.change(edit);
+        EXPECT_EQ(edit->WindowStyle() & (k.set | k.clear), k.set);
+        edit->Destroy();
+    }
+}
+
+}  // namespace
+}  // namespace plat
