@@ -97,9 +97,6 @@ struct ControlCore {
     // --- what each backend supplies ---
     // A window of its own on the desktop (not a child window).
     virtual bool TopLevel() const = 0;
-    // The background and the content of the control into a canvas.
-    virtual void Erase(PCanvas& canvas) = 0;
-    virtual void PaintContent(PCanvas& canvas) = 0;
     // WM_CLOSE nobody handled, for a top-level window.
     virtual void CloseByDefault() = 0;
     // The size limits changed.
@@ -108,6 +105,80 @@ struct ControlCore {
     // control destroyed meanwhile, when the backend waits for it.
     virtual void EnterDispatch() = 0;
     virtual void LeaveDispatch() = 0;
+
+    // --- keys, focus and painting: the rules written once ---
+    bool swallowNextChar = false;  // the last key press was done with
+
+    // The form a control belongs to: the nearest form among itself and its
+    // ancestors (a form inside a form is a form of its own); none outside.
+    PControl* FormOf() const;
+    // Tab (forward) or Shift+Tab from this control among the tab stops of its
+    // form, wrapping at the ends. False when the control has no form.
+    bool MoveTabFocus(bool forward);
+
+    // A key press or release from the window system (WM_KEYDOWN, WM_KEYUP or
+    // their WM_SYS forms, `press` for the downs), `shift` the MK_ flags
+    // held: the raw handler, then
+    // OnKeyDown or OnKeyUp, then Tab navigation when the form has it on.
+    // Answers the key the window's own processing gets, which a handler may
+    // have replaced, or 0 when the key is done with. A press done with
+    // takes its characters with it (see DeliverChar).
+    int DeliverKey(uint32_t id, bool press, int vk, intptr_t lParam, uint32_t shift);
+    // A character (code page 1251) typed by the last key press: the raw
+    // handler, then OnChar. Answers the character the window's own
+    // processing gets, or 0 when it is done with (also when the press that
+    // typed it was done with).
+    char DeliverChar(char ch, intptr_t lParam, uint32_t shift);
+    // Whether a character of the last key press is to be dropped because the
+    // press was done with; true once per press.
+    bool TakeSwallowedChar();
+
+    // A mouse button or move message (WM_MOUSEMOVE .. WM_MBUTTONDBLCLK) at a
+    // client point, `flags` the MK_ flags: OnMouseOver, the raw handler and
+    // the notification. True when it is done with (handled, or the control
+    // died): the window's own processing must not see it.
+    bool DeliverMouse(uint32_t id, uint32_t flags, int x, int y);
+    // A wheel turn: `w` is WM_MOUSEWHEEL's wParam (delta high, MK_ flags low).
+    bool DeliverWheel(uint32_t w, int x, int y);
+
+    // A paint of the window into a canvas over its client area: the erase
+    // message and the paint message, each to the raw handler first and then
+    // to the default erase and content painting.
+    void PaintThrough(PCanvas& canvas);
+    // WM_ERASEBKGND nobody handled: OnEraseBkgnd, else the background colour
+    // (nothing for edits and buttons, whose own paint fills; the parent's
+    // picture for a child of a parent with transparent children).
+    void Erase(PCanvas& canvas);
+    // WM_PAINT nobody handled: an edit's or button's own face, else OnPaint,
+    // else a label's text.
+    void PaintContent(PCanvas& canvas);
+
+    // --- keys, focus and painting: what each backend supplies ---
+    // After Tab gave an edit the focus: selects its whole text, as a dialog's
+    // Tab does. Called for edits only.
+    virtual void SelectAllByTab() = 0;
+    // The tab-stop flag changed: mirrors it where the window system keeps
+    // one of its own (the window style's tab-stop bit).
+    virtual void ApplyTabStop() = 0;
+    // The focusable flag changed: the window takes the focus on a click or
+    // not, and gives it up when it has it and may not keep it.
+    virtual void ApplyFocusable() = 0;
+    // Called by Send first: true, with the result, when the message must go
+    // through the native window instead (a message the system's own control
+    // answers); false leaves it to the raw handler and the default processing.
+    virtual bool SendThroughWindow(uint32_t id, uintptr_t wParam, intptr_t lParam, intptr_t& result) = 0;
+    // Called on a mouse message before the raw handler: a backend that learns
+    // of the pointer's entry from its moves starts watching for the leave
+    // and fires OnMouseEnter here. False when the control died in it.
+    virtual bool NoteMouseInside() = 0;
+    // Whether the window system shows the parent's pixels under a child that
+    // paints no background (a toolkit composing non-opaque children); false
+    // makes Erase paint the parent's picture itself.
+    virtual bool ParentShowsThrough() const = 0;
+    // An edit's or button's face as the system draws it, into the canvas.
+    virtual void PaintOwnFace(PCanvas& canvas) = 0;
+    // Where this control's client origin lies in its parent's client area.
+    virtual TPoint ClientOriginInParent() const = 0;
 };
 
 // Each backend: a new control of the kind, with its window and its start state.

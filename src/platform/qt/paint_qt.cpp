@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-// The paint of a control: background erase, its own drawing, the edge
-// around the client area, the edit's cue banner, and painting a parent's
-// picture under a child.
+// The paint of a widget: the core's erase and content painting on a canvas
+// over the widget, the faces Qt draws itself, the edge around the client
+// area and the edit's cue banner.
 #include <QLineEdit>
 #include <QPainter>
 
@@ -68,56 +68,17 @@ std::unique_ptr<PCanvas> PControl::Impl::MakePaintCanvas(QPainter& painter) {
     return canvas;
 }
 
-// WM_ERASEBKGND nobody handled.
-void PControl::Impl::Erase(PCanvas& canvas) {
-    if (self->OnEraseBkgnd) {
-        self->OnEraseBkgnd(self, canvas);
-        return;
-    }
-    if (kind == TControlKind::Edit || kind == TControlKind::Button) return;  // their paint fills
-    if (!TopLevel() && parent && parent->impl()->transparentChildren) return;
-    const QSize cs = ClientSize();
-    canvas.FillRect(TRect{0, 0, cs.width(), cs.height()}, color);
+void PControl::Impl::PaintOwnFace(PCanvas& canvas) {
+    // Painted by Qt; into a foreign canvas it is rendered.
+    if (rendering) return;
+    rendering = true;
+    widget->render(qt::PainterOf(canvas), QPoint(-border, -border), QRegion(), QWidget::DrawWindowBackground);
+    rendering = false;
 }
 
-// WM_PAINT nobody handled: OnPaint, else the control's own drawing.
-void PControl::Impl::PaintContent(PCanvas& canvas) {
-    if (kind == TControlKind::Edit || kind == TControlKind::Button) {
-        // Painted by Qt; into a foreign canvas it is rendered.
-        QPainter* p = qt::PainterOf(canvas);
-        if (rendering) return;
-        rendering = true;
-        widget->render(p, QPoint(-border, -border), QRegion(), QWidget::DrawWindowBackground);
-        rendering = false;
-        return;
-    }
-    if (self->OnPaint) {
-        self->OnPaint(self, canvas);
-        return;
-    }
-    if (kind == TControlKind::Label && !text.empty()) {
-        const QSize cs = ClientSize();
-        TRect r{0, 0, cs.width(), cs.height()};
-        canvas.SetBkMode(TBkMode::Transparent);
-        const uint32_t h = textAlign == 1 ? DT_RIGHT : textAlign == 2 ? DT_CENTER : DT_LEFT;
-        canvas.DrawText(text, r, h);
-    }
-}
-
-void PControl::PaintParentInto(PCanvas& canvas) {
-    PControl* p = impl_->parent;
-    if (!p || impl_->TopLevel() || p->impl()->dead) return;
-    // The parent draws into this canvas with its client origin where it lies
-    // relative to this control's client origin: its background first, then
-    // its own paint, as the two messages a parent answers.
-    canvas.Save();
-    const TPoint org = canvas.ViewportOrg();
-    canvas.SetViewportOrg({org.X - Left() - impl_->border, org.Y - Top() - impl_->border});
-    canvas.IntersectClip(TRect{0, 0, p->ClientWidth(), p->ClientHeight()});
-    const uintptr_t dc = reinterpret_cast<uintptr_t>(&canvas);
-    p->Send(WM_ERASEBKGND, dc);
-    if (!p->impl()->dead) p->Send(WM_PAINT, dc);
-    canvas.Restore();
+TPoint PControl::Impl::ClientOriginInParent() const {
+    const TRect b = Bounds();
+    return {b.Left + border, b.Top + border};
 }
 
 }  // namespace plat
@@ -147,17 +108,8 @@ void HandlePaint(QWidget* widget, ControlLink& link, QPaintEvent* e) {
         return;
     }
     QPainter p(widget);
-    {
-        auto canvas = d->MakePaintCanvas(p);
-        const uintptr_t dc = reinterpret_cast<uintptr_t>(canvas.get());
-        TMessage erase{WM_ERASEBKGND, dc, 0};
-        intptr_t result = 0;
-        if (!d->Dispatch(erase, result) && !d->dead) d->Erase(*canvas);
-        if (d->dead) return;
-        TMessage paint{WM_PAINT, dc, 0};
-        if (!d->Dispatch(paint, result) && !d->dead) d->PaintContent(*canvas);
-        if (d->dead) return;
-    }
+    d->PaintThrough(*d->MakePaintCanvas(p));
+    if (d->dead) return;
     DrawEdge(p, widget->rect(), d->edge);
 }
 

@@ -99,8 +99,6 @@ struct PControl::Impl : ControlCore {
 
     std::vector<std::wstring> propNames;  // the names SetProp used, removed on destroy
 
-    bool swallowChar = false;
-
     PControl* labelledBy = nullptr;
 
     HBITMAP iconBitmap = nullptr;
@@ -112,8 +110,6 @@ struct PControl::Impl : ControlCore {
     static PControl* Create(TControlKind kind, PControl* parent, const std::string& className);
     void DestroyTree();
     bool TopLevel() const override { return kind == TControlKind::Form && !parent; }
-    void Erase(PCanvas& canvas) override;
-    void PaintContent(PCanvas& canvas) override;
     void CloseByDefault() override;
     // The limits are read when the window asks for them (WM_GETMINMAXINFO).
     void ApplySizeLimits() override {}
@@ -121,10 +117,18 @@ struct PControl::Impl : ControlCore {
     void LeaveDispatch() override {
         if (--depth == 0 && dead) FreeControl(self);
     }
-    bool MoveTabFocus(bool forward);
-    PControl* FormOf();
     HBRUSH Brush();
     void ApplyStyle();
+
+    // --- keys, focus and painting: what this backend supplies ---
+    void SelectAllByTab() override;    // focus_win32.cpp
+    void ApplyTabStop() override;      // focus_win32.cpp
+    void ApplyFocusable() override {}  // a window refuses the focus in SetFocus
+    bool SendThroughWindow(uint32_t id, uintptr_t wParam, intptr_t lParam, intptr_t& result) override;
+    bool NoteMouseInside() override;                            // messages_win32.cpp, as the two below
+    bool ParentShowsThrough() const override { return false; }  // a child window sees no parent pixels
+    void PaintOwnFace(PCanvas& canvas) override;
+    TPoint ClientOriginInParent() const override;
 };
 
 }  // namespace plat
