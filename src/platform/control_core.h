@@ -141,6 +141,16 @@ struct ControlCore {
     // A wheel turn: `w` is WM_MOUSEWHEEL's wParam (delta high, MK_ flags low).
     bool DeliverWheel(uint32_t w, int x, int y);
 
+    // The pointer left the window: the raw handler, else OnMouseLeave.
+    void NotifyMouseLeft();
+    // The client area took a new size (WM_SIZE's `sizeKind`: 0 restored,
+    // 1 minimized, 2 maximized; `clientSize` the packed width and height):
+    // the children dock anew, then the raw handler or else OnResize, then the
+    // parent docks anew around an aligned control.
+    void NotifyResized(uintptr_t sizeKind, intptr_t clientSize);
+    // The window was shown or hidden: the raw handler, else OnShow or OnHide.
+    void NotifyShown(bool shown);
+
     // A paint of the window into a canvas over its client area: the erase
     // message and the paint message, each to the raw handler first and then
     // to the default erase and content painting.
@@ -180,6 +190,11 @@ struct ControlCore {
     // Where this control's client origin lies in its parent's client area.
     virtual TPoint ClientOriginInParent() const = 0;
 };
+
+// The classic 3-D edge around a window of `width` x `height` pixels, drawn
+// from the canvas's origin for a backend whose window system draws none:
+// edge 0 a sunken client edge (two pixels), 1 a one-pixel frame, 2 none.
+void DrawClassicEdge(PCanvas& canvas, int width, int height, int edge);
 
 // Each backend: a new control of the kind, with its window and its start state.
 PControl* NewControl(TControlKind kind, PControl* parent, const std::string& className);

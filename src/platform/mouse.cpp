@@ -49,4 +49,8 @@ bool ControlCore::DeliverWheel(uint32_t w, int x, int y) {
     return dead;
 }
 
+void ControlCore::NotifyMouseLeft() {
+    if (!Dispatch(WM_MOUSELEAVE) && !dead && self->OnMouseLeave) self->OnMouseLeave(self);
+}
+
 }  // namespace plat

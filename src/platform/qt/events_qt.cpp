@@ -150,7 +150,7 @@ bool HandleEvent(QWidget* widget, ControlLink& link, QEvent* e) {
         }
         case QEvent::Leave: {
             const bool r = link.BaseEvent(e);
-            if (!d->dead && !d->Dispatch(WM_MOUSELEAVE) && !d->dead && c->OnMouseLeave) c->OnMouseLeave(c);
+            if (!d->dead) d->NotifyMouseLeft();
             return r;
         }
         case QEvent::FocusIn:

@@ -14,33 +14,11 @@ namespace plat {
 
 namespace {
 
-// The classic 3-D edges: a sunken client edge (two pixels) and a plain
-// one-pixel frame.
+// The edge around the widget, painted over its face and its children's
+// place as the system frames a window.
 void DrawEdge(QPainter& p, const QRect& r, int edge) {
-    if (edge == 2 || r.width() < 2 || r.height() < 2) return;
-    p.save();
-    p.resetTransform();
-    p.setClipping(false);
-    auto line = [&](int x, int y, int w, int h, int sys) {
-        p.fillRect(QRect(x, y, w, h), qt::ToQColor(SysColor(sys)));
-    };
-    const int x0 = r.left(), y0 = r.top(), x1 = r.right(), y1 = r.bottom();
-    if (edge == 1) {
-        line(x0, y0, r.width(), 1, 6);
-        line(x0, y1, r.width(), 1, 6);
-        line(x0, y0, 1, r.height(), 6);
-        line(x1, y0, 1, r.height(), 6);
-    } else {
-        line(x0, y0, r.width() - 1, 1, 16);  // outer: shadow top and left
-        line(x0, y0, 1, r.height() - 1, 16);
-        line(x0, y1, r.width(), 1, 20);  // outer: highlight bottom and right
-        line(x1, y0, 1, r.height(), 20);
-        line(x0 + 1, y0 + 1, r.width() - 3, 1, 21);  // inner: dark shadow top and left
-        line(x0 + 1, y0 + 1, 1, r.height() - 3, 21);
-        line(x0 + 1, y1 - 1, r.width() - 2, 1, 22);  // inner: light bottom and right
-        line(x1 - 1, y0 + 1, 1, r.height() - 2, 22);
-    }
-    p.restore();
+    auto canvas = qt::MakeCanvas(p);
+    DrawClassicEdge(*canvas, r.width(), r.height(), edge);
 }
 
 // The grey hint of an empty edit that does not have the focus, where the
@@ -52,7 +30,8 @@ void DrawCueBanner(QPainter& p, QLineEdit* e, const std::string& cue) {
     r.adjust(m.left() + 2, m.top(), -(m.right() + 2), -m.bottom());
     p.save();
     p.setFont(e->font());
-    p.setPen(qt::ToQColor(SysColor(17)));
+    constexpr int kGreyText = 17;  // the system colour of disabled and hint texts
+    p.setPen(qt::ToQColor(SysColor(kGreyText)));
     p.drawText(r, static_cast<int>((e->alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter), qt::ToQString(cue));
     p.restore();
 }

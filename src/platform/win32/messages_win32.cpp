@@ -114,16 +114,6 @@ void PaintWindow(PControl::Impl* d, HWND h) {
     EndPaint(h, &ps);
 }
 
-void NotifySize(PControl::Impl* d, WPARAM w, LPARAM l) {
-    d->Realign();
-    if (d->dead) return;
-    TMessage m{WM_SIZE, w, l};
-    intptr_t result = 0;
-    if (!d->Dispatch(m, result) && !d->dead && d->self->OnResize) d->self->OnResize(d->self);
-    if (!d->dead && d->align != TAlign::None && d->parent && !d->parent->impl()->inRealign)
-        d->parent->impl()->Realign();
-}
-
 // Messages every control handles alike; answers true with `out` set when done.
 bool Common(PControl::Impl* d, HWND h, UINT msg, WPARAM w, LPARAM l, LRESULT& out) {
     PControl* c = d->self;
@@ -157,7 +147,7 @@ bool Common(PControl::Impl* d, HWND h, UINT msg, WPARAM w, LPARAM l, LRESULT& ou
         case WM_SYSCHAR: out = d->TakeSwallowedChar() ? 0 : CallBase(d, h, msg, w, l); return true;
         case WM_MOUSELEAVE:
             d->mouseInside = false;
-            if (!d->Dispatch(WM_MOUSELEAVE) && !d->dead && c->OnMouseLeave) c->OnMouseLeave(c);
+            d->NotifyMouseLeft();
             out = 0;
             return true;
         case WM_SETFOCUS:
@@ -176,22 +166,16 @@ bool Common(PControl::Impl* d, HWND h, UINT msg, WPARAM w, LPARAM l, LRESULT& ou
         }
         case WM_SIZE:
             out = CallBase(d, h, msg, w, l);
-            if (!d->dead) NotifySize(d, w, l);
+            if (!d->dead) d->NotifyResized(w, l);
             return true;
         case WM_MOVE:
             out = CallBase(d, h, msg, w, l);
             if (!d->dead) d->Dispatch(WM_MOVE, 0, l);
             return true;
-        case WM_SHOWWINDOW: {
+        case WM_SHOWWINDOW:
             out = CallBase(d, h, msg, w, l);
-            TMessage m{WM_SHOWWINDOW, w, 0};
-            intptr_t result = 0;
-            if (!d->Dispatch(m, result) && !d->dead) {
-                if (!w && c->OnHide) c->OnHide(c);
-                if (w && c->OnShow) c->OnShow(c);
-            }
+            if (!d->dead) d->NotifyShown(w != 0);
             return true;
-        }
         case WM_ACTIVATE:
             out = CallBase(d, h, msg, w, l);
             if (!d->dead && d->TopLevel()) d->Dispatch(WM_ACTIVATE, LOWORD(w) != WA_INACTIVE ? 1u : 0u, 0);

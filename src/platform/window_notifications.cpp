@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: MIT
+// What a control does when its window was resized or shown, over every
+// backend: the raw handler first, then the notification and the docking.
+#include "platform/control_core.h"
+
+namespace plat {
+
+void ControlCore::NotifyResized(uintptr_t sizeKind, intptr_t clientSize) {
+    Realign();
+    if (dead) return;
+    TMessage m{WM_SIZE, sizeKind, clientSize};
+    intptr_t result = 0;
+    if (!Dispatch(m, result) && !dead && self->OnResize) self->OnResize(self);
+    if (!dead && align != TAlign::None && parent && !CoreOf(*parent).inRealign) CoreOf(*parent).Realign();
+}
+
+void ControlCore::NotifyShown(bool shown) {
+    TMessage m{WM_SHOWWINDOW, shown ? 1u : 0u, 0};
+    intptr_t result = 0;
+    if (Dispatch(m, result) || dead) return;
+    TNotify& notify = shown ? self->OnShow : self->OnHide;
+    if (notify) notify(self);
+}
+
+}  // namespace plat
