@@ -150,6 +150,12 @@ struct ControlCore {
     void NotifyResized(uintptr_t sizeKind, intptr_t clientSize);
     // The window was shown or hidden: the raw handler, else OnShow or OnHide.
     void NotifyShown(bool shown);
+    // A top-level window became the active one or stopped being it.
+    void NotifyActivated(bool active);
+    // WM_CLOSE from the window system to the raw handler: true when nobody
+    // handled it and the control lives, so that the window closes as the
+    // system closes one.
+    bool AskClose();
 
     // A paint of the window into a canvas over its client area: the erase
     // message and the paint message, each to the raw handler first and then
@@ -189,6 +195,19 @@ struct ControlCore {
     virtual void PaintOwnFace(PCanvas& canvas) = 0;
     // Where this control's client origin lies in its parent's client area.
     virtual TPoint ClientOriginInParent() const = 0;
+};
+
+// Keeps a control's memory while a dispatch of it runs: the last one to end
+// frees a control destroyed meanwhile, where the backend waits for that.
+class DispatchHold {
+public:
+    explicit DispatchHold(ControlCore& d) : d_(d) { d_.EnterDispatch(); }
+    ~DispatchHold() { d_.LeaveDispatch(); }
+    DispatchHold(const DispatchHold&) = delete;
+    DispatchHold& operator=(const DispatchHold&) = delete;
+
+private:
+    ControlCore& d_;
 };
 
 // The classic 3-D edge around a window of `width` x `height` pixels, drawn

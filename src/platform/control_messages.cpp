@@ -6,20 +6,6 @@
 
 namespace plat {
 
-namespace {
-// Keeps the control's memory for as long as a dispatch of it runs.
-class DispatchHold {
-public:
-    explicit DispatchHold(ControlCore& d) : d_(d) { d_.EnterDispatch(); }
-    ~DispatchHold() { d_.LeaveDispatch(); }
-    DispatchHold(const DispatchHold&) = delete;
-    DispatchHold& operator=(const DispatchHold&) = delete;
-
-private:
-    ControlCore& d_;
-};
-}  // namespace
-
 bool ControlCore::Dispatch(TMessage& msg, intptr_t& result) {
     if (dead) return true;
     const TMessageHandlerRef handler = self->MessageHandler;

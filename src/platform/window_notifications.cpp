@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// What a control does when its window was resized or shown, over every
-// backend: the raw handler first, then the notification and the docking.
+// What a control does when its window was resized, shown, activated or
+// asked to close, over every backend: the raw handler first, then the
+// notification and the docking.
 #include "platform/control_core.h"
 
 namespace plat {
@@ -20,6 +21,16 @@ void ControlCore::NotifyShown(bool shown) {
     if (Dispatch(m, result) || dead) return;
     TNotify& notify = shown ? self->OnShow : self->OnHide;
     if (notify) notify(self);
+}
+
+void ControlCore::NotifyActivated(bool active) {
+    if (!dead && TopLevel()) Dispatch(WM_ACTIVATE, active ? 1u : 0u, 0);
+}
+
+bool ControlCore::AskClose() {
+    TMessage m{WM_CLOSE, 0, 0};
+    intptr_t result = 0;
+    return !Dispatch(m, result) && !dead;
 }
 
 }  // namespace plat

@@ -183,6 +183,8 @@ TEST_F(MessagesTest, MouseOverIsAskedForTheWheelToo) {
     int overs = 0, wheels = 0;
     panel->OnMouseOver = [&](PControl*) { ++overs; };
     panel->OnMouseWheel = [&](PControl*, TMouseData&) { ++wheels; };
+    testkit::MouseMove(panel, {5, 5});
+    overs = 0;  // the wheel alone from here on
     testkit::MouseWheel(panel, {5, 5}, 120);
     EXPECT_EQ(wheels, 1);
     EXPECT_GE(overs, 1);

@@ -173,22 +173,14 @@ bool HandleEvent(QWidget* widget, ControlLink& link, QEvent* e) {
                 d->ExternalGeometryChange();
             return r;
         }
-        case QEvent::Close: {
-            if (d->closingByDefault) return link.BaseEvent(e);
-            TMessage m{WM_CLOSE, 0, 0};
-            intptr_t result = 0;
-            if (d->Dispatch(m, result)) {
-                if (!d->dead) {
-                    e->ignore();
-                    return true;
-                }
-            }
-            return link.BaseEvent(e);
-        }
+        case QEvent::Close:
+            if (d->closingByDefault || d->AskClose() || d->dead) return link.BaseEvent(e);
+            e->ignore();  // the handler keeps the window
+            return true;
         case QEvent::WindowActivate:
         case QEvent::WindowDeactivate: {
             const bool r = link.BaseEvent(e);
-            if (!d->dead && d->TopLevel()) d->Dispatch(WM_ACTIVATE, e->type() == QEvent::WindowActivate ? 1u : 0u, 0);
+            d->NotifyActivated(e->type() == QEvent::WindowActivate);
             return r;
         }
         case QEvent::ContextMenu: return PasteByMenu(d, e) || link.BaseEvent(e);

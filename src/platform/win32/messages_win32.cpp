@@ -13,14 +13,6 @@ namespace {
 // numbers from here on are the ones RegisterWindowMessage hands out.
 constexpr UINT kFirstRegisteredMessage = 0xC000;
 
-// Keeps a control's object while one of its dispatches is on the stack; the
-// last one to leave frees a control destroyed meanwhile.
-struct Hold {
-    PControl::Impl* d;
-    explicit Hold(PControl::Impl* i) : d(i) { d->EnterDispatch(); }
-    ~Hold() { d->LeaveDispatch(); }
-};
-
 // A message for the raw handler alone: true, with its result, when the
 // handler took it or the control died in it.
 bool RawOnly(PControl::Impl* d, UINT msg, WPARAM w, LPARAM l, LRESULT& out) {
@@ -178,15 +170,12 @@ bool Common(PControl::Impl* d, HWND h, UINT msg, WPARAM w, LPARAM l, LRESULT& ou
             return true;
         case WM_ACTIVATE:
             out = CallBase(d, h, msg, w, l);
-            if (!d->dead && d->TopLevel()) d->Dispatch(WM_ACTIVATE, LOWORD(w) != WA_INACTIVE ? 1u : 0u, 0);
+            d->NotifyActivated(LOWORD(w) != WA_INACTIVE);
             return true;
-        case WM_CLOSE: {
-            TMessage m{WM_CLOSE, 0, 0};
-            intptr_t result = 0;
-            if (!d->Dispatch(m, result) && !d->dead) d->DefaultProcessing(m);
+        case WM_CLOSE:
+            if (d->AskClose() && d->TopLevel()) d->CloseByDefault();
             out = 0;
             return true;
-        }
         case WM_SYSCOMMAND: return RawOnly(d, msg, w, l, out);
         case WM_SETCURSOR:
             if (d->cursorId && LOWORD(l) == HTCLIENT) {
@@ -207,7 +196,7 @@ bool Common(PControl::Impl* d, HWND h, UINT msg, WPARAM w, LPARAM l, LRESULT& ou
         case WM_COMMAND: {
             PControl* from = win32::ControlOf(reinterpret_cast<HWND>(l));
             if (!from || from->impl()->dead) return false;
-            Hold hold(from->impl());
+            DispatchHold hold(*from->impl());
             if (HIWORD(w) == BN_CLICKED && from->Kind() == TControlKind::Button && from->OnClick) from->OnClick(from);
             if (HIWORD(w) == EN_CHANGE && from->Kind() == TControlKind::Edit && !from->impl()->inSetText &&
                 from->OnChange)
@@ -310,7 +299,7 @@ LRESULT CALLBACK WindowProc(HWND h, UINT msg, WPARAM w, LPARAM l) {
     PControl* c = ControlOf(h);
     if (!c || c->impl()->dead) return DefWindowProcW(h, msg, w, l);
     PControl::Impl* d = c->impl();
-    Hold hold(d);
+    DispatchHold hold(*d);
     LRESULT out = 0;
     switch (msg) {
         case WM_ERASEBKGND: return 1;  // the paint erases off screen
@@ -334,7 +323,7 @@ LRESULT CALLBACK SubclassProc(HWND h, UINT msg, WPARAM w, LPARAM l) {
     if (!c) return DefWindowProcW(h, msg, w, l);
     PControl::Impl* d = c->impl();
     if (d->dead) return CallWindowProcW(d->baseProc, h, msg, w, l);
-    Hold hold(d);
+    DispatchHold hold(*d);
     LRESULT out = 0;
     switch (msg) {
         case WM_PRINTCLIENT: return PrintSystemControl(d->baseProc, h, reinterpret_cast<HDC>(w), l);
