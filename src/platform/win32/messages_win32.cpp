@@ -108,7 +108,6 @@ void PaintWindow(PControl::Impl* d, HWND h) {
 
 // Messages every control handles alike; answers true with `out` set when done.
 bool Common(PControl::Impl* d, HWND h, UINT msg, WPARAM w, LPARAM l, LRESULT& out) {
-    PControl* c = d->self;
     switch (msg) {
         case WM_MOUSEMOVE:
         case WM_LBUTTONDOWN:
@@ -277,9 +276,11 @@ LRESULT PaintFrameAroundChildren(PControl::Impl* d, HWND h, WPARAM w, LPARAM l) 
     if (!child) return CallWindowProcW(d->baseProc, h, WM_NCPAINT, w, l);
     RECT frame;
     GetWindowRect(h, &frame);
-    // wParam 1 stands for the whole window; a region is in screen coordinates.
+    // A wParam of 1 stands for the whole window; a region is in screen
+    // coordinates.
+    constexpr WPARAM kWholeWindow = 1;
     HRGN region = CreateRectRgnIndirect(&frame);
-    if (w != 1) CombineRgn(region, region, reinterpret_cast<HRGN>(w), RGN_AND);
+    if (w != kWholeWindow) CombineRgn(region, region, reinterpret_cast<HRGN>(w), RGN_AND);
     for (; child; child = GetWindow(child, GW_HWNDNEXT)) {
         if (!IsWindowVisible(child)) continue;
         RECT r;
