@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The part of a control's private state and logic that is the same over
 // every backend: its place in the tree, docking, look and data fields, the
-// raw handler's dispatch, what a message nobody handled does, and the
-// docking of its children. Each backend's PControl::Impl derives from it and
+// raw handler's dispatch, what a message nobody handled does, the docking
+// of its children, Tab navigation, the key, character and mouse pipeline,
+// and erase and content painting. Each backend's PControl::Impl derives from it and
 // supplies the window-system steps through the virtual hooks. Only the
 // backends include this.
 #pragma once
@@ -118,9 +119,8 @@ struct ControlCore {
 
     // A key press or release from the window system (WM_KEYDOWN, WM_KEYUP or
     // their WM_SYS forms, `press` for the downs), `shift` the MK_ flags
-    // held: the raw handler, then
-    // OnKeyDown or OnKeyUp, then Tab navigation when the form has it on.
-    // Answers the key the window's own processing gets, which a handler may
+    // held: the raw handler, then OnKeyDown or OnKeyUp, then Tab navigation
+    // when the form has it on. Answers the key the window's own processing gets, which a handler may
     // have replaced, or 0 when the key is done with. A press done with
     // takes its characters with it (see DeliverChar).
     int DeliverKey(uint32_t id, bool press, int vk, intptr_t lParam, uint32_t shift);
