@@ -14,13 +14,23 @@ bool Arrive(ControlCore& d) {
     if (c->OnMouseOver) c->OnMouseOver(c);
     return !d.dead && d.NoteMouseInside() && !d.dead;
 }
+
+// A mouse message with the point (x, y) and its parameter `w` through the
+// raw handler and then `notify`; true when it is done with.
+bool Deliver(ControlCore& d, uint32_t id, uint32_t w, int x, int y, int button, TMouseNotify& notify) {
+    if (!Arrive(d)) return true;
+    TMessage m{id, w, PackPoint(x, y)};
+    intptr_t result = 0;
+    if (d.Dispatch(m, result) || d.dead) return true;
+    if (notify) {
+        TMouseData md{button, w, x, y};
+        notify(d.self, md);
+    }
+    return d.dead;
+}
 }  // namespace
 
 bool ControlCore::DeliverMouse(uint32_t id, uint32_t flags, int x, int y) {
-    if (!Arrive(*this)) return true;
-    TMessage m{id, flags, PackPoint(x, y)};
-    intptr_t result = 0;
-    if (Dispatch(m, result) || dead) return true;
     PControl* c = self;
     int button = 0;
     TMouseNotify* notify = &c->OnMouseMove;
@@ -30,23 +40,11 @@ bool ControlCore::DeliverMouse(uint32_t id, uint32_t flags, int x, int y) {
         button = 1 + static_cast<int>(n / 3);
         notify = n % 3 == 0 ? &c->OnMouseDown : n % 3 == 1 ? &c->OnMouseUp : &c->OnMouseDblClk;
     }
-    if (*notify) {
-        TMouseData md{button, flags, x, y};
-        (*notify)(c, md);
-    }
-    return dead;
+    return Deliver(*this, id, flags, x, y, button, *notify);
 }
 
 bool ControlCore::DeliverWheel(uint32_t w, int x, int y) {
-    if (!Arrive(*this)) return true;
-    TMessage m{WM_MOUSEWHEEL, w, PackPoint(x, y)};
-    intptr_t result = 0;
-    if (Dispatch(m, result) || dead) return true;
-    if (self->OnMouseWheel) {
-        TMouseData md{0, w, x, y};
-        self->OnMouseWheel(self, md);
-    }
-    return dead;
+    return Deliver(*this, WM_MOUSEWHEEL, w, x, y, 0, self->OnMouseWheel);
 }
 
 void ControlCore::NotifyMouseLeft() {

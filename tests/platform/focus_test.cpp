@@ -2,6 +2,9 @@
 // Tab navigation among the tab stops of a form, in tab order, skipping
 // controls that are no tab stops, cannot take the focus, or are hidden; the
 // form a control navigates in, and what a Tab the form takes leaves behind.
+#include <initializer_list>
+#include <vector>
+
 #include "fixture.h"
 
 namespace plat {
@@ -19,6 +22,17 @@ protected:
             }
         }
         ADD_FAILURE() << "no control has the focus";
+    }
+    // Focuses the first control, then Tab from each one must reach the next.
+    static void ExpectTabVisits(std::initializer_list<PControl*> order) {
+        const std::vector<PControl*> path(order);
+        path[0]->SetFocus();
+        testkit::ProcessEvents();
+        ASSERT_TRUE(path[0]->Focused());
+        for (size_t i = 1; i < path.size(); ++i) {
+            testkit::KeyClick(path[i - 1], VK_TAB);
+            EXPECT_TRUE(path[i]->Focused()) << "Tab number " << i;
+        }
     }
 };
 
@@ -81,13 +95,7 @@ TEST_F(FocusTest, AFormInsideAFormIsTheFormOfItsControls) {
     i1->EnableTabNavigation();  // switches it on for the inner form, not the outer one
     ShowAndActivate();
     inner->Show();
-    i1->SetFocus();
-    testkit::ProcessEvents();
-    ASSERT_TRUE(i1->Focused());
-    testkit::KeyClick(i1, VK_TAB);
-    EXPECT_TRUE(i2->Focused());
-    testkit::KeyClick(i2, VK_TAB);
-    EXPECT_TRUE(i1->Focused());
+    ExpectTabVisits({i1, i2, i1});
     EXPECT_FALSE(outer->Focused());
 
     // The outer form's own Tab stays an ordinary key.
@@ -107,11 +115,7 @@ TEST_F(FocusTest, TabNavigationSwitchedOnFromAChildIsTheForms) {
     PControl* e2 = PControl::CreateEdit(form);
     e1->EnableTabNavigation();
     ShowAndActivate();
-    e2->SetFocus();
-    testkit::KeyClick(e2, VK_TAB);
-    EXPECT_TRUE(e1->Focused());
-    testkit::KeyClick(e1, VK_TAB);
-    EXPECT_TRUE(e2->Focused());
+    ExpectTabVisits({e2, e1, e2});
 }
 
 // A negative tab order keeps a control out of Tab for good: a later tab
@@ -124,15 +128,9 @@ TEST_F(FocusTest, NegativeTabOrderOutlastsALaterTabStop) {
     never->SetTabStop(true);
     form->EnableTabNavigation();
     ShowAndActivate();
-    e1->SetFocus();
-    testkit::KeyClick(e1, VK_TAB);
-    EXPECT_TRUE(e3->Focused());
-    testkit::KeyClick(e3, VK_TAB);
-    EXPECT_TRUE(e1->Focused());
-
+    ExpectTabVisits({e1, e3, e1});
     never->SetTabOrder(0);
-    testkit::KeyClick(e1, VK_TAB);
-    EXPECT_TRUE(never->Focused());
+    ExpectTabVisits({e1, never});
 }
 
 // A Tab the form navigates by is the form's: it types no character, also
