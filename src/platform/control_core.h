@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The part of a control's private state and logic that is the same over
 // every backend: its place in the tree, docking, look and data fields, the
-// raw handler's dispatch, what a message nobody handled does, and the
-// docking of its children. Each backend's PControl::Impl derives from it and
+// raw handler's dispatch, what a message nobody handled does, the docking
+// of its children, Tab navigation, the key, character and mouse pipeline,
+// and erase and content painting. Each backend's PControl::Impl derives from it and
 // supplies the window-system steps through the virtual hooks. Only the
 // backends include this.
 #pragma once
@@ -99,9 +100,6 @@ struct ControlCore {
     // --- what each backend supplies ---
     // A window of its own on the desktop (not a child window).
     virtual bool TopLevel() const = 0;
-    // The background and the content of the control into a canvas.
-    virtual void Erase(PCanvas& canvas) = 0;
-    virtual void PaintContent(PCanvas& canvas) = 0;
     // WM_CLOSE nobody handled, for a top-level window.
     virtual void CloseByDefault() = 0;
     // The size limits changed.
@@ -142,7 +140,114 @@ struct ControlCore {
     virtual void ApplyTextAlign() = 0;
     virtual void ApplyMargins() = 0;
     virtual void ApplyPasswordChar() = 0;
+
+    // --- keys, focus and painting: the rules written once ---
+    bool swallowNextChar = false;  // the last key press was done with
+
+    // The form a control belongs to: the nearest form among itself and its
+    // ancestors (a form inside a form is a form of its own); none outside.
+    PControl* FormOf() const;
+    // Tab (forward) or Shift+Tab from this control among the tab stops of its
+    // form, wrapping at the ends. False when the control has no form.
+    bool MoveTabFocus(bool forward);
+
+    // A key press or release from the window system (WM_KEYDOWN, WM_KEYUP or
+    // their WM_SYS forms, `press` for the downs), `shift` the MK_ flags
+    // held: the raw handler, then OnKeyDown or OnKeyUp, then Tab navigation
+    // when the form has it on. Answers the key the window's own processing gets, which a handler may
+    // have replaced, or 0 when the key is done with. A press done with
+    // takes its characters with it (see DeliverChar).
+    int DeliverKey(uint32_t id, bool press, int vk, intptr_t lParam, uint32_t shift);
+    // A character (code page 1251) typed by the last key press: the raw
+    // handler, then OnChar. Answers the character the window's own
+    // processing gets, or 0 when it is done with (also when the press that
+    // typed it was done with).
+    char DeliverChar(char ch, intptr_t lParam, uint32_t shift);
+    // Whether a character of the last key press is to be dropped because the
+    // press was done with; true once per press.
+    bool TakeSwallowedChar();
+
+    // A mouse button or move message (WM_MOUSEMOVE .. WM_MBUTTONDBLCLK) at a
+    // client point, `flags` the MK_ flags: OnMouseOver, the raw handler and
+    // the notification. True when it is done with (handled, or the control
+    // died): the window's own processing must not see it.
+    bool DeliverMouse(uint32_t id, uint32_t flags, int x, int y);
+    // A wheel turn: `w` is WM_MOUSEWHEEL's wParam (delta high, MK_ flags low).
+    bool DeliverWheel(uint32_t w, int x, int y);
+
+    // The pointer left the window: the raw handler, else OnMouseLeave.
+    void NotifyMouseLeft();
+    // The client area took a new size (WM_SIZE's `sizeKind`: 0 restored,
+    // 1 minimized, 2 maximized; `clientSize` the packed width and height):
+    // the children dock anew, then the raw handler or else OnResize, then the
+    // parent docks anew around an aligned control.
+    void NotifyResized(uintptr_t sizeKind, intptr_t clientSize);
+    // The window was shown or hidden: the raw handler, else OnShow or OnHide.
+    void NotifyShown(bool shown);
+    // A top-level window became the active one or stopped being it.
+    void NotifyActivated(bool active);
+    // WM_CLOSE from the window system to the raw handler: true when nobody
+    // handled it and the control lives, so that the window closes as the
+    // system closes one.
+    bool AskClose();
+
+    // A paint of the window into a canvas over its client area: the erase
+    // message and the paint message, each to the raw handler first and then
+    // to the default erase and content painting.
+    void PaintThrough(PCanvas& canvas);
+    // WM_ERASEBKGND nobody handled: OnEraseBkgnd, else the background colour
+    // (nothing for edits and buttons, whose own paint fills; the parent's
+    // picture for a child of a parent with transparent children).
+    void Erase(PCanvas& canvas);
+    // WM_PAINT nobody handled: an edit's or button's own face, else OnPaint,
+    // else a label's text.
+    void PaintContent(PCanvas& canvas);
+
+    // --- keys, focus and painting: what each backend supplies ---
+    // After Tab gave an edit the focus: selects its whole text, as a dialog's
+    // Tab does. Called for edits only.
+    virtual void SelectAllByTab() = 0;
+    // The tab-stop flag changed: mirrors it where the window system keeps
+    // one of its own (the window style's tab-stop bit).
+    virtual void ApplyTabStop() = 0;
+    // The focusable flag changed: the window takes the focus on a click or
+    // not, and gives it up when it has it and may not keep it.
+    virtual void ApplyFocusable() = 0;
+    // Called by Send first: true, with the result, when the message must go
+    // through the native window instead (a message the system's own control
+    // answers); false leaves it to the raw handler and the default processing.
+    virtual bool SendThroughWindow(uint32_t id, uintptr_t wParam, intptr_t lParam, intptr_t& result) = 0;
+    // Called on a mouse message before the raw handler: a backend that learns
+    // of the pointer's entry from its moves starts watching for the leave
+    // and fires OnMouseEnter here. False when the control died in it.
+    virtual bool NoteMouseInside() = 0;
+    // Whether the window system shows the parent's pixels under a child that
+    // paints no background (a toolkit composing non-opaque children); false
+    // makes Erase paint the parent's picture itself.
+    virtual bool ParentShowsThrough() const = 0;
+    // An edit's or button's face as the system draws it, into the canvas.
+    virtual void PaintOwnFace(PCanvas& canvas) = 0;
+    // Where this control's client origin lies in its parent's client area.
+    virtual TPoint ClientOriginInParent() const = 0;
 };
+
+// Keeps a control's memory while a dispatch of it runs: the last one to end
+// frees a control destroyed meanwhile, where the backend waits for that.
+class DispatchHold {
+public:
+    explicit DispatchHold(ControlCore& d) : d_(d) { d_.EnterDispatch(); }
+    ~DispatchHold() { d_.LeaveDispatch(); }
+    DispatchHold(const DispatchHold&) = delete;
+    DispatchHold& operator=(const DispatchHold&) = delete;
+
+private:
+    ControlCore& d_;
+};
+
+// The classic 3-D edge around a window of `width` x `height` pixels, drawn
+// from the canvas's origin for a backend whose window system draws none:
+// edge 0 a sunken client edge (two pixels), 1 a one-pixel frame, 2 none.
+void DrawClassicEdge(PCanvas& canvas, int width, int height, int edge);
 
 // Each backend: a new control of the kind, with its window and its start state.
 PControl* NewControl(TControlKind kind, PControl* parent, const std::string& className);

@@ -7,18 +7,6 @@
 
 namespace plat {
 
-namespace {
-// Keeps the control's memory for the length of a notification, so that a
-// handler that destroys the control leaves the caller's object valid.
-struct DispatchHold {
-    explicit DispatchHold(ControlCore& c) : core(c) { core.EnterDispatch(); }
-    ~DispatchHold() { core.LeaveDispatch(); }
-    DispatchHold(const DispatchHold&) = delete;
-    DispatchHold& operator=(const DispatchHold&) = delete;
-    ControlCore& core;
-};
-}  // namespace
-
 void ControlCore::DestroyTree() {
     if (dead) return;
     while (!children.empty()) CoreOf(*children.front()).DestroyTree();

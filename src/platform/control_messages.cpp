@@ -1,24 +1,10 @@
 // SPDX-License-Identifier: MIT
-// The raw handler's dispatch and what a control does with a sent message
-// nobody handled, the same over every backend.
+// The raw handler's dispatch, Send, and what a control does with a sent
+// message nobody handled, the same over every backend.
 #include "platform/canvas.h"
 #include "platform/control_core.h"
 
 namespace plat {
-
-namespace {
-// Keeps the control's memory for as long as a dispatch of it runs.
-class DispatchHold {
-public:
-    explicit DispatchHold(ControlCore& d) : d_(d) { d_.EnterDispatch(); }
-    ~DispatchHold() { d_.LeaveDispatch(); }
-    DispatchHold(const DispatchHold&) = delete;
-    DispatchHold& operator=(const DispatchHold&) = delete;
-
-private:
-    ControlCore& d_;
-};
-}  // namespace
 
 bool ControlCore::Dispatch(TMessage& msg, intptr_t& result) {
     if (dead) return true;
@@ -32,6 +18,17 @@ bool ControlCore::Dispatch(uint32_t id, uintptr_t w, intptr_t l) {
     TMessage m{id, w, l};
     intptr_t result = 0;
     return Dispatch(m, result);
+}
+
+intptr_t PControl::Send(uint32_t id, uintptr_t wParam, intptr_t lParam) {
+    ControlCore& d = CoreOf(*this);
+    if (d.dead) return 0;
+    DispatchHold hold(d);
+    intptr_t result = 0;
+    if (d.SendThroughWindow(id, wParam, lParam, result)) return result;
+    TMessage m{id, wParam, lParam};
+    if (d.Dispatch(m, result)) return result;
+    return d.dead ? 0 : d.DefaultProcessing(m);
 }
 
 intptr_t ControlCore::DefaultProcessing(TMessage& msg) {

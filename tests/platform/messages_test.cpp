@@ -131,6 +131,65 @@ TEST_F(MessagesTest, EscapeZeroedAtTheMessageGivesNoNotificationAtAll) {
     EXPECT_EQ(chars, 1);
 }
 
+// A key press done with, in whichever of the three ways, takes the
+// characters it types with it; the next key types as ever.
+enum class KeyTaking { ZeroedAtTheMessage, ZeroedByOnKeyDown, AnsweredByTheHandler };
+struct KeyTakingCase {
+    const char* Name;
+    KeyTaking How;
+};
+void PrintTo(const KeyTakingCase& c, std::ostream* os) { *os << c.Name; }
+
+class KeyDoneWith : public MessagesTest, public testing::WithParamInterface<KeyTakingCase> {
+protected:
+    static bool ZeroA(void*, TMessage& m, intptr_t&) {
+        if (m.Id == WM_KEYDOWN && m.WParam == 'A') m.WParam = 0;
+        return false;
+    }
+    static bool AnswerA(void*, TMessage& m, intptr_t&) { return m.Id == WM_KEYDOWN && m.WParam == 'A'; }
+};
+
+TEST_P(KeyDoneWith, TakesItsCharacters) {
+    PControl* edit = PControl::CreateEdit(form);
+    std::string chars;
+    edit->OnChar = [&](PControl*, char& ch, uint32_t) { chars += ch; };
+    switch (GetParam().How) {
+        case KeyTaking::ZeroedAtTheMessage: edit->MessageHandler = TMessageHandlerRef{nullptr, &ZeroA}; break;
+        case KeyTaking::AnsweredByTheHandler: edit->MessageHandler = TMessageHandlerRef{nullptr, &AnswerA}; break;
+        case KeyTaking::ZeroedByOnKeyDown:
+            edit->OnKeyDown = [](PControl*, int& key, uint32_t) {
+                if (key == 'A') key = 0;
+            };
+            break;
+    }
+    edit->SetFocus();
+    testkit::KeyClick(edit, 'A');
+    EXPECT_EQ(chars, "");
+    EXPECT_EQ(edit->Text(), "");
+    testkit::KeyClick(edit, 'B');
+    EXPECT_EQ(chars, "b");
+    EXPECT_EQ(edit->Text(), "b");
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, KeyDoneWith,
+                         testing::Values(KeyTakingCase{"ZeroedAtTheMessage", KeyTaking::ZeroedAtTheMessage},
+                                         KeyTakingCase{"ZeroedByOnKeyDown", KeyTaking::ZeroedByOnKeyDown},
+                                         KeyTakingCase{"AnsweredByTheHandler", KeyTaking::AnsweredByTheHandler}),
+                         [](const testing::TestParamInfo<KeyTakingCase>& info) {
+                             return std::string(info.param.Name);
+                         });
+
+TEST_F(MessagesTest, MouseOverIsAskedForTheWheelToo) {
+    int overs = 0, wheels = 0;
+    panel->OnMouseOver = [&](PControl*) { ++overs; };
+    panel->OnMouseWheel = [&](PControl*, TMouseData&) { ++wheels; };
+    testkit::MouseMove(panel, {5, 5});
+    overs = 0;  // the wheel alone from here on
+    testkit::MouseWheel(panel, {5, 5}, 120);
+    EXPECT_EQ(wheels, 1);
+    EXPECT_GE(overs, 1);
+}
+
 TEST_F(MessagesTest, FocusActivationAndShowMessages) {
     PControl* edit = PControl::CreateEdit(form);
     MessageRecorder er;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-// Event translation: Qt events become {id, wParam, lParam} messages for the
-// raw message handler and then the per-control notifications; Send and the
-// window closing that a WM_CLOSE nobody handled does.
+// Event translation: Qt events become the core's key, character and mouse
+// deliveries and the other messages for the raw handler and the
+// notifications; and the window closing that a WM_CLOSE nobody handled does.
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -21,16 +21,6 @@ void PControl::Impl::CloseByDefault() {
     closingByDefault = false;
 }
 
-intptr_t PControl::Send(uint32_t id, uintptr_t wParam, intptr_t lParam) {
-    if (impl_->dead) return 0;
-    qt::DispatchScope scope;
-    TMessage m{id, wParam, lParam};
-    intptr_t result = 0;
-    if (impl_->Dispatch(m, result)) return result;
-    if (impl_->dead) return 0;
-    return impl_->DefaultProcessing(m);
-}
-
 }  // namespace plat
 
 namespace plat::qt {
@@ -46,66 +36,36 @@ QString TypedText(const QKeyEvent* k) {
     return k->text();
 }
 
+// A key event through the core's pipeline; what the core leaves goes to the
+// widget, as a new event where a handler replaced the key or a character.
 bool KeyEvent(ControlLink& link, PControl::Impl* d, QKeyEvent* k) {
-    PControl* c = d->self;
     const bool press = k->type() == QEvent::KeyPress;
-    const int vk = VirtualKeyFromQt(k->key(), k->modifiers());
     const uint32_t shift = ShiftFromQt(QGuiApplication::mouseButtons(), k->modifiers());
-    uint32_t lp = 1u | ((k->nativeScanCode() & 0xFFu) << 16);
-    if (k->isAutoRepeat()) lp |= 1u << 30;
-    if (!press) lp |= 3u << 30;
+    // The key message's lParam as Win32 lays it out: a repeat count of 1,
+    // the scan code in bits 16 to 23, the key's previous state in bit 30
+    // (down for a repeat and for a release) and the transition in bit 31.
+    constexpr uint32_t kRepeatOnce = 1u, kWasDown = 1u << 30, kReleasing = 1u << 31;
+    uint32_t lp = kRepeatOnce | ((k->nativeScanCode() & 0xFFu) << 16);
+    if (k->isAutoRepeat()) lp |= kWasDown;
+    if (!press) lp |= kWasDown | kReleasing;
     const intptr_t lParam = static_cast<intptr_t>(lp);
-    k->accept();
+    k->accept();  // keys never travel on to the parent window
 
-    TMessage m{press ? WM_KEYDOWN : WM_KEYUP, static_cast<uintptr_t>(vk), lParam};
-    intptr_t result = 0;
-    if (d->Dispatch(m, result) || d->dead) return true;
-    int key = static_cast<int>(m.WParam);
-    if (key == 0) return true;  // replaced by 0 at the message: gone, characters too
-    const int before = key;
-    TKeyNotify& notify = press ? c->OnKeyDown : c->OnKeyUp;
-    if (notify) notify(c, key, shift);
-    if (d->dead) return true;
-
-    // The characters of the key. Win32 queues them before the key-down is
-    // handled, so a swallowed key-down still reports its characters.
+    const int before = VirtualKeyFromQt(k->key(), k->modifiers());
+    const int key = d->DeliverKey(press ? WM_KEYDOWN : WM_KEYUP, press, before, lParam, shift);
+    if (key == 0) return true;  // done with, characters too: the widget never sees it
     const QString typed = TypedText(k);
     QString text;
     bool charsChanged = false;
     for (QChar q : typed) {
         const std::string one = FromQString(QString(q));
         const char ch = one.empty() ? '?' : one[0];
-        TMessage cm{WM_CHAR, static_cast<uint8_t>(ch), lParam};
-        if (d->Dispatch(cm, result)) {
-            charsChanged = true;
-            if (d->dead) return true;
-            continue;
-        }
+        const char left = d->DeliverChar(ch, lParam, shift);
         if (d->dead) return true;
-        char ch2 = static_cast<char>(cm.WParam);
-        if (c->OnChar) c->OnChar(c, ch2, shift);
-        if (d->dead) return true;
-        if (ch2 != ch) charsChanged = true;
-        if (ch2 != 0) text += ToQString(std::string(1, ch2));
+        if (left != ch) charsChanged = true;
+        if (left != 0) text += ToQString(std::string(1, left));
     }
-    if (key == 0) return true;  // swallowed: the widget never sees it
-    if (charsChanged && text.isEmpty() && !typed.isEmpty()) return true;
-
-    if (press && key == VK_TAB && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-        PControl* form = d->FormOf();
-        if (form && form->impl()->tabNavigation) {
-            const bool back = (k->modifiers() & Qt::ShiftModifier) || k->key() == Qt::Key_Backtab;
-            d->MoveTabFocus(!back);
-            return true;
-        }
-        // No navigation: the widget gets the key itself, as any other key.
-        if (key == before && !charsChanged) {
-            link.BaseKeyPress(k);
-            k->accept();
-            return true;
-        }
-    }
-
+    if (charsChanged && text.isEmpty()) return true;
     if (key != before || charsChanged) {
         int qtKey = k->key();
         Qt::KeyboardModifiers mods = k->modifiers();
@@ -117,19 +77,15 @@ bool KeyEvent(ControlLink& link, PControl::Impl* d, QKeyEvent* k) {
         QKeyEvent copy(k->type(), qtKey, mods, k->nativeScanCode(), k->nativeVirtualKey(), k->nativeModifiers(),
                        press ? text : QString(), k->isAutoRepeat(), k->count());
         link.BaseEvent(&copy);
+    } else if (press && key == VK_TAB) {
+        // Tab the form does not navigate by reaches the widget as any other
+        // key, past the toolkit's own focus chain.
+        link.BaseKeyPress(k);
     } else if (!PasteByKey(d, k)) {
         link.BaseEvent(k);
     }
-    k->accept();  // keys never travel on to the parent window
+    k->accept();
     return true;
-}
-
-// Every mouse message first asks the control's mouse-over hook; answers false
-// when the hook destroyed the control.
-bool AskMouseOver(PControl::Impl* d) {
-    PControl* c = d->self;
-    if (c->OnMouseOver) c->OnMouseOver(c);
-    return !d->dead;
 }
 
 // A widget position in the control's client coordinates (inside its border).
@@ -137,43 +93,27 @@ QPoint ClientPoint(const PControl::Impl* d, QPointF widgetPos) {
     return widgetPos.toPoint() - QPoint(d->border, d->border);
 }
 
-bool MouseEvent(ControlLink& link, PControl::Impl* d, QMouseEvent* me) {
-    PControl* c = d->self;
-    if (!AskMouseOver(d)) return true;
-    const QPoint p = ClientPoint(d, me->position());
-    const uint32_t flags = ShiftFromQt(me->buttons(), me->modifiers());
-    int button = ButtonFromQt(me->button());
-    uint32_t id = WM_MOUSEMOVE;
-    TMouseNotify* notify = &c->OnMouseMove;
+// The message of a mouse event; 0 for a button the program has no message for.
+uint32_t MouseMessageOf(const QMouseEvent* me) {
+    uint32_t first = 0;
     switch (me->type()) {
-        case QEvent::MouseButtonPress:
-            id = WM_LBUTTONDOWN;
-            notify = &c->OnMouseDown;
-            break;
-        case QEvent::MouseButtonRelease:
-            id = WM_LBUTTONUP;
-            notify = &c->OnMouseUp;
-            break;
-        case QEvent::MouseButtonDblClick:
-            id = WM_LBUTTONDBLCLK;
-            notify = &c->OnMouseDblClk;
-            break;
-        default: button = 0; break;
+        case QEvent::MouseButtonPress: first = WM_LBUTTONDOWN; break;
+        case QEvent::MouseButtonRelease: first = WM_LBUTTONUP; break;
+        case QEvent::MouseButtonDblClick: first = WM_LBUTTONDBLCLK; break;
+        default: return WM_MOUSEMOVE;
     }
-    if (id != WM_MOUSEMOVE) {
-        if (button == 0) return link.BaseEvent(me);    // a button the program has no message for
-        id += 3u * static_cast<uint32_t>(button - 1);  // left, right, middle messages are 3 apart
-    }
-    TMessage m{id, flags, PackPoint(p.x(), p.y())};
-    intptr_t result = 0;
-    if (d->Dispatch(m, result) || d->dead) {
+    const int button = ButtonFromQt(me->button());
+    // Left, right and middle messages are three apart.
+    return button == 0 ? 0 : first + 3u * static_cast<uint32_t>(button - MB_LEFT);
+}
+
+bool MouseEvent(ControlLink& link, PControl::Impl* d, QMouseEvent* me) {
+    const uint32_t id = MouseMessageOf(me);
+    if (id == 0) return link.BaseEvent(me);
+    const QPoint p = ClientPoint(d, me->position());
+    if (d->DeliverMouse(id, ShiftFromQt(me->buttons(), me->modifiers()), p.x(), p.y())) {
         me->accept();
         return true;
-    }
-    if (*notify) {
-        TMouseData md{button, flags, p.x(), p.y()};
-        (*notify)(c, md);
-        if (d->dead) return true;
     }
     if (!PasteBySelection(d, me)) link.BaseEvent(me);
     me->accept();  // clicks never travel on to the parent window
@@ -181,21 +121,12 @@ bool MouseEvent(ControlLink& link, PControl::Impl* d, QMouseEvent* me) {
 }
 
 bool WheelEvent(ControlLink& link, PControl::Impl* d, QWheelEvent* we) {
-    PControl* c = d->self;
-    if (!AskMouseOver(d)) return true;
     const QPoint p = ClientPoint(d, we->position());
     const int delta = std::clamp(we->angleDelta().y(), -32768, 32767);
     const uint32_t flags = ShiftFromQt(we->buttons(), we->modifiers());
     const uint32_t w =
         (static_cast<uint32_t>(static_cast<uint16_t>(static_cast<int16_t>(delta))) << 16) | (flags & 0xFFFFu);
-    TMessage m{WM_MOUSEWHEEL, w, PackPoint(p.x(), p.y())};
-    intptr_t result = 0;
-    if (d->Dispatch(m, result) || d->dead) return true;
-    if (c->OnMouseWheel) {
-        TMouseData md{0, w, p.x(), p.y()};
-        c->OnMouseWheel(c, md);
-        if (d->dead) return true;
-    }
+    if (d->DeliverWheel(w, p.x(), p.y())) return true;
     link.BaseEvent(we);
     we->accept();
     return true;
@@ -223,7 +154,7 @@ bool HandleEvent(QWidget* widget, ControlLink& link, QEvent* e) {
         }
         case QEvent::Leave: {
             const bool r = link.BaseEvent(e);
-            if (!d->dead && !d->Dispatch(WM_MOUSELEAVE) && !d->dead && c->OnMouseLeave) c->OnMouseLeave(c);
+            if (!d->dead) d->NotifyMouseLeft();
             return r;
         }
         case QEvent::FocusIn:
@@ -246,22 +177,14 @@ bool HandleEvent(QWidget* widget, ControlLink& link, QEvent* e) {
                 d->ExternalGeometryChange();
             return r;
         }
-        case QEvent::Close: {
-            if (d->closingByDefault) return link.BaseEvent(e);
-            TMessage m{WM_CLOSE, 0, 0};
-            intptr_t result = 0;
-            if (d->Dispatch(m, result)) {
-                if (!d->dead) {
-                    e->ignore();
-                    return true;
-                }
-            }
-            return link.BaseEvent(e);
-        }
+        case QEvent::Close:
+            if (d->closingByDefault || d->AskClose() || d->dead) return link.BaseEvent(e);
+            e->ignore();  // the handler keeps the window
+            return true;
         case QEvent::WindowActivate:
         case QEvent::WindowDeactivate: {
             const bool r = link.BaseEvent(e);
-            if (!d->dead && d->TopLevel()) d->Dispatch(WM_ACTIVATE, e->type() == QEvent::WindowActivate ? 1u : 0u, 0);
+            d->NotifyActivated(e->type() == QEvent::WindowActivate);
             return r;
         }
         case QEvent::ContextMenu: return PasteByMenu(d, e) || link.BaseEvent(e);

@@ -149,15 +149,8 @@ void PControl::Impl::NotifyGeometry() {
     }
     if (size != notifiedSize) {
         notifiedSize = size;
-        Realign();
-        if (dead) return;
         const QSize cs = ClientSize();
-        const uintptr_t kindOfSize = widget->isMinimized() ? 1 : widget->isMaximized() ? 2 : 0;
-        TMessage m{WM_SIZE, kindOfSize, PackPoint(cs.width(), cs.height())};
-        intptr_t result = 0;
-        if (!Dispatch(m, result) && !dead && self->OnResize) self->OnResize(self);
-        if (dead) return;
-        if (align != TAlign::None && parent && !parent->impl()->inRealign) parent->impl()->Realign();
+        NotifyResized(widget->isMinimized() ? 1 : widget->isMaximized() ? 2 : 0, PackPoint(cs.width(), cs.height()));
     }
 }
 
@@ -167,12 +160,7 @@ void PControl::Impl::NotifyVisibility() {
     if (hidden == notifiedHidden) return;
     notifiedHidden = hidden;
     qt::DispatchScope scope;
-    TMessage m{WM_SHOWWINDOW, hidden ? 0u : 1u, 0};
-    intptr_t result = 0;
-    if (!Dispatch(m, result) && !dead) {
-        if (hidden && self->OnHide) self->OnHide(self);
-        if (!hidden && self->OnShow) self->OnShow(self);
-    }
+    NotifyShown(!hidden);
     if (dead) return;
     if (align != TAlign::None && parent && !parent->impl()->dead) parent->impl()->Realign();
 }

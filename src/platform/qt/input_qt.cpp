@@ -8,74 +8,106 @@
 
 namespace plat::qt {
 
+namespace {
+
+// Where a row applies: to the key wherever it lies, or only on the main
+// keyboard or the numeric pad (KeypadModifier).
+enum class Pad : uint8_t { Any, Main, Numeric };
+
+// One key of the table. `Back`: the row also gives the virtual key's Qt key
+// (the first such row of a code wins); the other rows are the shifted
+// symbols and second names of a key, read one way only.
+struct KeyRow {
+    int Qt;
+    int Vk;
+    Pad Where;
+    bool Back;
+};
+
+// Letters, digits and F-keys are ranges, outside the table.
+constexpr KeyRow kKeyTable[] = {
+    {Qt::Key_Backspace, VK_BACK, Pad::Any, true},
+    {Qt::Key_Tab, VK_TAB, Pad::Any, true},
+    {Qt::Key_Backtab, VK_TAB, Pad::Any, false},
+    {Qt::Key_Return, VK_RETURN, Pad::Any, true},
+    {Qt::Key_Enter, VK_RETURN, Pad::Any, false},
+    {Qt::Key_Shift, VK_SHIFT, Pad::Any, true},
+    {Qt::Key_Control, VK_CONTROL, Pad::Any, true},
+    {Qt::Key_Alt, VK_MENU, Pad::Any, true},
+    {Qt::Key_Pause, VK_PAUSE, Pad::Any, true},
+    {Qt::Key_CapsLock, VK_CAPITAL, Pad::Any, true},
+    {Qt::Key_Escape, VK_ESCAPE, Pad::Any, true},
+    {Qt::Key_Space, VK_SPACE, Pad::Any, true},
+    {Qt::Key_PageUp, VK_PRIOR, Pad::Any, true},
+    {Qt::Key_PageDown, VK_NEXT, Pad::Any, true},
+    {Qt::Key_End, VK_END, Pad::Any, true},
+    {Qt::Key_Home, VK_HOME, Pad::Any, true},
+    {Qt::Key_Left, VK_LEFT, Pad::Any, true},
+    {Qt::Key_Up, VK_UP, Pad::Any, true},
+    {Qt::Key_Right, VK_RIGHT, Pad::Any, true},
+    {Qt::Key_Down, VK_DOWN, Pad::Any, true},
+    {Qt::Key_Print, VK_SNAPSHOT, Pad::Any, true},
+    {Qt::Key_Insert, VK_INSERT, Pad::Any, true},
+    {Qt::Key_Delete, VK_DELETE, Pad::Any, true},
+    {Qt::Key_Meta, VK_LWIN, Pad::Any, true},
+    {Qt::Key_Menu, VK_APPS, Pad::Any, true},
+    {Qt::Key_NumLock, VK_NUMLOCK, Pad::Any, true},
+    {Qt::Key_ScrollLock, VK_SCROLL, Pad::Any, true},
+    // The numeric pad's operators and decimal key.
+    {Qt::Key_Asterisk, VK_MULTIPLY, Pad::Numeric, true},
+    {Qt::Key_Plus, VK_ADD, Pad::Numeric, true},
+    {Qt::Key_Minus, VK_SUBTRACT, Pad::Numeric, true},
+    {Qt::Key_Period, VK_DECIMAL, Pad::Numeric, true},
+    {Qt::Key_Comma, VK_DECIMAL, Pad::Numeric, false},
+    {Qt::Key_Slash, VK_DIVIDE, Pad::Numeric, true},
+    // The main keyboard's punctuation keys, unshifted and shifted.
+    {Qt::Key_Equal, VK_OEM_PLUS, Pad::Any, true},
+    {Qt::Key_Plus, VK_OEM_PLUS, Pad::Main, false},
+    {Qt::Key_Minus, VK_OEM_MINUS, Pad::Main, true},
+    {Qt::Key_Underscore, VK_OEM_MINUS, Pad::Any, false},
+    {Qt::Key_Comma, VK_OEM_COMMA, Pad::Main, true},
+    {Qt::Key_Less, VK_OEM_COMMA, Pad::Any, false},
+    {Qt::Key_Period, VK_OEM_PERIOD, Pad::Main, true},
+    {Qt::Key_Greater, VK_OEM_PERIOD, Pad::Any, false},
+    {Qt::Key_Semicolon, VK_OEM_1, Pad::Any, true},
+    {Qt::Key_Colon, VK_OEM_1, Pad::Any, false},
+    {Qt::Key_Slash, VK_OEM_2, Pad::Main, true},
+    {Qt::Key_Question, VK_OEM_2, Pad::Any, false},
+    {Qt::Key_QuoteLeft, VK_OEM_3, Pad::Any, true},
+    {Qt::Key_AsciiTilde, VK_OEM_3, Pad::Any, false},
+    {Qt::Key_BracketLeft, VK_OEM_4, Pad::Any, true},
+    {Qt::Key_BraceLeft, VK_OEM_4, Pad::Any, false},
+    {Qt::Key_Backslash, VK_OEM_5, Pad::Any, true},
+    {Qt::Key_Bar, VK_OEM_5, Pad::Any, false},
+    {Qt::Key_BracketRight, VK_OEM_6, Pad::Any, true},
+    {Qt::Key_BraceRight, VK_OEM_6, Pad::Any, false},
+    {Qt::Key_Apostrophe, VK_OEM_7, Pad::Any, true},
+    {Qt::Key_QuoteDbl, VK_OEM_7, Pad::Any, false},
+    // The digit keys' shifted symbols.
+    {Qt::Key_Exclam, '1', Pad::Any, false},
+    {Qt::Key_At, '2', Pad::Any, false},
+    {Qt::Key_NumberSign, '3', Pad::Any, false},
+    {Qt::Key_Dollar, '4', Pad::Any, false},
+    {Qt::Key_Percent, '5', Pad::Any, false},
+    {Qt::Key_AsciiCircum, '6', Pad::Any, false},
+    {Qt::Key_Ampersand, '7', Pad::Any, false},
+    {Qt::Key_Asterisk, '8', Pad::Main, false},
+    {Qt::Key_ParenLeft, '9', Pad::Any, false},
+    {Qt::Key_ParenRight, '0', Pad::Any, false},
+};
+
+}  // namespace
+
 int VirtualKeyFromQt(int qtKey, Qt::KeyboardModifiers modifiers) {
     const bool keypad = modifiers.testFlag(Qt::KeypadModifier);
     if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) return 'A' + (qtKey - Qt::Key_A);
     if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9)
         return keypad ? VK_NUMPAD0 + (qtKey - Qt::Key_0) : '0' + (qtKey - Qt::Key_0);
     if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F12) return VK_F1 + (qtKey - Qt::Key_F1);
-    switch (qtKey) {
-        case Qt::Key_Backspace: return VK_BACK;
-        case Qt::Key_Tab:
-        case Qt::Key_Backtab: return VK_TAB;
-        case Qt::Key_Return:
-        case Qt::Key_Enter: return VK_RETURN;
-        case Qt::Key_Shift: return VK_SHIFT;
-        case Qt::Key_Control: return VK_CONTROL;
-        case Qt::Key_Alt: return VK_MENU;
-        case Qt::Key_Pause: return VK_PAUSE;
-        case Qt::Key_CapsLock: return VK_CAPITAL;
-        case Qt::Key_Escape: return VK_ESCAPE;
-        case Qt::Key_Space: return VK_SPACE;
-        case Qt::Key_PageUp: return VK_PRIOR;
-        case Qt::Key_PageDown: return VK_NEXT;
-        case Qt::Key_End: return VK_END;
-        case Qt::Key_Home: return VK_HOME;
-        case Qt::Key_Left: return VK_LEFT;
-        case Qt::Key_Up: return VK_UP;
-        case Qt::Key_Right: return VK_RIGHT;
-        case Qt::Key_Down: return VK_DOWN;
-        case Qt::Key_Print: return VK_SNAPSHOT;
-        case Qt::Key_Insert: return VK_INSERT;
-        case Qt::Key_Delete: return VK_DELETE;
-        case Qt::Key_Meta: return VK_LWIN;
-        case Qt::Key_Menu: return VK_APPS;
-        case Qt::Key_NumLock: return VK_NUMLOCK;
-        case Qt::Key_ScrollLock: return VK_SCROLL;
-        case Qt::Key_Asterisk: return keypad ? int(VK_MULTIPLY) : int('8');
-        case Qt::Key_Plus: return keypad ? VK_ADD : VK_OEM_PLUS;
-        case Qt::Key_Minus: return keypad ? VK_SUBTRACT : VK_OEM_MINUS;
-        case Qt::Key_Period: return keypad ? VK_DECIMAL : VK_OEM_PERIOD;
-        case Qt::Key_Comma: return keypad ? VK_DECIMAL : VK_OEM_COMMA;
-        case Qt::Key_Slash: return keypad ? VK_DIVIDE : VK_OEM_2;
-        case Qt::Key_Equal: return VK_OEM_PLUS;
-        case Qt::Key_Underscore: return VK_OEM_MINUS;
-        case Qt::Key_Less: return VK_OEM_COMMA;
-        case Qt::Key_Greater: return VK_OEM_PERIOD;
-        case Qt::Key_Question: return VK_OEM_2;
-        case Qt::Key_Semicolon:
-        case Qt::Key_Colon: return VK_OEM_1;
-        case Qt::Key_QuoteLeft:
-        case Qt::Key_AsciiTilde: return VK_OEM_3;
-        case Qt::Key_BracketLeft:
-        case Qt::Key_BraceLeft: return VK_OEM_4;
-        case Qt::Key_Backslash:
-        case Qt::Key_Bar: return VK_OEM_5;
-        case Qt::Key_BracketRight:
-        case Qt::Key_BraceRight: return VK_OEM_6;
-        case Qt::Key_Apostrophe:
-        case Qt::Key_QuoteDbl: return VK_OEM_7;
-        case Qt::Key_Exclam: return '1';
-        case Qt::Key_At: return '2';
-        case Qt::Key_NumberSign: return '3';
-        case Qt::Key_Dollar: return '4';
-        case Qt::Key_Percent: return '5';
-        case Qt::Key_AsciiCircum: return '6';
-        case Qt::Key_Ampersand: return '7';
-        case Qt::Key_ParenLeft: return '9';
-        case Qt::Key_ParenRight: return '0';
-        default: return VK_UNMAPPED;
-    }
+    const Pad here = keypad ? Pad::Numeric : Pad::Main;
+    for (const KeyRow& row : kKeyTable)
+        if (row.Qt == qtKey && (row.Where == Pad::Any || row.Where == here)) return row.Vk;
+    return VK_UNMAPPED;
 }
 
 int QtKeyFromVirtualKey(int vk, bool& keypad) {
@@ -87,50 +119,12 @@ int QtKeyFromVirtualKey(int vk, bool& keypad) {
         return Qt::Key_0 + (vk - VK_NUMPAD0);
     }
     if (vk >= VK_F1 && vk <= VK_F12) return Qt::Key_F1 + (vk - VK_F1);
-    switch (vk) {
-        case VK_BACK: return Qt::Key_Backspace;
-        case VK_TAB: return Qt::Key_Tab;
-        case VK_RETURN: return Qt::Key_Return;
-        case VK_SHIFT: return Qt::Key_Shift;
-        case VK_CONTROL: return Qt::Key_Control;
-        case VK_MENU: return Qt::Key_Alt;
-        case VK_PAUSE: return Qt::Key_Pause;
-        case VK_CAPITAL: return Qt::Key_CapsLock;
-        case VK_ESCAPE: return Qt::Key_Escape;
-        case VK_SPACE: return Qt::Key_Space;
-        case VK_PRIOR: return Qt::Key_PageUp;
-        case VK_NEXT: return Qt::Key_PageDown;
-        case VK_END: return Qt::Key_End;
-        case VK_HOME: return Qt::Key_Home;
-        case VK_LEFT: return Qt::Key_Left;
-        case VK_UP: return Qt::Key_Up;
-        case VK_RIGHT: return Qt::Key_Right;
-        case VK_DOWN: return Qt::Key_Down;
-        case VK_SNAPSHOT: return Qt::Key_Print;
-        case VK_INSERT: return Qt::Key_Insert;
-        case VK_DELETE: return Qt::Key_Delete;
-        case VK_LWIN: return Qt::Key_Meta;
-        case VK_APPS: return Qt::Key_Menu;
-        case VK_NUMLOCK: return Qt::Key_NumLock;
-        case VK_SCROLL: return Qt::Key_ScrollLock;
-        case VK_MULTIPLY: keypad = true; return Qt::Key_Asterisk;
-        case VK_ADD: keypad = true; return Qt::Key_Plus;
-        case VK_SUBTRACT: keypad = true; return Qt::Key_Minus;
-        case VK_DECIMAL: keypad = true; return Qt::Key_Period;
-        case VK_DIVIDE: keypad = true; return Qt::Key_Slash;
-        case VK_OEM_PLUS: return Qt::Key_Equal;
-        case VK_OEM_MINUS: return Qt::Key_Minus;
-        case VK_OEM_COMMA: return Qt::Key_Comma;
-        case VK_OEM_PERIOD: return Qt::Key_Period;
-        case VK_OEM_1: return Qt::Key_Semicolon;
-        case VK_OEM_2: return Qt::Key_Slash;
-        case VK_OEM_3: return Qt::Key_QuoteLeft;
-        case VK_OEM_4: return Qt::Key_BracketLeft;
-        case VK_OEM_5: return Qt::Key_Backslash;
-        case VK_OEM_6: return Qt::Key_BracketRight;
-        case VK_OEM_7: return Qt::Key_Apostrophe;
-        default: return Qt::Key_unknown;
+    for (const KeyRow& row : kKeyTable) {
+        if (!row.Back || row.Vk != vk) continue;
+        keypad = row.Where == Pad::Numeric;
+        return row.Qt;
     }
+    return Qt::Key_unknown;
 }
 
 uint32_t ShiftFromQt(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers) {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Translation of Qt keys, mouse buttons and modifiers into the program's
 // codes (Win32 virtual keys, MK_ flags, MB_ buttons) and back. All such
-// translation lives in input_qt.cpp, one switch per direction.
+// translation lives in input_qt.cpp, in one table read both ways.
 #pragma once
 
 #include <cstdint>

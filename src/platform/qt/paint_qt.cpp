@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-// The paint of a control: background erase, its own drawing, the edge
-// around the client area, the edit's cue banner, and painting a parent's
-// picture under a child.
+// The paint of a widget: the core's erase and content painting on a canvas
+// over the widget, the faces Qt draws itself, the edge around the client
+// area and the edit's cue banner.
 #include <QLineEdit>
 #include <QPainter>
 
@@ -14,33 +14,11 @@ namespace plat {
 
 namespace {
 
-// The classic 3-D edges: a sunken client edge (two pixels) and a plain
-// one-pixel frame.
+// The edge around the widget, painted over its face and its children's
+// place as the system frames a window.
 void DrawEdge(QPainter& p, const QRect& r, int edge) {
-    if (edge == 2 || r.width() < 2 || r.height() < 2) return;
-    p.save();
-    p.resetTransform();
-    p.setClipping(false);
-    auto line = [&](int x, int y, int w, int h, int sys) {
-        p.fillRect(QRect(x, y, w, h), qt::ToQColor(SysColor(sys)));
-    };
-    const int x0 = r.left(), y0 = r.top(), x1 = r.right(), y1 = r.bottom();
-    if (edge == 1) {
-        line(x0, y0, r.width(), 1, 6);
-        line(x0, y1, r.width(), 1, 6);
-        line(x0, y0, 1, r.height(), 6);
-        line(x1, y0, 1, r.height(), 6);
-    } else {
-        line(x0, y0, r.width() - 1, 1, 16);  // outer: shadow top and left
-        line(x0, y0, 1, r.height() - 1, 16);
-        line(x0, y1, r.width(), 1, 20);  // outer: highlight bottom and right
-        line(x1, y0, 1, r.height(), 20);
-        line(x0 + 1, y0 + 1, r.width() - 3, 1, 21);  // inner: dark shadow top and left
-        line(x0 + 1, y0 + 1, 1, r.height() - 3, 21);
-        line(x0 + 1, y1 - 1, r.width() - 2, 1, 22);  // inner: light bottom and right
-        line(x1 - 1, y0 + 1, 1, r.height() - 2, 22);
-    }
-    p.restore();
+    auto canvas = qt::MakeCanvas(p);
+    DrawClassicEdge(*canvas, r.width(), r.height(), edge);
 }
 
 // The grey hint of an empty edit that does not have the focus, where the
@@ -52,7 +30,8 @@ void DrawCueBanner(QPainter& p, QLineEdit* e, const std::string& cue) {
     r.adjust(m.left() + 2, m.top(), -(m.right() + 2), -m.bottom());
     p.save();
     p.setFont(e->font());
-    p.setPen(qt::ToQColor(SysColor(17)));
+    constexpr int kGreyText = 17;  // the system colour of disabled and hint texts
+    p.setPen(qt::ToQColor(SysColor(kGreyText)));
     p.drawText(r, static_cast<int>((e->alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter), qt::ToQString(cue));
     p.restore();
 }
@@ -68,56 +47,17 @@ std::unique_ptr<PCanvas> PControl::Impl::MakePaintCanvas(QPainter& painter) {
     return canvas;
 }
 
-// WM_ERASEBKGND nobody handled.
-void PControl::Impl::Erase(PCanvas& canvas) {
-    if (self->OnEraseBkgnd) {
-        self->OnEraseBkgnd(self, canvas);
-        return;
-    }
-    if (kind == TControlKind::Edit || kind == TControlKind::Button) return;  // their paint fills
-    if (!TopLevel() && parent && parent->impl()->transparentChildren) return;
-    const QSize cs = ClientSize();
-    canvas.FillRect(TRect{0, 0, cs.width(), cs.height()}, color);
+void PControl::Impl::PaintOwnFace(PCanvas& canvas) {
+    // Painted by Qt; into a foreign canvas it is rendered.
+    if (rendering) return;
+    rendering = true;
+    widget->render(qt::PainterOf(canvas), QPoint(-border, -border), QRegion(), QWidget::DrawWindowBackground);
+    rendering = false;
 }
 
-// WM_PAINT nobody handled: OnPaint, else the control's own drawing.
-void PControl::Impl::PaintContent(PCanvas& canvas) {
-    if (kind == TControlKind::Edit || kind == TControlKind::Button) {
-        // Painted by Qt; into a foreign canvas it is rendered.
-        QPainter* p = qt::PainterOf(canvas);
-        if (rendering) return;
-        rendering = true;
-        widget->render(p, QPoint(-border, -border), QRegion(), QWidget::DrawWindowBackground);
-        rendering = false;
-        return;
-    }
-    if (self->OnPaint) {
-        self->OnPaint(self, canvas);
-        return;
-    }
-    if (kind == TControlKind::Label && !text.empty()) {
-        const QSize cs = ClientSize();
-        TRect r{0, 0, cs.width(), cs.height()};
-        canvas.SetBkMode(TBkMode::Transparent);
-        const uint32_t h = textAlign == 1 ? DT_RIGHT : textAlign == 2 ? DT_CENTER : DT_LEFT;
-        canvas.DrawText(text, r, h);
-    }
-}
-
-void PControl::PaintParentInto(PCanvas& canvas) {
-    PControl* p = impl_->parent;
-    if (!p || impl_->TopLevel() || p->impl()->dead) return;
-    // The parent draws into this canvas with its client origin where it lies
-    // relative to this control's client origin: its background first, then
-    // its own paint, as the two messages a parent answers.
-    canvas.Save();
-    const TPoint org = canvas.ViewportOrg();
-    canvas.SetViewportOrg({org.X - Left() - impl_->border, org.Y - Top() - impl_->border});
-    canvas.IntersectClip(TRect{0, 0, p->ClientWidth(), p->ClientHeight()});
-    const uintptr_t dc = reinterpret_cast<uintptr_t>(&canvas);
-    p->Send(WM_ERASEBKGND, dc);
-    if (!p->impl()->dead) p->Send(WM_PAINT, dc);
-    canvas.Restore();
+TPoint PControl::Impl::ClientOriginInParent() const {
+    const TRect b = Bounds();
+    return {b.Left + border, b.Top + border};
 }
 
 }  // namespace plat
@@ -147,17 +87,8 @@ void HandlePaint(QWidget* widget, ControlLink& link, QPaintEvent* e) {
         return;
     }
     QPainter p(widget);
-    {
-        auto canvas = d->MakePaintCanvas(p);
-        const uintptr_t dc = reinterpret_cast<uintptr_t>(canvas.get());
-        TMessage erase{WM_ERASEBKGND, dc, 0};
-        intptr_t result = 0;
-        if (!d->Dispatch(erase, result) && !d->dead) d->Erase(*canvas);
-        if (d->dead) return;
-        TMessage paint{WM_PAINT, dc, 0};
-        if (!d->Dispatch(paint, result) && !d->dead) d->PaintContent(*canvas);
-        if (d->dead) return;
-    }
+    d->PaintThrough(*d->MakePaintCanvas(p));
+    if (d->dead) return;
     DrawEdge(p, widget->rect(), d->edge);
 }
 

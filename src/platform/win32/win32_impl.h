@@ -105,8 +105,6 @@ struct PControl::Impl : ControlCore {
 
     std::vector<std::wstring> propNames;  // the names SetProp used, removed on destroy
 
-    bool swallowChar = false;
-
     HWND labelledBy = nullptr;  // the label's window, looked up while it lives
 
     HBITMAP iconBitmap = nullptr;
@@ -121,8 +119,6 @@ struct PControl::Impl : ControlCore {
     static void FreeControl(PControl* c) { delete c; }
     static PControl* Create(TControlKind kind, PControl* parent, const std::string& className);
     bool TopLevel() const override { return kind == TControlKind::Form && !parent; }
-    void Erase(PCanvas& canvas) override;
-    void PaintContent(PCanvas& canvas) override;
     void CloseByDefault() override;
     // The limits are read when the window asks for them (WM_GETMINMAXINFO).
     void ApplySizeLimits() override {}
@@ -130,8 +126,6 @@ struct PControl::Impl : ControlCore {
     void LeaveDispatch() override {
         if (--depth == 0 && released) FreeControl(self);
     }
-    bool MoveTabFocus(bool forward);
-    PControl* FormOf();
     HBRUSH Brush();
     void ApplyStyle();
 
@@ -147,6 +141,16 @@ struct PControl::Impl : ControlCore {
     void ApplyTextAlign() override;
     void ApplyMargins() override;
     void ApplyPasswordChar() override;
+
+    // --- keys, focus and painting: what this backend supplies ---
+    void SelectAllByTab() override;    // focus_win32.cpp
+    void ApplyTabStop() override;      // focus_win32.cpp
+    void ApplyFocusable() override {}  // a window refuses the focus in SetFocus
+    bool SendThroughWindow(uint32_t id, uintptr_t wParam, intptr_t lParam, intptr_t& result) override;
+    bool NoteMouseInside() override;                            // messages_win32.cpp, as the two below
+    bool ParentShowsThrough() const override { return false; }  // a child window sees no parent pixels
+    void PaintOwnFace(PCanvas& canvas) override;
+    TPoint ClientOriginInParent() const override;
 };
 
 }  // namespace plat
