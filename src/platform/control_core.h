@@ -68,6 +68,7 @@ struct ControlCore {
     // accessibility
     std::string accessName, accessDescription;
     TAccessRole accessRole = TAccessRole::Default;
+    bool accessExpandable = false, accessExpanded = false;
 
     // button
     bool iconOnly = false;

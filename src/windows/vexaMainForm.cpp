@@ -81,7 +81,14 @@ void TVexaMainForm::StartForm() {
 void TVexaMainForm::FormStartWork(void* object) {
     auto* form = static_cast<TVexaMainForm*>(object);
     FireNull(form->onCreate);
-    if (form->Control != nullptr && !form->ControlGone) form->Control->SetVisible(form->Visible);
+    if (form->Control == nullptr || form->ControlGone) return;
+    form->Control->SetVisible(form->Visible);
+    // A window that opens gives its first tab stop the keyboard focus, so
+    // that the first keys typed land there and a screen reader has a
+    // control to announce.
+    if (form->Visible && form->Parent == nullptr) {
+        if (PControl* first = form->Control->FirstTabStop()) first->SetFocus();
+    }
 }
 
 bool TVexaMainForm::CloseQuery(bool check) {

@@ -49,7 +49,8 @@ public:
     // Called once by the program entry after the assembly is complete:
     // switches dispatch on and runs the start-up handlers.
     void StartForm();
-    // The form's start-up handler: fires onCreate, then shows the window.
+    // The form's start-up handler: fires onCreate, then shows the window;
+    // a top-level window that shows gives its first tab stop the focus.
     static void FormStartWork(void* form);
     // Runs when the window is asked to close; answers true when the close is
     // refused. `check`: a user's close, which onCloseQuery may refuse.

@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 
 #include "platform/qt/access.h"
+#include "platform/qt/access_expand_qt.h"
 #include "platform/qt/control_impl.h"
 #include "platform/qt/text_qt.h"
 
@@ -114,6 +115,7 @@ public:
     QAccessible::State state() const override {
         QAccessible::State s = QAccessibleWidget::state();
         s.pressed = Button()->isDown();
+        AddExpandState(ControlOf(widget()), s);
         return s;
     }
 
