@@ -16,9 +16,27 @@ bool IsMinusForm(char16_t ch) { return (ch >= 0x2010 && ch <= 0x2013) || ch == 0
 // and "¤" (0xA4) have their places there and stay.
 bool IsForeignCurrency(char16_t ch) {
     switch (ch) {
-        case 0x00A2: case 0x00A3: case 0x00A5: case 0x058F: case 0x060B: case 0x07FE: case 0x07FF:
-        case 0x09F2: case 0x09F3: case 0x09FB: case 0x0AF1: case 0x0BF9: case 0x0E3F: case 0x17DB:
-        case 0xA838: case 0xFDFC: case 0xFE69: case 0xFF04: case 0xFFE0: case 0xFFE1: case 0xFFE5:
+        case 0x00A2:
+        case 0x00A3:
+        case 0x00A5:
+        case 0x058F:
+        case 0x060B:
+        case 0x07FE:
+        case 0x07FF:
+        case 0x09F2:
+        case 0x09F3:
+        case 0x09FB:
+        case 0x0AF1:
+        case 0x0BF9:
+        case 0x0E3F:
+        case 0x17DB:
+        case 0xA838:
+        case 0xFDFC:
+        case 0xFE69:
+        case 0xFF04:
+        case 0xFFE0:
+        case 0xFFE1:
+        case 0xFFE5:
         case 0xFFE6: return true;
         default: return ch >= 0x20A0 && ch <= 0x20C0 && ch != 0x20AC;
     }
