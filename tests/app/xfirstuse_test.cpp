@@ -13,9 +13,6 @@
 
 #include <QImage>
 
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -70,9 +67,7 @@ TEST(FirstUseUnderX, TypingAtStartTheZeroTheErrorBoxAndTypedEquals) {
     CopyField(plan, "equals");
 
     const xplay::TRun run = xplay::Play(plan);
-    ASSERT_NE(run.Output.find("run-status 0"), std::string::npos) << run.Output;
-    ASSERT_TRUE(run.ExitCode.has_value()) << run.Output;
-    EXPECT_EQ(*run.ExitCode, 0) << run.Output;
+    ASSERT_TRUE(xplay::RanCleanly(run));
     const QImage start = run.Shot("start");
     ASSERT_FALSE(start.isNull()) << run.Output;
     const QRgb form = start.pixel(5, 390);  // empty window background
@@ -86,10 +81,7 @@ TEST(FirstUseUnderX, TypingAtStartTheZeroTheErrorBoxAndTypedEquals) {
     EXPECT_EQ(run.Text("equals"), "42");
     EXPECT_EQ(Differing(run.Shot("equals"), pad1, form), 0) << "\"=\" typed left the keypad open";
 
-    if (!testing::Test::HasFailure() && !std::getenv("ORMIC_KEEP"))
-        std::filesystem::remove_all(run.Dir);
-    else
-        std::printf("kept %s\n", run.Dir.c_str());
+    xplay::Tidy(run);
 }
 
 }  // namespace
