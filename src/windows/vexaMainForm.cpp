@@ -118,11 +118,14 @@ bool TVexaMainForm::HandleMessage(TMessage& msg, intptr_t& result) {
     switch (msg.Id) {
         case plat::WM_ACTIVATE:
             if (msg.WParam > 0) {
+                RestoreFocus();
                 FireNull(onActivate);
             } else {
+                RememberFocus();
                 FireNull(onDeactivate);
             }
             break;
+        case plat::WM_SETFOCUS: RestoreFocus(); break;
         case plat::WM_CLOSE:
             if (CloseQuery(msg.LParam == 0)) {
                 result = 0;
@@ -137,6 +140,46 @@ bool TVexaMainForm::HandleMessage(TMessage& msg, intptr_t& result) {
         default: break;
     }
     return TVexaWin::HandleMessage(msg, result);
+}
+
+namespace {
+
+// The control of `root`'s tree (below it) that has the keyboard focus.
+PControl* FocusedBelow(PControl* root) {
+    for (int i = 0; i < root->ChildCount(); ++i) {
+        PControl* child = root->Child(i);
+        if (child->Focused()) return child;
+        if (PControl* found = FocusedBelow(child)) return found;
+    }
+    return nullptr;
+}
+
+// Whether `target` is still a control of `root`'s tree, shown and enabled
+// with everything between. Only pointers are compared: a control destroyed
+// meanwhile is simply not found.
+bool ReachableBelow(PControl* root, const PControl* target) {
+    for (int i = 0; i < root->ChildCount(); ++i) {
+        PControl* child = root->Child(i);
+        if (!child->Visible() || !child->Enabled()) continue;
+        if (child == target || ReachableBelow(child, target)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void TVexaMainForm::RememberFocus() {
+    if (Control != nullptr && !ControlGone) LastFocus = FocusedBelow(Control);
+}
+
+// The window system gives an activated or shown window the focus itself
+// (Win32's default processing does); as a dialog does, the form passes it
+// on to the control that had it when the form was left, or else to its
+// first tab stop.
+void TVexaMainForm::RestoreFocus() {
+    if (Control == nullptr || ControlGone || !Control->Focused()) return;
+    PControl* target = LastFocus != nullptr && ReachableBelow(Control, LastFocus) ? LastFocus : Control->FirstTabStop();
+    if (target != nullptr) target->SetFocus();
 }
 
 void TVexaMainForm::Shown() {
