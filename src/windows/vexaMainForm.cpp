@@ -118,7 +118,6 @@ bool TVexaMainForm::HandleMessage(TMessage& msg, intptr_t& result) {
     switch (msg.Id) {
         case plat::WM_ACTIVATE:
             if (msg.WParam > 0) {
-                RestoreFocus();
                 FireNull(onActivate);
             } else {
                 RememberFocus();
@@ -172,10 +171,13 @@ void TVexaMainForm::RememberFocus() {
     if (Control != nullptr && !ControlGone) LastFocus = FocusedBelow(Control);
 }
 
-// The window system gives an activated or shown window the focus itself
-// (Win32's default processing does); as a dialog does, the form passes it
-// on to the control that had it when the form was left, or else to its
-// first tab stop.
+// A window system that gives an activated or shown window the focus itself
+// (Win32's default processing does) sends the form WM_SETFOCUS; as a
+// dialog does, the form passes the focus on to the control that had it when
+// the form was left, or else to its first tab stop. Where the window system
+// brings back the focused control itself, the form never gets the focus and
+// this never runs; nor does it at an activation, when a click may already
+// have chosen another control.
 void TVexaMainForm::RestoreFocus() {
     if (Control == nullptr || ControlGone || !Control->Focused()) return;
     PControl* target = LastFocus != nullptr && ReachableBelow(Control, LastFocus) ? LastFocus : Control->FirstTabStop();

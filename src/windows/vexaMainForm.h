@@ -58,8 +58,7 @@ public:
 
     // --- virtual slots overridden ---
     void MouseDown(plat::TMouseData& mouse) override;  // 3
-    // Activation and the focus given to the form bring the keyboard focus
-    // back to a control (RestoreFocus).
+    // The focus given to the form goes on to a control (RestoreFocus).
     bool HandleMessage(TMessage& msg, intptr_t& result) override;  // 9
     void Shown() override;                                         // 13
     void Init() override;                                          // 15
@@ -67,10 +66,9 @@ public:
 private:
     // Unregisters the form and, when it is the application's main form, unmarks it.
     void ForgetForm();
-    // On deactivation: notes which control has the focus. On activation and
-    // when the form itself is given the focus, while it holds the keyboard
-    // itself: gives it back to that control, or to the first tab stop when
-    // it is gone, hidden or disabled.
+    // On deactivation: notes which control has the focus. When the form
+    // itself is given the focus: gives it on to that control, or to the
+    // first tab stop when it is gone, hidden or disabled.
     void RememberFocus();
     void RestoreFocus();
     plat::PControl* LastFocus = nullptr;  // compared only, never used unchecked
