@@ -42,7 +42,4 @@ PControl* PControl::FirstTabStop() {
     return FirstBelow(this);
 }
 
-bool PControl::AccessibleExpandable() const { return CoreOf(*this).accessExpandable; }
-bool PControl::AccessibleExpanded() const { return CoreOf(*this).accessExpanded; }
-
 }  // namespace plat
