@@ -121,6 +121,7 @@ TVexaEditEx* CreateEdit(plat::PControl* parent, int32_t left, int32_t top, const
     e->MaxLength = 0;
     e->ClearOnEnter = true;
     e->IconName = "Калькулятор"_cp1251;
+    e->IconDescription = "F4 или Alt+Вниз — калькулятор"_cp1251;
     e->Init();
     return e;
 }
@@ -180,7 +181,8 @@ TClassMainForm_5E14120::TClassMainForm_5E14120() {
     Edit3 = CreateEdit(form, 130, 170, "BITMAP2");
     Keypad3 = CreateKeypad(form, {240, -500, 110, 90, 0x000000, 0x808000, 0x008000, false});
 
-    // The nine links, in this order; nothing else is linked.
+    // The nine links of the calculation, in this order, then the three that
+    // tell each icon button whether its keypad is shown.
     Keypad1->onResult = Link<&TVexaEditEx::doText>(Edit1);
     Keypad1->PopupAnchor = Link<&TVexaWin::GetControl>(Edit1);
     Edit1->onIconClick = Link<&TVexaOrmic::Popup>(Keypad1);
@@ -190,6 +192,9 @@ TClassMainForm_5E14120::TClassMainForm_5E14120() {
     Edit3->onIconClick = Link<&TVexaOrmic::Popup>(Keypad3);
     Keypad3->onResult = Link<&TVexaEditEx::doText>(Edit3);
     Keypad3->PopupAnchor = Link<&TVexaWin::GetControl>(Edit3);
+    Keypad1->onExpand = Link<&TVexaEditEx::SetIconExpanded>(Edit1);
+    Keypad2->onExpand = Link<&TVexaEditEx::SetIconExpanded>(Edit2);
+    Keypad3->onExpand = Link<&TVexaEditEx::SetIconExpanded>(Edit3);
 
     // 4. Finish every component in creation order.
     Finish(*MainForm);

@@ -190,6 +190,10 @@ void TVexaEditEx::BuildIconButton() {
 
     GiveButtonImage();
     if (!IconName.empty()) IconButton->SetAccessibleName(IconName);
+    if (!IconDescription.empty()) IconButton->SetAccessibleDescription(IconDescription);
+    // The button drops something down (F4 and Alt+Down do the same): screen
+    // readers hear it as collapsed until SetIconExpanded says otherwise.
+    IconButton->SetAccessibleExpandable(true);
     IconButton->OnClick = [this](PControl*) { HandleIconClick(); };
     IconButton->Invalidate();
 }
@@ -272,6 +276,11 @@ void TVexaEditEx::PaintCaption(plat::PCanvas& canvas) {
 void TVexaEditEx::HandleIconClick() {
     PControl::ClearFocus();
     FireInt(onIconClick, IconClickValue(IconButton->ScreenRect()));
+}
+
+void TVexaEditEx::SetIconExpanded(TData& value, uint16_t) {
+    if (IconButton == nullptr || Control == nullptr || ControlGone) return;
+    IconButton->SetAccessibleExpanded(ToInteger(value) != 0);
 }
 
 void TVexaEditEx::HandOverControl() {

@@ -92,6 +92,9 @@ public:
     TControlManager* ControlManager = nullptr;
     // What a screen reader calls the icon button; empty: nothing of its own.
     std::string IconName;
+    // What a screen reader says of the icon button besides its name (how
+    // to reach it from the keyboard); empty: nothing.
+    std::string IconDescription;
 
     // --- points ---
     TEventPoint TextSource;   // data point: when linked, doText reads its text here
@@ -111,6 +114,7 @@ public:
     // The body of every filter of the field: accepts the edit's text through
     // `acceptor`, reverts a wrong text, fills an emptied edit with "0" and
     // leaves an unfinished number (one that a further "0" would complete).
+    // The "0" of an emptied edit is left selected.
     bool ValidateText(TTextAcceptor acceptor, TData& value);
     // Filter set to NumberFilter of `field`.
     static TFilterRef NumberFilterOf(TVexaEditEx* field);
@@ -134,8 +138,13 @@ public:
     // decimal key types) is entered as "."; the filter then judges it.
     void HandleChar(char& ch);
     // A pasted or dropped text, normalised (NormalisePastedNumber) before
-    // the filter judges it, when the field has the number filter.
+    // the filter judges it, when the field has the number filter. A text
+    // the filter would refuse in place of the selection is not inserted at
+    // all, and the system beeps (plat::Beep).
     void HandlePaste(std::string& text);
+    // The icon button's expanded state for screen readers: 1 while what it
+    // opens (the keypad) is shown, 0 when that is hidden.
+    void SetIconExpanded(TData& value, uint16_t index = 0);
     void HandleIconClick();
     void PaintStatus(plat::PCanvas& canvas);
     void PaintCaption(plat::PCanvas& canvas);

@@ -6,6 +6,7 @@
 #include "editfield/AcceptNumber.h"
 #include "editfield/PastedNumber.h"
 #include "editfield/vexaEditEx.h"
+#include "platform/application.h"
 
 namespace {
 
@@ -55,6 +56,9 @@ bool TVexaEditEx::ValidateText(TTextAcceptor acceptor, TData& value) {
         ChangeArmed = ZeroFillNotifies;
         SetEditText("0");
         LastValidText.assign(1, '0');  // (assigning the literal trips a false -Wrestrict of g++ 12)
+        // Selected, so that the next key typed replaces it instead of
+        // following it ("5" gives "5", not "05").
+        EditControl->SetSelection(0, 1);
     }
     // Otherwise an unfinished number ("-", ".", "1e", "1e-"): left as typed.
     return false;
@@ -113,8 +117,27 @@ void TVexaEditEx::HandleChar(char& ch) {
     ch = decimalKey ? '.' : TypedNumberChar(ch);
 }
 
+// The paste is judged as the filter would judge the edit's text with the
+// selection replaced by it. A refused one inserts nothing (the field keeps
+// its text, selection and all) and beeps, instead of going in and being
+// reverted; a text of nothing but blanks is refused too, where it would
+// have emptied a selected amount to "0". An empty clipboard pastes nothing
+// and stays silent.
 void TVexaEditEx::HandlePaste(std::string& text) {
-    if (HasNumberFilter()) text = NormalisePastedNumber(text);
+    if (!HasNumberFilter() || text.empty()) return;
+    const std::string normalised = NormalisePastedNumber(text);
+    const std::string current = EditControl->Text();
+    const auto start = std::min(static_cast<size_t>(std::max(0, EditControl->CaretPos())), current.size());
+    const auto length =
+        std::min(static_cast<size_t>(std::max(0, EditControl->SelectionLength())), current.size() - start);
+    const std::string lower = AsciiLower(current.substr(0, start) + normalised + current.substr(start + length));
+    TData ignored;
+    if (normalised.empty() || (!AcceptNumber(lower, ignored) && !AcceptNumber(lower + "0", ignored))) {
+        text.clear();
+        plat::Beep();
+        return;
+    }
+    text = normalised;
 }
 
 bool TVexaEditEx::HandleMessage(TMessage& msg, intptr_t& result) {

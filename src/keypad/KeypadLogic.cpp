@@ -2,6 +2,7 @@
 // Key table and key handling of the calculator keypad.
 #include "keypad/KeypadLogic.h"
 
+#include <algorithm>
 #include <array>
 
 #include "evaluator/keypadEval.h"
@@ -27,8 +28,20 @@ TKeyOutcome PressKey(const std::string& display, int index) {
     if (index != EqualsKey) return {TKeyAction::Append, display + std::string(KeyCaption(index))};
     if (display.empty()) return {};
     TKeypadOutcome result = KeypadEvaluate(display);
-    if (!result.Ok()) return {TKeyAction::Rejected, display};
+    if (!result.Ok()) return {TKeyAction::Rejected, display, ErrorCaretAt(display, result.Location)};
     return {TKeyAction::Evaluate, result.Text};
+}
+
+int ErrorCaretAt(std::string_view display, std::string_view location) {
+    const int end = static_cast<int>(display.size());
+    const size_t colon = location.find(':');
+    if (colon == std::string_view::npos || colon == 0 || location.substr(colon + 1) != "1") return end;
+    int column = 0;
+    for (char c : location.substr(0, colon)) {
+        if (c < '0' || c > '9' || column > end) return end;
+        column = column * 10 + (c - '0');
+    }
+    return std::clamp(column - 1, 0, end);
 }
 
 namespace {

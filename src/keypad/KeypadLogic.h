@@ -32,6 +32,10 @@ enum class TKeyAction {
 struct TKeyOutcome {
     TKeyAction Action = TKeyAction::None;
     std::string Text;
+    // Rejected: where the caret goes in the display for correcting, just
+    // before the character the error was found at (the error box's column
+    // less one, within the text); -1 for the other actions.
+    int ErrorCaret = -1;
 };
 
 // What pressing key `index` does to `display`:
@@ -42,6 +46,7 @@ struct TKeyOutcome {
 //    "String-Debug" box before this returns and is rejected: the display
 //    keeps its text (Text is that text) and no result goes out, so neither
 //    the typed expression nor the field's amount is lost to a typo.
+//    ErrorCaret points at the error: "1+*" -> 2, "1/" -> 1, "2*(3" -> 4.
 // An index outside 0..17 belongs to no key and does nothing.
 TKeyOutcome PressKey(const std::string& display, int index);
 
@@ -53,5 +58,11 @@ TKeyOutcome PressKey(const std::string& display, int index);
 // judge. The numeric pad's decimal key (`decimalKey`) enters "." under every
 // keyboard layout, whatever character the layout gives it.
 char TypedDisplayChar(std::string_view before, char typed, bool decimalKey);
+
+// The caret position in `display` for an error at `location` ("column:line",
+// 1-based, as the error box names it): column - 1 on the first line, kept
+// within the text; the end of the text for a later line or a location that
+// does not read.
+int ErrorCaretAt(std::string_view display, std::string_view location);
 
 }  // namespace keypad

@@ -174,14 +174,40 @@ void TVexaOrmic::KeyClick(PControl* key) {
             return;
         case keypad::TKeyAction::Rejected:
             // The error box has been shown; the expression stays in the
-            // display for correcting and the field keeps its amount.
-            if (AutoHide) HideAfterEquals(typing);
+            // display for correcting and the field keeps its amount. Typed
+            // into the display, the keypad stays open whatever AutoHide
+            // says, or the correcting would start with the expression out
+            // of sight and the next keys typed into the field; a click on
+            // "=" hides it as a result does.
+            if (typing)
+                ShowError(outcome.ErrorCaret);
+            else if (AutoHide)
+                HideAfterEquals(false);
             return;
     }
 }
 
+void TVexaOrmic::ShowError(int caret) {
+    if (Display == nullptr || !Control->Visible()) return;
+    Display->SetFocus();
+    Display->SetCaretPos(std::clamp(caret, 0, static_cast<int>(Display->Text().size())));
+}
+
 void TVexaOrmic::ReturnFocus() {
-    if (auto* anchor = static_cast<PControl*>(ReadReference(PopupAnchor, std::string()))) anchor->SetFocus();
+    auto* anchor = static_cast<PControl*>(ReadReference(PopupAnchor, std::string()));
+    if (anchor == nullptr) return;
+    PControl* target = anchor->FirstTabStop();
+    if (target == nullptr) {
+        anchor->SetFocus();
+        return;
+    }
+    target->SetFocus();
+    if (target->Kind() == plat::TControlKind::Edit) target->SetCaretPos(static_cast<int>(target->Text().size()));
+}
+
+void TVexaOrmic::HideKeypad() {
+    Control->Hide();
+    FireInt(onExpand, 0);
 }
 
 // A mouse click on "=" has taken the focus to that key, and the focus goes
@@ -191,14 +217,14 @@ void TVexaOrmic::HideAfterEquals(bool returnFocus) {
     if (returnFocus)
         FoldUp();
     else
-        Control->Hide();
+        HideKeypad();
 }
 
 void TVexaOrmic::FoldUp() {
     // The focus leaves first, so that hiding does not pass it on to
     // whatever control comes next.
     ReturnFocus();
-    Control->Hide();
+    HideKeypad();
 }
 
 void TVexaOrmic::DisplayKeyDown(int& key, uint32_t shift) {
@@ -217,6 +243,12 @@ void TVexaOrmic::DisplayKeyDown(int& key, uint32_t shift) {
 }
 
 void TVexaOrmic::DisplayChar(char& ch) {
+    if (ch == '=') {
+        ch = 0;
+        DecimalKeyDown = false;
+        KeyClick(Keys[keypad::EqualsKey]->Control);
+        return;
+    }
     const std::string text = Display->Text();
     const auto caret = static_cast<size_t>(std::max(0, Display->CaretPos()));
     ch = keypad::TypedDisplayChar(std::string_view(text).substr(0, std::min(caret, text.size())), ch, DecimalKeyDown);

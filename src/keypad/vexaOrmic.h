@@ -66,6 +66,9 @@ public:
     // --- points ---
     TEventPoint PopupAnchor;  // data point answering the control to drop down under
     TEventPoint onResult;     // string: the display text after "="
+    // KindInt: 1 once the keypad has dropped down, 0 once it has folded up
+    // (for the expanded state of the button that opens it).
+    TEventPoint onExpand;
 
     void Init() override;
 
@@ -90,17 +93,25 @@ public:
     // Escape, F4 and Alt+Down fold the keypad up and give the focus back to
     // the field. Other keys are the edit's own.
     void DisplayKeyDown(int& key, uint32_t shift);
-    // A character typed into the display: the decimal comma and the numeric
-    // pad's decimal key enter "." (keypad::TypedDisplayChar).
+    // A character typed into the display: "=" does what the "=" key does
+    // and enters nothing; the decimal comma and the numeric pad's decimal
+    // key enter "." (keypad::TypedDisplayChar).
     void DisplayChar(char& ch);
 
 private:
     // Hides the keypad and gives the keyboard focus to the anchor control.
     void FoldUp();
+    // Hides the keypad and reports it on onExpand.
+    void HideKeypad();
+    // After a wrong expression typed into the display and its box: the
+    // keypad stays, the display takes the focus with the caret at the error.
+    void ShowError(int caret);
     // After "=": FoldUp when the display had the focus, else only hides.
     void HideAfterEquals(bool returnFocus);
     // The keyboard focus goes to the anchor control (the field the keypad
-    // belongs to), if there is one.
+    // belongs to), if there is one: straight to its first tab stop (the
+    // field's edit, caret at the end), so that the last focus change a
+    // screen reader hears of names the field, not its container.
     void ReturnFocus();
     bool DecimalKeyDown = false;  // the key-down of the characters now arriving was the pad's decimal key
 

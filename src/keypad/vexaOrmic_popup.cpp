@@ -48,13 +48,14 @@ void TVexaOrmic::PopupAt(TData& data, uint16_t) {
 
 void TVexaOrmic::ToggleAt(int x, int y) {
     if (Control->Visible()) {
-        Control->Hide();
+        HideKeypad();
     } else {
         Control->Show();
         Control->BringToTop();
         // Typing goes straight into the expression.
         Display->SetFocus();
         Display->SetCaretPos(static_cast<int>(Display->Text().size()));
+        FireInt(onExpand, 1);
     }
 
     // The keypad's position taken as a screen point and brought into its own

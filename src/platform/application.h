@@ -74,6 +74,12 @@ uint32_t ClassicSysColor(int index);
 // byte; any other value is returned unchanged.
 uint32_t ResolveSysColor(uint32_t color);
 
+// The system's warning sound, for an input the program refuses (a pasted
+// text that is no number). While a hook is set (tests), Beep calls it
+// instead; an empty hook gives the sound back.
+void Beep();
+void SetBeepHook(std::function<void()> hook);
+
 // A timer on the message loop.
 class PTimer {
 public:

@@ -150,6 +150,11 @@ public:
     void SetFocusable(bool focusable);
     // Tab and Shift+Tab move the focus among the tab stops of this form.
     void EnableTabNavigation();
+    // The first control of this control's tree that Tab reaches (this one
+    // when it is a tab stop itself): tab positions first among siblings,
+    // then creation order; hidden, disabled and destroyed controls and
+    // windows of their own are passed over. Null when there is none.
+    PControl* FirstTabStop();
 
     // --- window data ---
     void SetProp(const std::string& name, intptr_t value);
@@ -189,6 +194,10 @@ public:
     // --- edit ---
     int CaretPos() const;  // selection start, 0-based
     void SetCaretPos(int pos);
+    // The number of characters selected from CaretPos on; 0 without a selection.
+    int SelectionLength() const;
+    // Selects `length` characters from `start` (clamped to the text).
+    void SetSelection(int start, int length);
     void SetMaxLength(int length);  // 0 = the platform's default limit
     char PasswordChar() const;
     void SetPasswordChar(char ch);  // 0 = shown plainly
@@ -210,6 +219,12 @@ public:
     PControl* LabelledBy() const;
     void SetAccessibleRole(TAccessRole role);
     TAccessRole AccessibleRole() const;
+    // A control that opens something (a drop-down) is expandable, and
+    // expanded while what it opens is shown; a change is announced.
+    void SetAccessibleExpandable(bool on);
+    bool AccessibleExpandable() const;
+    void SetAccessibleExpanded(bool on);
+    bool AccessibleExpanded() const;
     // What the screen reader's "press" action of the control runs; it
     // should do what a mouse click on the control does. Unset: no action.
     TNotify OnAccessPress;
@@ -254,8 +269,10 @@ public:
     TNotify OnResize, OnShow, OnHide, OnDestroy, OnMouseEnter, OnMouseLeave;
     TNotify OnChange;  // edit: text changed
     // Edit: a text the user pastes (keyboard, context menu or the X
-    // selection) or drops, before it goes in at the caret. Spaces the code
-    // page lacks (narrow or thin spaces) arrive as no-break spaces.
+    // selection) or drops, before it goes in at the caret. Characters the
+    // code page lacks arrive folded (FoldPastedChar): other spaces as
+    // no-break spaces, minus signs and dashes as "-", currency signs as
+    // "\xA4". A handler that empties the text makes the paste insert nothing.
     TTextNotify OnPaste;
     TNotify OnClick;  // button: clicked
     // Asked for every mouse message the control receives (the hint manager's hook).

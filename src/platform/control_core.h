@@ -71,6 +71,7 @@ struct ControlCore {
     // accessibility
     std::string accessName, accessDescription;
     TAccessRole accessRole = TAccessRole::Default;
+    bool accessExpandable = false, accessExpanded = false;
 
     // button
     bool iconOnly = false;

@@ -39,6 +39,15 @@ PControl* ControlCore::FormOf() const {
     return nullptr;
 }
 
+PControl* PControl::FirstTabStop() {
+    const ControlCore& core = CoreOf(*this);
+    if (core.dead) return nullptr;
+    if (core.tabStop && core.focusable && core.tabOrder >= 0 && !core.TopLevel() && Visible() && Enabled()) return this;
+    std::vector<PControl*> stops;
+    CollectTabStops(this, stops);
+    return stops.empty() ? nullptr : stops.front();
+}
+
 bool ControlCore::MoveTabFocus(bool forward) {
     const PControl* form = FormOf();
     if (!form) return false;

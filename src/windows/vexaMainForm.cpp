@@ -81,7 +81,14 @@ void TVexaMainForm::StartForm() {
 void TVexaMainForm::FormStartWork(void* object) {
     auto* form = static_cast<TVexaMainForm*>(object);
     FireNull(form->onCreate);
-    if (form->Control != nullptr && !form->ControlGone) form->Control->SetVisible(form->Visible);
+    if (form->Control == nullptr || form->ControlGone) return;
+    form->Control->SetVisible(form->Visible);
+    // A window that opens gives its first tab stop the keyboard focus, so
+    // that the first keys typed land there and a screen reader has a
+    // control to announce.
+    if (form->Visible && form->Parent == nullptr) {
+        if (PControl* first = form->Control->FirstTabStop()) first->SetFocus();
+    }
 }
 
 bool TVexaMainForm::CloseQuery(bool check) {
@@ -113,9 +120,11 @@ bool TVexaMainForm::HandleMessage(TMessage& msg, intptr_t& result) {
             if (msg.WParam > 0) {
                 FireNull(onActivate);
             } else {
+                RememberFocus();
                 FireNull(onDeactivate);
             }
             break;
+        case plat::WM_SETFOCUS: RestoreFocus(); break;
         case plat::WM_CLOSE:
             if (CloseQuery(msg.LParam == 0)) {
                 result = 0;
@@ -130,6 +139,49 @@ bool TVexaMainForm::HandleMessage(TMessage& msg, intptr_t& result) {
         default: break;
     }
     return TVexaWin::HandleMessage(msg, result);
+}
+
+namespace {
+
+// The control of `root`'s tree (below it) that has the keyboard focus.
+PControl* FocusedBelow(PControl* root) {
+    for (int i = 0; i < root->ChildCount(); ++i) {
+        PControl* child = root->Child(i);
+        if (child->Focused()) return child;
+        if (PControl* found = FocusedBelow(child)) return found;
+    }
+    return nullptr;
+}
+
+// Whether `target` is still a control of `root`'s tree, shown and enabled
+// with everything between. Only pointers are compared: a control destroyed
+// meanwhile is simply not found.
+bool ReachableBelow(PControl* root, const PControl* target) {
+    for (int i = 0; i < root->ChildCount(); ++i) {
+        PControl* child = root->Child(i);
+        if (!child->Visible() || !child->Enabled()) continue;
+        if (child == target || ReachableBelow(child, target)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void TVexaMainForm::RememberFocus() {
+    if (Control != nullptr && !ControlGone) LastFocus = FocusedBelow(Control);
+}
+
+// A window system that gives an activated or shown window the focus itself
+// (Win32's default processing does) sends the form WM_SETFOCUS; as a
+// dialog does, the form passes the focus on to the control that had it when
+// the form was left, or else to its first tab stop. Where the window system
+// brings back the focused control itself, the form never gets the focus and
+// this never runs; nor does it at an activation, when a click may already
+// have chosen another control.
+void TVexaMainForm::RestoreFocus() {
+    if (Control == nullptr || ControlGone || !Control->Focused()) return;
+    PControl* target = LastFocus != nullptr && ReachableBelow(Control, LastFocus) ? LastFocus : Control->FirstTabStop();
+    if (target != nullptr) target->SetFocus();
 }
 
 void TVexaMainForm::Shown() {

@@ -49,14 +49,16 @@ public:
     // Called once by the program entry after the assembly is complete:
     // switches dispatch on and runs the start-up handlers.
     void StartForm();
-    // The form's start-up handler: fires onCreate, then shows the window.
+    // The form's start-up handler: fires onCreate, then shows the window;
+    // a top-level window that shows gives its first tab stop the focus.
     static void FormStartWork(void* form);
     // Runs when the window is asked to close; answers true when the close is
     // refused. `check`: a user's close, which onCloseQuery may refuse.
     bool CloseQuery(bool check);
 
     // --- virtual slots overridden ---
-    void MouseDown(plat::TMouseData& mouse) override;              // 3
+    void MouseDown(plat::TMouseData& mouse) override;  // 3
+    // The focus given to the form goes on to a control (RestoreFocus).
     bool HandleMessage(TMessage& msg, intptr_t& result) override;  // 9
     void Shown() override;                                         // 13
     void Init() override;                                          // 15
@@ -64,7 +66,13 @@ public:
 private:
     // Unregisters the form and, when it is the application's main form, unmarks it.
     void ForgetForm();
-    std::unique_ptr<plat::PImage> Icon;  // the form keeps its own copy
+    // On deactivation: notes which control has the focus. When the form
+    // itself is given the focus: gives it on to that control, or to the
+    // first tab stop when it is gone, hidden or disabled.
+    void RememberFocus();
+    void RestoreFocus();
+    plat::PControl* LastFocus = nullptr;  // compared only, never used unchecked
+    std::unique_ptr<plat::PImage> Icon;   // the form keeps its own copy
 };
 
 // Style bits of the border-style table (window style, extended style).

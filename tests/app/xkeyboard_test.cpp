@@ -15,9 +15,6 @@
 
 #include <QImage>
 
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -92,9 +89,7 @@ TEST(KeyboardUnderX, KeysDecimalCommaPasteAndAShortWindow) {
     plan.push_back("shot step5");
 
     const xplay::TRun run = xplay::Play(plan);
-    ASSERT_NE(run.Output.find("run-status 0"), std::string::npos) << run.Output;
-    ASSERT_TRUE(run.ExitCode.has_value()) << run.Output;
-    EXPECT_EQ(*run.ExitCode, 0) << run.Output;
+    ASSERT_TRUE(xplay::RanCleanly(run));
 
     const QImage start = run.Shot("start");
     ASSERT_FALSE(start.isNull()) << run.Output;
@@ -126,10 +121,7 @@ TEST(KeyboardUnderX, KeysDecimalCommaPasteAndAShortWindow) {
     const geo::TBox below{field.Left, field.Top + field.Height, field.Width, 240 - (field.Top + field.Height)};
     EXPECT_EQ(Differing(step5, below, form), 0) << "the keypad dropped down under its field";
 
-    if (!testing::Test::HasFailure() && !std::getenv("ORMIC_KEEP"))
-        std::filesystem::remove_all(run.Dir);
-    else
-        std::printf("kept %s\n", run.Dir.c_str());
+    xplay::Tidy(run);
 }
 
 }  // namespace

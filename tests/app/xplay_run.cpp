@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -63,6 +64,22 @@ TRun Play(const std::vector<std::string>& plan) {
     }
     pclose(pipe);
     return run;
+}
+
+testing::AssertionResult RanCleanly(const TRun& run) {
+    if (run.Output.find("run-status 0") == std::string::npos)
+        return testing::AssertionFailure() << "the plan did not run to its end\n" << run.Output;
+    if (!run.ExitCode.has_value()) return testing::AssertionFailure() << "the program did not exit\n" << run.Output;
+    if (*run.ExitCode != 0)
+        return testing::AssertionFailure() << "the program ended with " << *run.ExitCode << "\n" << run.Output;
+    return testing::AssertionSuccess();
+}
+
+void Tidy(const TRun& run) {
+    if (!testing::Test::HasFailure() && !std::getenv("ORMIC_KEEP"))
+        std::filesystem::remove_all(run.Dir);
+    else
+        std::printf("kept %s\n", run.Dir.c_str());
 }
 
 }  // namespace xplay

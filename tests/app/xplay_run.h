@@ -5,6 +5,8 @@
 // wrote (screenshots, clipboard texts).
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QImage>
 
 #include <optional>
@@ -46,5 +48,13 @@ struct TRun {
 // and returns what came back. The program is closed by the window's close
 // request after the plan.
 TRun Play(const std::vector<std::string>& plan);
+
+// Success when every step of the plan ran and the program then ended with
+// exit code 0; otherwise what went wrong, with the driver's report.
+testing::AssertionResult RanCleanly(const TRun& run);
+
+// The run's files go once the test has passed; after a failure, or with
+// ORMIC_KEEP set, they stay for a look and their folder is printed.
+void Tidy(const TRun& run);
 
 }  // namespace xplay

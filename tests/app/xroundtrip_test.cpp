@@ -40,6 +40,13 @@ int Dark(const QImage& img, const geo::TBox& b) {
     return n;
 }
 
+// The columns of `b` in which some pixel differs from `rgb`.
+int InkColumns(const QImage& img, const geo::TBox& b, QRgb rgb) {
+    int n = 0;
+    for (int x = b.Left; x < b.Left + b.Width; ++x) n += Differing(img, {x, b.Top, 1, b.Height}, rgb) > 0;
+    return n;
+}
+
 int Exactly(const QImage& img, const geo::TBox& b, QRgb rgb) { return b.Width * b.Height - Differing(img, b, rgb); }
 
 TEST(RoundTripUnderX, KeypadsDropUnderTheirFieldsAndResultsComeBack) {
@@ -89,15 +96,20 @@ TEST(RoundTripUnderX, KeypadsDropUnderTheirFieldsAndResultsComeBack) {
     const QRgb form = start.pixel(5, 390);  // empty window background
     const QRgb white = qRgb(255, 255, 255);
 
-    // At start: no keypad anywhere, three captions alike, three calculators, empty edits.
+    // At start: no keypad anywhere, three captions alike, three calculators,
+    // empty edits; the first has the focus, so its caret may show (one
+    // column of pixels, or none in the blink's off phase).
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(Differing(start, geo::Keypad(i), form), 0);
         EXPECT_GT(Dark(start, geo::CaptionBand(i)), 40);
         EXPECT_EQ(Crop(start, geo::CaptionBand(i)), Crop(start, geo::CaptionBand(0)));
         EXPECT_EQ(Exactly(start, geo::IconButton(i), qRgb(0xF6, 0x96, 0x30)), 8);  // the orange keys
-        EXPECT_EQ(Differing(start, geo::TextArea(i), white), 0);
+        if (i > 0) {
+            EXPECT_EQ(Differing(start, geo::TextArea(i), white), 0);
+        }
     }
+    EXPECT_LE(InkColumns(start, geo::TextArea(0), white), 1);
 
     const QImage reference = run.Shot("reference");
     const QImage typed15 = Crop(reference, geo::TextArea(2));

@@ -13,6 +13,7 @@
 
 #include "assembly_fixture.h"
 #include "platform/qt/access.h"
+#include "platform/testkit.h"
 
 namespace {
 
@@ -116,6 +117,32 @@ TEST_F(Accessibility, PressActionOfAKeyDoesWhatItsClickDoes) {
     Of(pad.ClearButton->Control)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     Settle();
     EXPECT_EQ(pad.Display->Text(), "");
+}
+
+// Regression: the icon buttons exposed no expandable state and nothing of
+// the keys that reach them. Each is expandable and collapsed, expanded
+// exactly while its own keypad shows, and described by those keys.
+TEST_F(Accessibility, IconButtonIsExpandableAndDescribedByItsKeys) {
+    Start();
+    auto states = [this] {
+        std::vector<int> s;  // 0 collapsed, 1 expanded, -1 neither or not expandable
+        for (TVexaEditEx* f : fields) {
+            const QAccessible::State st = Of(f->IconButton)->state();
+            s.push_back(!st.expandable || st.expanded == st.collapsed ? -1 : int(st.expanded));
+        }
+        return s;
+    };
+    for (TVexaEditEx* f : fields)
+        EXPECT_EQ(Of(f->IconButton)->text(QAccessible::Description), U("F4 или Alt+Вниз — калькулятор"));
+    EXPECT_EQ(states(), (std::vector<int>{0, 0, 0}));
+    Click(fields[2]->IconButton);
+    EXPECT_EQ(states(), (std::vector<int>{0, 0, 1}));
+    plat::testkit::KeyClick(keypads[2]->Display, plat::VK_ESCAPE);
+    Settle();
+    EXPECT_EQ(states(), (std::vector<int>{0, 0, 0}));
+    // The keypad's own keys and the other buttons are no drop-downs.
+    EXPECT_FALSE(Of(keypads[2]->Keys[0]->Control)->state().expandable);
+    EXPECT_FALSE(Of(keypads[2]->Display)->state().expandable);
 }
 
 TEST_F(Accessibility, PressActionOfTheIconButtonDropsTheKeypad) {

@@ -5,6 +5,7 @@
 // decimal comma typed and from the numeric pad; pasted amounts; a keypad
 // kept inside a short or narrow window.
 #include "keyboard_fixture.h"
+#include "platform/application.h"
 
 namespace {
 
@@ -71,7 +72,10 @@ TEST_F(Keyboard, EnterEvaluatesAndTheFocusComesBackWithTheCaretAtTheEnd) {
     EXPECT_TRUE(boxes.empty());
 }
 
-TEST_F(Keyboard, WrongExpressionByEnterShowsTheBoxAndGivesTheFocusBack) {
+// Regression: the box closed over a folded keypad, with the focus in the
+// field, so the expression was out of sight and the next keys went into the
+// field ("0" then "59" gave "059").
+TEST_F(Keyboard, WrongExpressionByEnterShowsTheBoxAndKeepsTheKeypadForCorrecting) {
     Start();
     FocusField(0);
     Key(fields[0]->EditControl, VK_F4);
@@ -80,7 +84,17 @@ TEST_F(Keyboard, WrongExpressionByEnterShowsTheBoxAndGivesTheFocusBack) {
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(keypads[0]->Display->Text(), "1+*");
     EXPECT_EQ(Texts()[0], "");
+    EXPECT_TRUE(keypads[0]->Control->Visible());
+    EXPECT_TRUE(HasFocus(keypads[0]->Display));
+    EXPECT_EQ(CaretOf(keypads[0]->Display), 2);  // before the "*" of column 3
+    // The next key corrects the display, and Enter then gives the result.
+    Key(keypads[0]->Display, plat::VK_DELETE);
+    Type(keypads[0]->Display, "5");
+    EXPECT_EQ(keypads[0]->Display->Text(), "1+5");
+    Key(keypads[0]->Display, VK_RETURN);
+    EXPECT_EQ(Texts()[0], "6");
     EXPECT_TRUE(HasFocus(fields[0]->EditControl));
+    EXPECT_EQ(boxes.size(), 1u);
 }
 
 TEST_F(Keyboard, EscapeFoldsUpAndLeavesTheField) {
@@ -135,32 +149,68 @@ TEST_F(Keyboard, DecimalCommaInTheFieldAndTheDisplay) {
 struct PasteCase {
     const char* Name;
     const char* Before;
+    bool SelectAll;      // the paste goes over the whole text, else at the caret (the end)
     const char* Pasted;  // UTF-8
     std::string After;
+    int Beeps;  // a refused paste beeps once
 };
 void PrintTo(const PasteCase& c, std::ostream* os) { *os << c.Name; }
 
-class Pasting : public Keyboard, public testing::WithParamInterface<PasteCase> {};
+class Pasting : public Keyboard, public testing::WithParamInterface<PasteCase> {
+protected:
+    void SetUp() override {
+        Keyboard::SetUp();
+        plat::SetBeepHook([this] { ++beeps; });
+    }
+    void TearDown() override {
+        plat::SetBeepHook(nullptr);
+        Keyboard::TearDown();
+    }
+    int beeps = 0;
+};
 
 TEST_P(Pasting, NormalisedBeforeTheFilterJudges) {
     const PasteCase& c = GetParam();
     Start();
     FocusField(2);
     Type(fields[2]->EditControl, c.Before);
+    if (c.SelectAll) plat::testkit::SelectAll(fields[2]->EditControl);
     Paste(fields[2]->EditControl, c.Pasted);
     EXPECT_EQ(Texts()[2], c.After);
+    EXPECT_EQ(beeps, c.Beeps);
 }
 
 const PasteCase PasteCases[] = {
-    {"blank_groups_and_comma", "", "1 234,50", "1234.50"},
-    {"no_break_space_groups", "", "1\u00a0234\u00a0567,5", "1234567.5"},
-    {"narrow_no_break_space_groups", "", "12\u202f345,25", "12345.25"},
-    {"thin_space_and_tab", "", "1\u2009000\t000", "1000000"},
-    {"at_the_caret", "7", "0,5", "70.5"},
-    // still not a number: refused as any other text, the field keeps its own
-    {"two_commas", "3", "1,2,3", "3"},
-    {"words", "3", "abc", "3"},
-    {"grouped_with_comma_and_point", "3", "1,234.50", "3"},
+    {"blank_groups_and_comma", "", false, "1 234,50", "1234.50", 0},
+    {"no_break_space_groups", "", false, "1\u00a0234\u00a0567,5", "1234567.5", 0},
+    {"narrow_no_break_space_groups", "", false, "12\u202f345,25", "12345.25", 0},
+    {"thin_space_and_tab", "", false, "1\u2009000\t000", "1000000", 0},
+    {"at_the_caret", "7", false, "0,5", "70.5", 0},
+    // both separators: the later one is the decimal separator
+    {"comma_groups_point_decimal", "3", true, "1,234.50", "1234.50", 0},
+    {"point_groups_comma_decimal", "3", true, "1.234,50", "1234.50", 0},
+    {"millions_with_commas", "", false, "1,234,567.5", "1234567.5", 0},
+    // minus signs and currency marks as other programs copy them
+    {"unicode_minus", "", false, "\u22125", "-5", 0},
+    {"full_width_hyphen_minus", "", false, "\uff0d2,5", "-2.5", 0},
+    {"rouble_sign_after", "", false, "1 234,50 \u20bd", "1234.50", 0},
+    {"dollar_before", "", false, "$12.50", "12.50", 0},
+    {"minus_before_dollar", "", false, "\u2212$12.50", "-12.50", 0},
+    {"euro_after", "", false, "12,50\u00a0\u20ac", "12.50", 0},
+    {"pound_before", "", false, "\u00a37", "7", 0},
+    {"iso_code_after", "", false, "12.50 RUB", "12.50", 0},
+    {"iso_code_before", "", false, "USD 1,000.25", "1000.25", 0},
+    // still not a number: refused, the field keeps its own and beeps
+    {"two_commas", "3", false, "1,2,3", "3", 1},
+    {"words", "3", false, "abc", "3", 1},
+    {"two_currency_marks", "3", true, "$12 RUB", "3", 1},
+    {"lower_case_code", "3", true, "12 rub", "3", 1},
+    {"group_not_between_digits", "3", true, ",.5", "3", 1},
+    {"number_that_does_not_fit_after_the_caret", "1.5", false, "2.5", "1.5", 1},
+    // Regression: one blank pasted over a selected amount emptied it to
+    // "0" on one backend and kept it on the other; it is no number.
+    {"blank_over_selected_amount", "123", true, " ", "123", 1},
+    {"blanks_only_at_the_caret", "123", false, " \u00a0 ", "123", 1},
 };
 
 INSTANTIATE_TEST_SUITE_P(Field, Pasting, testing::ValuesIn(PasteCases),

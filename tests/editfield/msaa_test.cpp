@@ -136,10 +136,18 @@ TEST_F(Msaa, DefaultActionOfTheIconButtonDropsTheKeypad) {
         long x = 0, y = 0, w = 0, h = 0;
         ASSERT_EQ(icon->accLocation(&x, &y, &w, &h, Self()), S_OK);
         if (fields[1]->IconButton->ScreenRect().Left != x || fields[1]->IconButton->ScreenRect().Top != y) continue;
-        EXPECT_FALSE(Number(icon, &IAccessible::get_accState) & STATE_SYSTEM_UNAVAILABLE);
+        const long folded = Number(icon, &IAccessible::get_accState);
+        EXPECT_FALSE(folded & STATE_SYSTEM_UNAVAILABLE);
+        // The button tells how its keypad stands, and how to open it by keys.
+        EXPECT_TRUE(folded & STATE_SYSTEM_COLLAPSED);
+        EXPECT_FALSE(folded & STATE_SYSTEM_EXPANDED);
+        EXPECT_NE(msaa::Text(icon, &IAccessible::get_accDescription).find(L"F4"), std::wstring::npos);
         ASSERT_EQ(icon->accDoDefaultAction(Self()), S_OK);
         Settle();
         EXPECT_TRUE(keypads[1]->Control->Visible());
+        const long dropped = Number(icon, &IAccessible::get_accState);
+        EXPECT_TRUE(dropped & STATE_SYSTEM_EXPANDED);
+        EXPECT_FALSE(dropped & STATE_SYSTEM_COLLAPSED);
         return;
     }
     ADD_FAILURE() << "no icon button where the second field's is";

@@ -170,6 +170,52 @@ INSTANTIATE_TEST_SUITE_P(Errors, KeypadErrorRows,
                                          ErrorRow{"SquareRootOfNegative", "sqrt(-1)", MathParseComputeError, ""}),
                          [](const testing::TestParamInfo<ErrorRow>& info) { return std::string(info.param.name); });
 
+struct CaretRow {
+    const char* name;
+    const char* display;
+    int caret;  // ErrorCaret of "=" on the display: just before the error's column
+};
+
+void PrintTo(const CaretRow& row, std::ostream* os) { *os << row.name; }
+
+class KeypadErrorCaret : public testing::TestWithParam<CaretRow> {};
+
+TEST_P(KeypadErrorCaret, PointsAtTheErrorsColumn) {
+    BoxCapture capture;
+    const CaretRow& row = GetParam();
+    const auto outcome = PressKey(row.display, keypad::EqualsKey);
+    ASSERT_EQ(outcome.Action, TKeyAction::Rejected);
+    EXPECT_EQ(outcome.ErrorCaret, row.caret);
+}
+
+INSTANTIATE_TEST_SUITE_P(Errors, KeypadErrorCaret,
+                         testing::Values(CaretRow{"DanglingOperator", "1+*", 2}, CaretRow{"OperatorAtTheEnd", "1/", 1},
+                                         CaretRow{"OperatorFirst", "*1", 0}, CaretRow{"LaterInTheText", "1+2+*3", 4},
+                                         CaretRow{"DivisionByZero", "1/0", 2}),
+                         [](const testing::TestParamInfo<CaretRow>& info) { return std::string(info.param.name); });
+
+TEST(KeypadErrorCaret, OtherActionsHaveNone) {
+    BoxCapture capture;
+    EXPECT_EQ(PressKey("1+2", keypad::EqualsKey).ErrorCaret, -1);
+    EXPECT_EQ(PressKey("1", KeyOf('+')).ErrorCaret, -1);
+    EXPECT_EQ(PressKey("", keypad::EqualsKey).ErrorCaret, -1);
+}
+
+TEST(ErrorCaretAt, ReadsTheColumnAndKeepsWithinTheText) {
+    struct {
+        const char* display;
+        const char* location;
+        int caret;
+    } const rows[] = {
+        {"1+*", "3:1", 2}, {"1+*", "1:1", 0}, {"1+*", "9:1", 3}, {"1+*", "0:1", 0},
+        {"1+*", "2:2", 3}, {"1+*", "", 3},    {"1+*", "x:1", 3}, {"1+*", ":1", 3},
+        {"1+*", "3:", 3},  {"1+*", "3", 3},   {"", "1:1", 0},    {"1+*", "99999999999999999999:1", 3},
+    };
+    for (const auto& r : rows) {
+        EXPECT_EQ(keypad::ErrorCaretAt(r.display, r.location), r.caret) << r.display << " at " << r.location;
+    }
+}
+
 // Regression: the display used to be emptied by a wrong expression, so the
 // user had to type it again to correct it.
 TEST(KeypadEvaluationError, WrongExpressionCanBeCorrectedInPlace) {

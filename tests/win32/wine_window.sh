@@ -15,8 +15,15 @@
 #   paste:     pastes texts into Edit1 with Ctrl+V over its whole text and
 #              reads the field back through the clipboard: amounts written
 #              the way people write them arrive in the field's own form
-#              ("1 234,50" -> "1234.50"), and a text that is no number
-#              leaves the field as it was.
+#              ("1 234,50" -> "1234.50", "1,234.50 $" -> "1234.50",
+#              "−5" -> "-5"), and a text that is no number (a lone blank
+#              included) leaves the field as it was.
+#   firstuse:  the keyboard alone from the start: "75" typed at once lands
+#              in Edit1; BackSpace over it leaves "0", which "5" replaces;
+#              F4, "7+*2" and Return bring the "String-Debug" box, and once
+#              it is answered Delete and Return put "9" into the field (the
+#              keypad stayed open, the caret before the "*"); F4 and "6*7="
+#              typed over the display put "42" there.
 #   infobox:   starts "ormic.exe /ih" and expects a box captioned
 #              "Vexa Info" saying "Сделано в Vexa." (read by BOXTEXT, a
 #              Windows program that prints a box's texts); answers it with
@@ -143,7 +150,49 @@ case "$check" in
 1 234 567,5|1234567.5
  7 500 |7500
 abc|7500
+1,234.50 $|1234.50
+1.234,50 €|1234.50
+−5|-5
+1 234,50 ₽|1234.50
+12.50 RUB|12.50
+123|123
+ |123
 CASES
+    exit "$failed"
+    ;;
+  firstuse)
+    start_main_window
+    read_edit1() {  # the focused field's text via the clipboard
+      printf '' | xclip -selection clipboard -i >/dev/null 2>&1
+      xdotool key ctrl+a; sleep 0.1
+      xdotool key ctrl+c; sleep 0.4
+      xclip -selection clipboard -o 2>/dev/null
+    }
+    failed=0
+    expect_text() {  # WHAT GOT EXPECTED
+      echo "$1: '$2'"
+      [ "$2" = "$3" ] || { echo "  expected '$3'"; failed=1; }
+    }
+    xdotool type --delay 80 75; sleep 0.3
+    expect_text "typed at start" "$(read_edit1)" 75
+    xdotool key BackSpace; sleep 0.2
+    xdotool type --delay 80 5; sleep 0.3
+    expect_text "typed over the 0" "$(read_edit1)" 5
+    xdotool key F4; sleep 0.5
+    xdotool type --delay 80 '7+*2'; sleep 0.2
+    xdotool key Return
+    box=$(wait_window "String-Debug")
+    if [ -z "$box" ]; then echo "no String-Debug box"; exit 1; fi
+    sleep 0.5
+    xdotool windowfocus --sync "$box" 2>/dev/null || true
+    xdotool key Return; sleep 0.8
+    xdotool key Delete; sleep 0.2
+    xdotool key Return; sleep 0.5
+    expect_text "corrected after the box" "$(read_edit1)" 9
+    xdotool key F4; sleep 0.5
+    xdotool key ctrl+a; sleep 0.1
+    xdotool type --delay 80 '6*7='; sleep 0.5
+    expect_text "\"=\" typed" "$(read_edit1)" 42
     exit "$failed"
     ;;
   roundtrip)

@@ -9,6 +9,7 @@
 
 #include "platform/accessible.h"
 #include "platform/qt/access.h"
+#include "platform/qt/access_expand_qt.h"
 #include "platform/qt/control_impl.h"
 #include "platform/qt/text_qt.h"
 
@@ -110,6 +111,7 @@ public:
     QAccessible::State state() const override {
         QAccessible::State s = QAccessibleWidget::state();
         s.pressed = static_cast<PushButton*>(widget())->isDown();
+        AddExpandState(ControlOf(widget()), s);
         return s;
     }
     QStringList actionNames() const override { return WithPress(widget(), QAccessibleWidget::actionNames()); }

@@ -19,6 +19,7 @@
 #include "frame/hooks.h"
 #include "platform/application.h"
 #include "platform/application_state.h"
+#include "platform/one_line.h"
 #include "platform/qt/access.h"
 #include "platform/qt/start_watch_qt.h"
 #include "platform/qt/text_qt.h"
@@ -51,6 +52,8 @@ int ShowQtMessageBox(const TMessageBoxRequest& r) {
         default: break;
     }
     QMessageBox box(icon, qt::ToQString(r.Caption), qt::ToQString(r.Text), QMessageBox::Ok, owner);
+    // A screen reader names the box by its message, read as one line.
+    box.setAccessibleName(qt::ToQString(OneLine(r.Text)));
     if (r.Flags & MB_TASKMODAL) box.setWindowModality(Qt::ApplicationModal);
     box.exec();
     return IDOK;

@@ -15,6 +15,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 
+#include "platform/pasted_chars.h"
 #include "platform/qt/control_impl.h"
 #include "platform/qt/text_qt.h"
 
@@ -28,12 +29,10 @@ QLineEdit* PasteTarget(PControl::Impl* d) {
 }
 
 // The pasted text in the program's code page, rewritten by the handler.
-// Spaces the code page has no place for (thin, narrow no-break, figure
-// spaces) become its no-break space rather than "?".
+// Characters the code page has no place for are folded first
+// (FoldPastedChar) rather than becoming "?".
 std::string HandledText(PControl::Impl* d, QString text) {
-    for (QChar& ch : text) {
-        if (ch.category() == QChar::Separator_Space && ch != QLatin1Char(' ')) ch = QChar(0x00A0);
-    }
+    for (QChar& ch : text) ch = QChar(FoldPastedChar(ch.unicode()));
     std::string cp = FromQString(text);
     d->self->OnPaste(d->self, cp);
     return cp;
@@ -44,7 +43,8 @@ void Insert(PControl::Impl* d, QLineEdit* e, QClipboard::Mode mode) {
     if (clip.isEmpty()) return;
     DispatchScope scope;
     const std::string text = HandledText(d, clip);
-    if (d->dead) return;
+    // An emptied text is a refused paste: the selection stays as it is.
+    if (d->dead || text.empty()) return;
     e->insert(ToQString(text));
 }
 
@@ -106,6 +106,11 @@ bool PasteByDrop(ControlLink& link, PControl::Impl* d, QEvent* event) {
     DispatchScope scope;
     const std::string text = HandledText(d, drop->mimeData()->text());
     if (d->dead) return true;
+    if (text.empty()) {  // refused: nothing goes in
+        drop->setDropAction(Qt::IgnoreAction);
+        drop->ignore();
+        return true;
+    }
     QMimeData rewritten;
     rewritten.setText(ToQString(text));
     QDropEvent copy(drop->position(), drop->possibleActions(), &rewritten, drop->buttons(), drop->modifiers());

@@ -34,6 +34,7 @@ long StateOf(PControl& c) {
         state |= STATE_SYSTEM_PRESSED;
     if (d->kind == TControlKind::Edit && (GetWindowLongPtrW(d->hwnd, GWL_STYLE) & ES_READONLY))
         state |= STATE_SYSTEM_READONLY;
+    if (d->accessExpandable) state |= d->accessExpanded ? STATE_SYSTEM_EXPANDED : STATE_SYSTEM_COLLAPSED;
     return state;
 }
 

@@ -3,6 +3,7 @@
 // and of the sub-classed edits and buttons turns each Win32 message into the
 // core's key, character, mouse and paint deliveries or the control's raw
 // handler call and its notifications; and the native steps those need.
+#include "platform/pasted_chars.h"
 #include "platform/win32/win32_impl.h"
 
 namespace plat {
@@ -34,13 +35,11 @@ uint32_t ShiftNow() {
     return s;
 }
 
-// Pasted text in the program's code page. Spaces the code page has no place
-// for (thin, narrow no-break, figure and the other wide spaces) become its
-// no-break space rather than "?", so that a handler still sees a blank.
+// Pasted text in the program's code page. Characters the code page has no
+// place for are folded first (FoldPastedChar) rather than becoming "?", so
+// that a handler still sees a blank, a minus or a currency sign.
 std::string PastedText(std::wstring text) {
-    for (wchar_t& ch : text) {
-        if (ch == 0x1680 || (ch >= 0x2000 && ch <= 0x200A) || ch == 0x202F || ch == 0x205F || ch == 0x3000) ch = 0x00A0;
-    }
+    for (wchar_t& ch : text) ch = static_cast<wchar_t>(FoldPastedChar(static_cast<char16_t>(ch)));
     return win32::Narrow(text.c_str(), int(text.size()));
 }
 

@@ -1,0 +1,11 @@
+// SPDX-License-Identifier: MIT
+// The system's warning sound through the toolkit.
+#include <QApplication>
+
+#include "platform/beep_system.h"
+
+namespace plat {
+
+void SystemBeep() { QApplication::beep(); }
+
+}  // namespace plat
