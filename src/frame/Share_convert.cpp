@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Share: integer and real values to text and back, and the TData
 // conversions built on them.
+#include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -36,25 +37,90 @@ std::string IntToStr(int32_t value) {
     return std::string(p, end);
 }
 
-// The 15 significant digits come from std::to_chars in scientific form,
-// which rounds the exact binary value once, to nearest with halves to even;
-// the placement is the program's own: the value is 0.d1...d15 * 10^n.
+namespace {
+
+// The significant digits of a decimal in std::to_chars' scientific form
+// "d.ddde±x" (or "de±x") copied into `digits` (room for 17), and its
+// exponent; answers how many digits there are.
+int ScientificDigits(const char* text, const char* end, char* digits, int& exponent) {
+    int count = 0;
+    const char* p = text;
+    for (; *p != 'e'; ++p) {
+        if (*p != '.') digits[count++] = *p;
+    }
+    const bool negative = p[1] == '-';
+    int e = 0;
+    for (p += 2; p < end; ++p) e = e * 10 + (*p - '0');
+    exponent = negative ? -e : e;
+    return count;
+}
+
+// The first 15 significant digits of `magnitude` (a positive finite double),
+// rounded to nearest with halves to even from its exact binary value; the
+// value is 0.d1...d15 * 10^n with the n this answers.
+//
+// The shortest digits that read back as the same double say it at once
+// when there are at most 15 of them: for a normal double every other
+// decimal of 15 digits lies farther away than they do, since two of them
+// are at least 10^-15 of the value apart while the shortest digits lie
+// within half a step between doubles (at most 2^-53 of the value) of it.
+// With 16 or 17 of them, they round to the same 15 digits as the exact
+// value unless a halfway point of the 15th digit lies within that half step
+// of them. Those, and subnormal doubles, whose steps are far coarser, take
+// std::to_chars with 15 digits, which rounds the exact value itself.
+int FifteenDigits(double magnitude, char* fifteen) {
+    char text[32];
+    const char* end = std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific).ptr;
+    char digits[17];
+    int exponent = 0;
+    const int count = ScientificDigits(text, end, digits, exponent);
+    if (magnitude >= DBL_MIN && count <= 15) {
+        std::memcpy(fifteen, digits, static_cast<size_t>(count));
+        std::memset(fifteen + count, '0', static_cast<size_t>(15 - count));
+        return exponent + 1;
+    }
+    if (magnitude >= DBL_MIN) {
+        // The dropped digits as a number of units of the last one, and how
+        // far from the halfway point they must be: half a step between
+        // doubles is below 1.12 units of the 16th digit.
+        int dropped = digits[15] - '0';
+        int half = 5;
+        int margin = 2;
+        if (count == 17) {
+            dropped = dropped * 10 + (digits[16] - '0');
+            half = 50;
+            margin = 12;
+        }
+        if (dropped <= half - margin || dropped >= half + margin) {
+            std::memcpy(fifteen, digits, 15);
+            if (dropped < half) return exponent + 1;
+            int i = 14;
+            for (; i >= 0 && fifteen[i] == '9'; --i) fifteen[i] = '0';
+            if (i >= 0) {
+                ++fifteen[i];
+                return exponent + 1;
+            }
+            fifteen[0] = '1';  // 9.99...9 rounded up to 10
+            return exponent + 2;
+        }
+    }
+    end = std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific, 14).ptr;
+    ScientificDigits(text, end, digits, exponent);
+    std::memcpy(fifteen, digits, 15);
+    return exponent + 1;
+}
+
+}  // namespace
+
+// The placement is the program's own: the value is 0.d1...d15 * 10^n.
 std::string RealToStr(double value) {
     if (value == 0.0) return "0";
     if (std::isnan(value)) return "NAN";
     if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
 
     const bool negative = std::signbit(value);
-    char scientific[32];  // "d.dddddddddddddde+ddd"
-    const char* end =
-        std::to_chars(scientific, scientific + sizeof scientific, std::fabs(value), std::chars_format::scientific, 14)
-            .ptr;
     char fifteen[15];
-    fifteen[0] = scientific[0];
-    std::memcpy(fifteen + 1, scientific + 2, 14);
-    int exponent = 0;
-    for (const char* p = scientific + 18; p < end; ++p) exponent = exponent * 10 + (*p - '0');
-    const int n = (scientific[17] == '-' ? -exponent : exponent) + 1;
+    const int n = FifteenDigits(std::fabs(value), fifteen);
     if (n == kTopExponent && std::memcmp(fifteen, kTopDigits, 15) == 0) std::memcpy(fifteen, kTopDigitsTowardZero, 15);
 
     std::string out;
