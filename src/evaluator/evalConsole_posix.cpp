@@ -40,6 +40,7 @@ public:
     }
 
     std::string Reason(int error) const override { return std::strerror(error); }
+    int OutOfMemory() const override { return ENOMEM; }
 };
 
 }  // namespace

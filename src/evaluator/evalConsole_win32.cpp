@@ -84,6 +84,8 @@ public:
         if (reason.empty()) reason = "error " + std::to_string(error);
         return reason;
     }
+
+    int OutOfMemory() const override { return ERROR_NOT_ENOUGH_MEMORY; }
 };
 
 }  // namespace

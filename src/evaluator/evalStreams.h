@@ -20,4 +20,7 @@ public:
     virtual bool Write(bool toError, const char* data, size_t size, int& error) = 0;
     // The system's own words for an error code of Read or Write.
     virtual std::string Reason(int error) const = 0;
+    // The system's code for "out of memory", which a line too long to hold
+    // ends the run with.
+    virtual int OutOfMemory() const = 0;
 };
