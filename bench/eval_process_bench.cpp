@@ -11,7 +11,9 @@
 //
 //   eval_process_bench [--rounds=N] [--dir=SCRATCH_FOLDER]
 #include <fcntl.h>
+#include <spawn.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -34,19 +36,20 @@ struct Timing {
 };
 
 // Runs `program` with `input` as standard input and /dev/null as standard
-// output; its wall time, peak memory and exit status.
+// output; its wall time, peak memory and exit status. posix_spawn starts it
+// without a copy of this process's memory, which would count in its peak.
 Timing RunOnce(const std::string& program, const std::string& input) {
     Timing t;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, input.c_str(), O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    char* const argv[] = {const_cast<char*>(program.c_str()), nullptr};
     const auto start = std::chrono::steady_clock::now();
-    const pid_t child = fork();
-    if (child == 0) {
-        const int in = open(input.c_str(), O_RDONLY);
-        const int out = open("/dev/null", O_WRONLY);
-        if (in < 0 || out < 0 || dup2(in, 0) < 0 || dup2(out, 1) < 0) _exit(127);
-        execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    if (child < 0) return t;
+    pid_t child = 0;
+    const int spawned = posix_spawn(&child, program.c_str(), &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) return t;
     int status = 0;
     rusage usage{};
     if (wait4(child, &status, 0, &usage) != child) return t;
@@ -62,11 +65,17 @@ double Median(std::vector<double> v) {
     return n % 2 == 1 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
-bool WriteFile(const std::string& path, const std::string& text) {
+// Writes `text` into `path`; its size, or 0 when it could not be written.
+size_t WriteInput(const std::string& path, const std::string& text) {
     FILE* f = std::fopen(path.c_str(), "wb");
-    if (f == nullptr) return false;
+    if (f == nullptr) return 0;
     const bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-    return std::fclose(f) == 0 && ok;
+    return std::fclose(f) == 0 && ok ? text.size() : 0;
+}
+
+size_t FileSize(const std::string& path) {
+    struct stat st {};
+    return stat(path.c_str(), &st) == 0 ? static_cast<size_t>(st.st_size) : 0;
 }
 
 // Short lines such as "138+73.97/(10.34+33)": every operator, parentheses,
@@ -130,10 +139,22 @@ int main(int argc, char** argv) {
     const std::string shortFile = dir + "/eval_process_bench.short.txt";
     const std::string oneLineFile = dir + "/eval_process_bench.line16.txt";
     const std::string linesFile = dir + "/eval_process_bench.lines16.txt";
-    const std::string shortText = ShortLines(1000000);
-    const std::string oneLine = Arithmetic(size_t{16} << 20, size_t{16} << 20);
-    const std::string lines = Arithmetic(size_t{16} << 20, 1024);
-    if (!WriteFile(shortFile, shortText) || !WriteFile(oneLineFile, oneLine) || !WriteFile(linesFile, lines)) {
+    // Written by a child process, so that this one stays small: a program
+    // it starts counts its starter's memory in its own peak until exec.
+    const pid_t writer = fork();
+    if (writer == 0) {
+        const bool written = WriteInput(shortFile, ShortLines(1000000)) > 0 &&
+                             WriteInput(oneLineFile, Arithmetic(size_t{16} << 20, size_t{16} << 20)) > 0 &&
+                             WriteInput(linesFile, Arithmetic(size_t{16} << 20, 1024)) > 0;
+        _exit(written ? 0 : 1);
+    }
+    int writerStatus = -1;
+    const bool written = writer > 0 && waitpid(writer, &writerStatus, 0) == writer && WIFEXITED(writerStatus) &&
+                         WEXITSTATUS(writerStatus) == 0;
+    const size_t shortBytes = FileSize(shortFile);
+    const size_t oneLineBytes = FileSize(oneLineFile);
+    const size_t linesBytes = FileSize(linesFile);
+    if (!written) {
         std::fprintf(stderr, "eval_process_bench: cannot write the inputs into %s\n", dir.c_str());
         return 1;
     }
@@ -150,7 +171,7 @@ int main(int argc, char** argv) {
     }
     if (ok) {
         std::printf("1M short lines (%zu bytes), %d rounds: ormic-eval median %.3f s, tinyexpr_lines median %.3f s\n",
-                    shortText.size(), rounds, Median(ours), Median(peer));
+                    shortBytes, rounds, Median(ours), Median(peer));
         std::printf("tinyexpr_lines / ormic-eval median time ratio (target >= 2): %.2f\n", Median(peer) / Median(ours));
     }
 #else
@@ -162,8 +183,8 @@ int main(int argc, char** argv) {
         const std::string& Path;
         size_t Bytes;
     };
-    for (const Case& c : {Case{"16 MiB on one line", oneLineFile, oneLine.size()},
-                          Case{"16 MiB in lines of 1 KiB", linesFile, lines.size()}}) {
+    for (const Case& c : {Case{"16 MiB on one line", oneLineFile, oneLineBytes},
+                          Case{"16 MiB in lines of 1 KiB", linesFile, linesBytes}}) {
         std::vector<double> perByte;
         long peak = 0;
         for (int r = 0; r < rounds && ok; ++r) {

@@ -39,6 +39,88 @@ std::string IntToStr(int32_t value) {
 
 namespace {
 
+// An unsigned 128-bit number, for exact products of a 53-bit significand
+// and a power of ten (portable: 32-bit targets have no 128-bit type).
+struct TWide {
+    uint64_t Hi, Lo;
+
+    static TWide Product(uint64_t a, uint64_t b) {
+        const uint64_t aLo = a & 0xFFFFFFFFu, aHi = a >> 32, bLo = b & 0xFFFFFFFFu, bHi = b >> 32;
+        const uint64_t ll = aLo * bLo, lh = aLo * bHi, hl = aHi * bLo, hh = aHi * bHi;
+        const uint64_t mid = (ll >> 32) + (lh & 0xFFFFFFFFu) + (hl & 0xFFFFFFFFu);
+        return {hh + (lh >> 32) + (hl >> 32) + (mid >> 32), (mid << 32) | (ll & 0xFFFFFFFFu)};
+    }
+    bool Bit(int i) const { return ((i < 64 ? Lo >> i : Hi >> (i - 64)) & 1u) != 0; }
+    // Whether any of the bits below bit i is set.
+    bool AnyBelow(int i) const {
+        if (i <= 64) return i > 0 && (i == 64 ? Lo != 0 : (Lo & ((uint64_t{1} << i) - 1)) != 0);
+        return Lo != 0 || (Hi & ((uint64_t{1} << (i - 64)) - 1)) != 0;
+    }
+    // The number shifted right by s (1..127) bits; it must fit in 64 bits.
+    uint64_t Shifted(int s) const { return s >= 64 ? Hi >> (s - 64) : (Hi << (64 - s)) | (Lo >> s); }
+};
+
+constexpr uint64_t kPowersOfTen[] = {1u,
+                                     10u,
+                                     100u,
+                                     1000u,
+                                     10000u,
+                                     100000u,
+                                     1000000u,
+                                     10000000u,
+                                     100000000u,
+                                     1000000000u,
+                                     10000000000u,
+                                     100000000000u,
+                                     1000000000000u,
+                                     10000000000000u,
+                                     100000000000000u,
+                                     1000000000000000u,
+                                     10000000000000000u,
+                                     100000000000000000u,
+                                     1000000000000000000u,
+                                     10000000000000000000u};
+constexpr uint64_t kFifteenDigits = 1000000000000000u;  // 10^15
+
+// The 15 digits of `magnitude` from its exact value, in integers: with
+// x = m * 2^e (m the 53-bit significand), x * 10^k for the k that puts 15
+// digits before the point is m * 10^k / 2^-e, whose quotient and
+// remainder a shift gives exactly; the remainder against half of 2^-e
+// rounds to nearest with halves to even. That needs m * 10^k in 128 bits
+// and a fraction (e < 0): the doubles from 10^-5 up to 10^15, where the
+// keypad's results lie. Answers n as FifteenDigits does, or 0 outside them.
+int ExactFifteenDigits(double magnitude, char* fifteen) {
+    uint64_t bits;
+    std::memcpy(&bits, &magnitude, sizeof bits);
+    const int biased = static_cast<int>(bits >> 52);
+    if (biased == 0) return 0;  // subnormal
+    const uint64_t m = (bits & ((uint64_t{1} << 52) - 1)) | (uint64_t{1} << 52);
+    const int e = biased - 1075;
+    if (e >= 0) return 0;
+    // floor(log10 x) is this or one more: 78913 / 2^18 is log10(2) from below.
+    int decimal = ((biased - 1023) * 78913) >> 18;
+    for (int attempt = 0; attempt < 2; ++attempt, ++decimal) {
+        const int k = 14 - decimal;
+        if (k < 0 || k > 19 || -e > 127) return 0;
+        const TWide n = TWide::Product(m, kPowersOfTen[k]);
+        uint64_t digits = n.Shifted(-e);
+        if (digits >= kFifteenDigits) continue;  // 16 digits: one decimal place more
+        const bool half = n.Bit(-e - 1);
+        if (half && (n.AnyBelow(-e - 1) || (digits & 1u) != 0)) ++digits;
+        int exponent = decimal + 1;
+        if (digits == kFifteenDigits) {  // 999...9.5 rounded up: 10^15
+            digits /= 10;
+            ++exponent;
+        }
+        for (int i = 14; i >= 0; --i) {
+            fifteen[i] = static_cast<char>('0' + digits % 10);
+            digits /= 10;
+        }
+        return exponent;
+    }
+    return 0;
+}
+
 // The significant digits of a decimal in std::to_chars' scientific form
 // "d.ddde±x" (or "de±x") copied into `digits` (room for 17), and its
 // exponent; answers how many digits there are.
@@ -59,6 +141,7 @@ int ScientificDigits(const char* text, const char* end, char* digits, int& expon
 // rounded to nearest with halves to even from its exact binary value; the
 // value is 0.d1...d15 * 10^n with the n this answers.
 //
+// Between 10^-5 and 10^15 integer arithmetic gives them exactly. Elsewhere:
 // The shortest digits that read back as the same double say it at once
 // when there are at most 15 of them: for a normal double every other
 // decimal of 15 digits lies farther away than they do, since two of them
@@ -69,6 +152,7 @@ int ScientificDigits(const char* text, const char* end, char* digits, int& expon
 // of them. Those, and subnormal doubles, whose steps are far coarser, take
 // std::to_chars with 15 digits, which rounds the exact value itself.
 int FifteenDigits(double magnitude, char* fifteen) {
+    if (const int n = ExactFifteenDigits(magnitude, fifteen); n != 0) return n;
     char text[32];
     const char* end = std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific).ptr;
     char digits[17];
