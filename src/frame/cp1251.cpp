@@ -55,26 +55,32 @@ size_t NextAsciiByte(std::string_view text, size_t from) {
     return i;
 }
 
+// ASCII is the same bytes in both encodings: each run of it is copied into
+// `out`, and each run between is handed to `convert` as the pointer to its
+// first byte and its length.
+template <typename Convert>
+void ConvertByRuns(std::string_view text, std::string& out, Convert convert) {
+    out.reserve(text.size());
+    size_t at = 0;
+    while (at < text.size()) {
+        const size_t high = NextHighByte(text, at);
+        out.append(text.data() + at, high - at);
+        if (high == text.size()) break;
+        at = NextAsciiByte(text, high);
+        convert(text.data() + high, at - high);
+    }
+}
+
 }  // namespace
 
 size_t AsciiPrefix(std::string_view text) { return NextHighByte(text, 0); }
 
-// ASCII is the same bytes in both encodings: each run of it is copied, and
-// only the runs between go through the converter.
 std::string Utf8ToCp1251(std::string_view utf8, size_t* badByteIndex, size_t* badCharIndex) {
     if (badByteIndex) *badByteIndex = Cp1251NoFault;
     if (badCharIndex) *badCharIndex = Cp1251NoFault;
     std::string out;
-    out.reserve(utf8.size());
     bool first = true;
-    size_t at = 0;
-    while (at < utf8.size()) {
-        const size_t high = NextHighByte(utf8, at);
-        out.append(utf8.data() + at, high - at);
-        if (high == utf8.size()) break;
-        const size_t runEnd = NextAsciiByte(utf8, high);
-        const char* in = utf8.data() + high;
-        size_t left = runEnd - high;
+    ConvertByRuns(utf8, out, [&](const char* in, size_t left) {
         while (!cp1251_engine::Utf8ToCp1251(in, left, out)) {
             const size_t bad = static_cast<size_t>(in - utf8.data());
             if (first) {
@@ -90,28 +96,18 @@ std::string Utf8ToCp1251(std::string_view utf8, size_t* badByteIndex, size_t* ba
             in += k;
             left -= k;
         }
-        at = runEnd;
-    }
+    });
     return out;
 }
 
 std::string Cp1251ToUtf8(std::string_view cp1251) {
     std::string out;
-    out.reserve(cp1251.size());
-    size_t at = 0;
-    while (at < cp1251.size()) {
-        const size_t high = NextHighByte(cp1251, at);
-        out.append(cp1251.data() + at, high - at);
-        if (high == cp1251.size()) break;
-        const size_t runEnd = NextAsciiByte(cp1251, high);
-        const char* in = cp1251.data() + high;
-        size_t left = runEnd - high;
+    ConvertByRuns(cp1251, out, [&](const char* in, size_t left) {
         while (!cp1251_engine::Cp1251ToUtf8(in, left, out)) {
             out.append("\xEF\xBF\xBD");  // U+FFFD for the unassigned byte
             ++in;
             --left;
         }
-        at = runEnd;
-    }
+    });
     return out;
 }

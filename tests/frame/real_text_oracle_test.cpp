@@ -62,22 +62,28 @@ std::string Expected(double v) {
     return text + placed;
 }
 
+// RealToStr against Expected; the first ten differences are told.
+struct DifferenceCount {
+    int Count = 0;
+    void Check(double v) {
+        const std::string got = RealToStr(v);
+        const std::string want = Expected(v);
+        if (got != want && ++Count <= 10) {
+            char exact[64];
+            std::snprintf(exact, sizeof exact, "%.24e", v);
+            ADD_FAILURE() << exact << " formatted " << got << ", correctly rounded " << want;
+        }
+    }
+};
+
 // Random bit patterns: every exponent, normal and subnormal, is as likely
 // as every other; values a hair from a rounding half of the 15th digit and
 // the top of the range are added, where a scaling or a carry goes wrong.
 TEST(RealToStrOracle, EqualsTheCorrectlyRounded15Digits) {
     std::mt19937_64 rng(20240501);
     const int count = Samples(2000000);
-    int differences = 0;
-    auto check = [&](double v) {
-        const std::string got = RealToStr(v);
-        const std::string want = Expected(v);
-        if (got != want && ++differences <= 10) {
-            char exact[64];
-            std::snprintf(exact, sizeof exact, "%.24e", v);
-            ADD_FAILURE() << exact << " formatted " << got << ", correctly rounded " << want;
-        }
-    };
+    DifferenceCount differences;
+    auto check = [&](double v) { differences.Check(v); };
     for (int i = 0; i < count; ++i) {
         const double v = FromBits(rng());
         if (!std::isfinite(v)) continue;
@@ -100,7 +106,7 @@ TEST(RealToStrOracle, EqualsTheCorrectlyRounded15Digits) {
         check(v);
         check(-v);
     }
-    EXPECT_EQ(differences, 0);
+    EXPECT_EQ(differences.Count, 0);
 }
 
 // The doubles from 10^-5 to 10^15, where the keypad's results lie and the
@@ -111,16 +117,8 @@ TEST(RealToStrOracle, EqualsTheCorrectlyRounded15Digits) {
 TEST(RealToStrOracle, KeypadRangeEqualsTheCorrectlyRounded15Digits) {
     std::mt19937_64 rng(31337);
     const int count = Samples(1000000);
-    int differences = 0;
-    auto check = [&](double v) {
-        const std::string got = RealToStr(v);
-        const std::string want = Expected(v);
-        if (got != want && ++differences <= 10) {
-            char exact[64];
-            std::snprintf(exact, sizeof exact, "%.24e", v);
-            ADD_FAILURE() << exact << " formatted " << got << ", correctly rounded " << want;
-        }
-    };
+    DifferenceCount differences;
+    auto check = [&](double v) { differences.Check(v); };
     std::uniform_real_distribution<double> decade(-5.0, 15.0);
     for (int i = 0; i < count; ++i) {
         const double v = std::pow(10.0, decade(rng));
@@ -156,7 +154,7 @@ TEST(RealToStrOracle, KeypadRangeEqualsTheCorrectlyRounded15Digits) {
         EXPECT_EQ(RealToStr(t.Value), t.Text) << t.Text;
         EXPECT_EQ(Expected(t.Value), t.Text) << t.Text;
     }
-    EXPECT_EQ(differences, 0);
+    EXPECT_EQ(differences.Count, 0);
 }
 
 // Every text the display shows reads back as a number, and as the one it
