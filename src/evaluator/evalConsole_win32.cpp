@@ -30,6 +30,13 @@ std::string Utf8(const wchar_t* text) {
     return out;
 }
 
+// The most bytes one ReadFile or WriteFile moves: a console refuses large
+// ones on some Windows versions, files and pipes take any.
+DWORD Chunk(HANDLE handle, size_t size) {
+    const size_t limit = GetFileType(handle) == FILE_TYPE_CHAR ? 16384 : 0x40000000;
+    return static_cast<DWORD>(size < limit ? size : limit);
+}
+
 // A standard handle that is there: a closed stream has none (or the null one).
 bool Usable(HANDLE handle, int& error) {
     if (handle != nullptr && handle != INVALID_HANDLE_VALUE) return true;
@@ -43,8 +50,7 @@ public:
         const HANDLE in = GetStdHandle(STD_INPUT_HANDLE);
         if (!Usable(in, error)) return -1;
         DWORD got = 0;
-        const DWORD want = size > 0x40000000 ? 0x40000000 : static_cast<DWORD>(size);
-        if (ReadFile(in, buffer, want, &got, nullptr)) return static_cast<ptrdiff_t>(got);
+        if (ReadFile(in, buffer, Chunk(in, size), &got, nullptr)) return static_cast<ptrdiff_t>(got);
         const DWORD code = GetLastError();
         // The writer of a pipe closed its end: the input has ended.
         if (code == ERROR_BROKEN_PIPE || code == ERROR_HANDLE_EOF) return 0;
@@ -56,9 +62,8 @@ public:
         const HANDLE out = GetStdHandle(toError ? STD_ERROR_HANDLE : STD_OUTPUT_HANDLE);
         if (!Usable(out, error)) return false;
         while (size > 0) {
-            const DWORD chunk = size > 0x40000000 ? 0x40000000 : static_cast<DWORD>(size);
             DWORD written = 0;
-            if (!WriteFile(out, data, chunk, &written, nullptr) || written == 0) {
+            if (!WriteFile(out, data, Chunk(out, size), &written, nullptr) || written == 0) {
                 const DWORD code = GetLastError();
                 error = code != ERROR_SUCCESS ? static_cast<int>(code) : ERROR_WRITE_FAULT;
                 return false;
