@@ -82,6 +82,22 @@ constexpr uint64_t kPowersOfTen[] = {1u,
                                      10000000000000000000u};
 constexpr uint64_t kFifteenDigits = 1000000000000000u;  // 10^15
 
+// "00" to "99".
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// `value` as exactly `count` decimal digits (leading zeros included) at `out`.
+void WriteDigits(uint32_t value, char* out, int count) {
+    int i = count;
+    for (; i >= 2; i -= 2) {
+        std::memcpy(out + i - 2, kDigitPairs + 2 * (value % 100), 2);
+        value /= 100;
+    }
+    if (i == 1) out[0] = static_cast<char>('0' + value);
+}
+
 // The 15 digits of `magnitude` from its exact value, in integers: with
 // x = m * 2^e (m the 53-bit significand), x * 10^k for the k that puts 15
 // digits before the point is m * 10^k / 2^-e, whose quotient and
@@ -112,10 +128,9 @@ int ExactFifteenDigits(double magnitude, char* fifteen) {
             digits /= 10;
             ++exponent;
         }
-        for (int i = 14; i >= 0; --i) {
-            fifteen[i] = static_cast<char>('0' + digits % 10);
-            digits /= 10;
-        }
+        // Two independent halves of 7 and 8 digits, two digits a step.
+        WriteDigits(static_cast<uint32_t>(digits / 100000000u), fifteen, 7);
+        WriteDigits(static_cast<uint32_t>(digits % 100000000u), fifteen + 7, 8);
         return exponent;
     }
     return 0;
