@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -287,6 +288,40 @@ void BM_KeypadResultText(benchmark::State& state) {
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * texts.size()));
 }
 
+// The same two halves timed one right after the other in each of many short
+// rounds, so that a change of the machine's load between them hits both
+// alike; prints the median of the per-round ratios.
+void PrintInterleavedKeypadRatio() {
+    using Clock = std::chrono::steady_clock;
+    const auto& texts = KeypadTexts();
+    const auto& results = KeypadResults();
+    std::vector<double> ratios;
+    for (int round = 0; round < 201; ++round) {
+        const auto start = Clock::now();
+        for (int pass = 0; pass < 5; ++pass) {
+            for (const std::string& text : texts) {
+                TData value;
+                benchmark::DoNotOptimize(EvaluateOnce(text, value));
+            }
+        }
+        const auto middle = Clock::now();
+        for (int pass = 0; pass < 5; ++pass) {
+            for (size_t i = 0; i < texts.size(); ++i) {
+                std::string s = RealToStr(results[i % results.size()]);
+                benchmark::DoNotOptimize(s.data());
+            }
+        }
+        const auto end = Clock::now();
+        ratios.push_back(std::chrono::duration<double>(end - middle).count() /
+                         std::chrono::duration<double>(middle - start).count());
+    }
+    std::sort(ratios.begin(), ratios.end());
+    std::printf(
+        "RealToStr of the keypad's results / their evaluation, median of %zu interleaved rounds "
+        "(target <= 0.6): %.3f\n",
+        ratios.size(), ratios[ratios.size() / 2]);
+}
+
 BENCHMARK(BM_KeypadEvaluation)->Unit(benchmark::kMicrosecond)->Repetitions(7);
 BENCHMARK(BM_KeypadResultText)->Unit(benchmark::kMicrosecond)->Repetitions(7);
 
@@ -310,5 +345,6 @@ int main(int argc, char** argv) {
                       "RealToStr of the keypad's results / their evaluation median time ratio (target <= 0.6)");
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
+    PrintInterleavedKeypadRatio();
     return 0;
 }

@@ -40,5 +40,6 @@ TDecimalRead ReadDecimal(std::string_view text, bool exponentBlanks = false);
 // The first 15 significant digits of `magnitude`, a positive finite double,
 // rounded to nearest with halves to even from its exact binary value, into
 // `fifteen` (15 characters, no terminating zero); the value is
-// 0.d1...d15 * 10^n with the n this answers.
-int RealFifteenDigits(double magnitude, char* fifteen);
+// 0.d1...d15 * 10^n with the n this answers. `significant` tells how many of
+// the digits are left without the zeros at their end (1 to 15).
+int RealFifteenDigits(double magnitude, char* fifteen, int& significant);

@@ -52,12 +52,24 @@ constexpr uint64_t kPowersOfTen[] = {1u,
                                      1000000000000000000u,
                                      10000000000000000000u};
 constexpr uint64_t kFifteenDigits = 1000000000000000u;  // 10^15
+// The doubles nearest to 10^-5 ... 10^15.
+constexpr double kDecadeStarts[] = {1e-5, 1e-4, 1e-3, 1e-2, 1e-1, 1e0,  1e1,  1e2,  1e3,  1e4, 1e5,
+                                    1e6,  1e7,  1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
 
 // "00" to "99".
 constexpr char kDigitPairs[] =
     "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
     "8081828384858687888990919293949596979899";
+
+// The decimal zeros at the end of `value`, which is not 0.
+int TrailingZeros(uint32_t value) {
+    int zeros = 0;
+    if (value % 10000 == 0) value /= 10000, zeros += 4;
+    if (value % 100 == 0) value /= 100, zeros += 2;
+    if (value % 10 == 0) ++zeros;
+    return zeros;
+}
 
 // `value` as exactly `count` decimal digits (leading zeros included) at `out`.
 void WriteDigits(uint32_t value, char* out, int count) {
@@ -76,7 +88,7 @@ void WriteDigits(uint32_t value, char* out, int count) {
 // rounds to nearest with halves to even. That needs m * 10^k in 128 bits
 // and a fraction (e < 0): the doubles from 10^-5 up to 10^15, where the
 // keypad's results lie. Answers n as RealFifteenDigits does, or 0 outside them.
-int ExactFifteenDigits(double magnitude, char* fifteen) {
+int ExactFifteenDigits(double magnitude, char* fifteen, int& significant) {
     uint64_t bits;
     std::memcpy(&bits, &magnitude, sizeof bits);
     const int biased = static_cast<int>(bits >> 52);
@@ -84,14 +96,24 @@ int ExactFifteenDigits(double magnitude, char* fifteen) {
     const uint64_t m = (bits & ((uint64_t{1} << 52) - 1)) | (uint64_t{1} << 52);
     const int e = biased - 1075;
     if (e >= 0) return 0;
-    // floor(log10 x) is this or one more: 78913 / 2^18 is log10(2) from below.
+    // floor(log10 x) is this or one more (78913 / 2^18 is log10(2) from
+    // below); the nearest doubles to the powers of ten tell which nearly
+    // always, and the digit count settles it.
     int decimal = ((biased - 1023) * 78913) >> 18;
-    for (int attempt = 0; attempt < 2; ++attempt, ++decimal) {
+    if (decimal >= -6 && decimal <= 14 && magnitude >= kDecadeStarts[decimal + 6]) ++decimal;
+    for (int attempt = 0; attempt < 3; ++attempt) {
         const int k = 14 - decimal;
         if (k < 0 || k > 19 || -e > 127) return 0;
         const TWide n = TWide::Product(m, kPowersOfTen[k]);
         uint64_t digits = n.Shifted(-e);
-        if (digits >= kFifteenDigits) continue;  // 16 digits: one decimal place more
+        if (digits >= kFifteenDigits) {  // 16 digits: one decimal place more
+            ++decimal;
+            continue;
+        }
+        if (digits < kFifteenDigits / 10) {  // 14 digits: one less
+            --decimal;
+            continue;
+        }
         const bool half = n.Bit(-e - 1);
         if (half && (n.AnyBelow(-e - 1) || (digits & 1u) != 0)) ++digits;
         int exponent = decimal + 1;
@@ -100,8 +122,11 @@ int ExactFifteenDigits(double magnitude, char* fifteen) {
             ++exponent;
         }
         // Two independent halves of 7 and 8 digits, two digits a step.
-        WriteDigits(static_cast<uint32_t>(digits / 100000000u), fifteen, 7);
-        WriteDigits(static_cast<uint32_t>(digits % 100000000u), fifteen + 7, 8);
+        const auto high = static_cast<uint32_t>(digits / 100000000u);
+        const auto low = static_cast<uint32_t>(digits % 100000000u);
+        WriteDigits(high, fifteen, 7);
+        WriteDigits(low, fifteen + 7, 8);
+        significant = low != 0 ? 15 - TrailingZeros(low) : 7 - TrailingZeros(high);
         return exponent;
     }
     return 0;
@@ -123,20 +148,17 @@ int ScientificDigits(const char* text, const char* end, char* digits, int& expon
     return count;
 }
 
-}  // namespace
-
-// Between 10^-5 and 10^15 integer arithmetic gives the digits exactly.
-// Elsewhere the shortest digits that read back as the same double say it at once
-// when there are at most 15 of them: for a normal double every other
-// decimal of 15 digits lies farther away than they do, since two of them
-// are at least 10^-15 of the value apart while the shortest digits lie
-// within half a step between doubles (at most 2^-53 of the value) of it.
-// With 16 or 17 of them, they round to the same 15 digits as the exact
-// value unless a halfway point of the 15th digit lies within that half step
-// of them. Those, and subnormal doubles, whose steps are far coarser, take
-// std::to_chars with 15 digits, which rounds the exact value itself.
-int RealFifteenDigits(double magnitude, char* fifteen) {
-    if (const int n = ExactFifteenDigits(magnitude, fifteen); n != 0) return n;
+// The 15 digits outside the range of ExactFifteenDigits. The shortest
+// digits that read back as the same double say them at once when there are
+// at most 15 of them: for a normal double every other decimal of 15 digits
+// lies farther away than they do, since two of them are at least 10^-15 of
+// the value apart while the shortest digits lie within half a step between
+// doubles (at most 2^-53 of the value) of it. With 16 or 17 of them, they
+// round to the same 15 digits as the exact value unless a halfway point of
+// the 15th digit lies within that half step of them. Those, and subnormal
+// doubles, whose steps are far coarser, take std::to_chars with 15 digits,
+// which rounds the exact value itself.
+int RoundedFifteenDigits(double magnitude, char* fifteen) {
     char text[32];
     const char* end = std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific).ptr;
     char digits[17];
@@ -176,4 +198,16 @@ int RealFifteenDigits(double magnitude, char* fifteen) {
     ScientificDigits(text, end, digits, exponent);
     std::memcpy(fifteen, digits, 15);
     return exponent + 1;
+}
+
+}  // namespace
+
+// Between 10^-5 and 10^15 integer arithmetic gives the digits exactly,
+// elsewhere the shortest round-trip digits or std::to_chars.
+int RealFifteenDigits(double magnitude, char* fifteen, int& significant) {
+    if (const int n = ExactFifteenDigits(magnitude, fifteen, significant); n != 0) return n;
+    const int n = RoundedFifteenDigits(magnitude, fifteen);
+    significant = 15;
+    while (fifteen[significant - 1] == '0') --significant;  // the first digit is not 0
+    return n;
 }

@@ -45,7 +45,8 @@ std::string RealToStr(double value) {
 
     const bool negative = std::signbit(value);
     char fifteen[15];
-    const int n = RealFifteenDigits(std::fabs(value), fifteen);
+    int significant = 15;
+    const int n = RealFifteenDigits(std::fabs(value), fifteen, significant);
     if (n == kTopExponent && std::memcmp(fifteen, kTopDigits, 15) == 0) std::memcpy(fifteen, kTopDigitsTowardZero, 15);
 
     std::string out;
@@ -56,10 +57,10 @@ std::string RealToStr(double value) {
         out.append(static_cast<size_t>(n - 15), '0');
         return out;
     }
-    int significant = 15;
-    while (fifteen[significant - 1] == '0') --significant;  // the first digit is not 0
     if (n > 0) {
-        out.reserve(17);
+        // The exact length: a short text stays in the string's own buffer.
+        out.reserve(static_cast<size_t>(negative) + static_cast<size_t>(n) +
+                    (significant > n ? static_cast<size_t>(significant - n) + 1 : 0));
         if (negative) out.push_back('-');
         out.append(fifteen, static_cast<size_t>(n));
         if (significant > n) {

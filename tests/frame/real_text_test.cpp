@@ -150,8 +150,11 @@ TEST(RealFifteenDigits, EveryRoadGivesTheCorrectlyRoundedDigits) {
     };
     for (const Case& c : cases) {
         char digits[16] = {};
-        EXPECT_EQ(RealFifteenDigits(c.Value, digits), c.N) << c.Name;
+        int significant = 0;
+        EXPECT_EQ(RealFifteenDigits(c.Value, digits, significant), c.N) << c.Name;
         EXPECT_EQ(std::string(digits, 15), c.Digits) << c.Name;
+        const std::string trimmed = std::string(c.Digits).substr(0, std::string(c.Digits).find_last_not_of('0') + 1);
+        EXPECT_EQ(significant, static_cast<int>(trimmed.size())) << c.Name;
     }
 }
 
