@@ -16,10 +16,16 @@ struct TWide {
     uint64_t Hi, Lo;
 
     static TWide Product(uint64_t a, uint64_t b) {
+#ifdef __SIZEOF_INT128__
+        __extension__ using Wide = unsigned __int128;  // one multiplication where the target has it
+        const Wide p = static_cast<Wide>(a) * b;
+        return {static_cast<uint64_t>(p >> 64), static_cast<uint64_t>(p)};
+#else
         const uint64_t aLo = a & 0xFFFFFFFFu, aHi = a >> 32, bLo = b & 0xFFFFFFFFu, bHi = b >> 32;
         const uint64_t ll = aLo * bLo, lh = aLo * bHi, hl = aHi * bLo, hh = aHi * bHi;
         const uint64_t mid = (ll >> 32) + (lh & 0xFFFFFFFFu) + (hl & 0xFFFFFFFFu);
         return {hh + (lh >> 32) + (hl >> 32) + (mid >> 32), (mid << 32) | (ll & 0xFFFFFFFFu)};
+#endif
     }
     bool Bit(int i) const { return ((i < 64 ? Lo >> i : Hi >> (i - 64)) & 1u) != 0; }
     // Whether any of the bits below bit i is set.
