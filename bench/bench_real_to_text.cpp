@@ -2,23 +2,29 @@
 // The frame's real conversions, each against a peer in the same run: real
 // to text against snprintf("%.15g") on the same million values, and text to
 // real against the per-digit conversion it replaced on the same number
-// texts; prints the ratio of their median times.
+// texts; and real to text of the results of the keypad's short texts (the
+// corpus texts of at most 16 characters) against their evaluation, as "="
+// does both one after the other. Prints the ratio of their median times.
 #include <benchmark/benchmark.h>
 
 #include "ratio_reporter.h"
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <fstream>
 #include <random>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "evaluator/vexaMathParse.h"
 #include "frame/RealText.h"
 #include "frame/Share.h"
 #include "frame/checked.h"
+#include "frame/hooks.h"
 
 namespace {
 
@@ -216,18 +222,129 @@ void BM_TextToRealPerDigit(benchmark::State& state) {
 BENCHMARK(BM_TextToReal)->Unit(benchmark::kMillisecond)->Repetitions(7);
 BENCHMARK(BM_TextToRealPerDigit)->Unit(benchmark::kMillisecond)->Repetitions(7);
 
+// The keypad's short texts: the corpus expressions of at most 16
+// characters that evaluate to a real.
+const std::vector<std::string>& KeypadTexts() {
+    static const std::vector<std::string> texts = [] {
+        std::vector<std::string> t;
+        std::ifstream in(ORMIC_EVAL_CORPUS);
+        std::string line;
+        while (std::getline(in, line)) {
+            const size_t tab = line.find('\t');
+            const size_t second = tab == std::string::npos ? tab : line.find('\t', tab + 1);
+            if (second == std::string::npos || second - tab - 1 > 16) continue;
+            t.push_back(line.substr(tab + 1, second - tab - 1));
+        }
+        return t;
+    }();
+    return texts;
+}
+
+// One evaluation as "=" does it, up to the result value (without its text).
+bool EvaluateOnce(const std::string& text, TData& result) {
+    TVexaMathParse parser;
+    parser.ResultKind = 1;
+    parser.AngleFactor = 1.0;
+    parser.SetExpression(text);
+    MakeStr(result, std::string());
+    parser.Evaluate(result);
+    parser.GetResult(result);
+    return parser.ErrorCode < 0 && result.Kind == KindReal;
+}
+
+const std::vector<double>& KeypadResults() {
+    static const std::vector<double> results = [] {
+        std::vector<double> r;
+        for (const std::string& text : KeypadTexts()) {
+            TData value;
+            if (EvaluateOnce(text, value)) r.push_back(value.RealValue);
+        }
+        return r;
+    }();
+    return results;
+}
+
+void BM_KeypadEvaluation(benchmark::State& state) {
+    const auto& texts = KeypadTexts();
+    for (auto _ : state) {
+        for (const std::string& text : texts) {
+            TData value;
+            benchmark::DoNotOptimize(EvaluateOnce(text, value));
+        }
+    }
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * texts.size()));
+}
+
+// The same number of texts as the evaluation makes: one per text.
+void BM_KeypadResultText(benchmark::State& state) {
+    const auto& texts = KeypadTexts();
+    const auto& results = KeypadResults();
+    for (auto _ : state) {
+        for (size_t i = 0; i < texts.size(); ++i) {
+            std::string s = RealToStr(results[i % results.size()]);
+            benchmark::DoNotOptimize(s.data());
+        }
+    }
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * texts.size()));
+}
+
+// The same two halves timed one right after the other in each of many short
+// rounds, so that a change of the machine's load between them hits both
+// alike; prints the median of the per-round ratios.
+void PrintInterleavedKeypadRatio() {
+    using Clock = std::chrono::steady_clock;
+    const auto& texts = KeypadTexts();
+    const auto& results = KeypadResults();
+    std::vector<double> ratios;
+    for (int round = 0; round < 201; ++round) {
+        const auto start = Clock::now();
+        for (int pass = 0; pass < 5; ++pass) {
+            for (const std::string& text : texts) {
+                TData value;
+                benchmark::DoNotOptimize(EvaluateOnce(text, value));
+            }
+        }
+        const auto middle = Clock::now();
+        for (int pass = 0; pass < 5; ++pass) {
+            for (size_t i = 0; i < texts.size(); ++i) {
+                std::string s = RealToStr(results[i % results.size()]);
+                benchmark::DoNotOptimize(s.data());
+            }
+        }
+        const auto end = Clock::now();
+        ratios.push_back(std::chrono::duration<double>(end - middle).count() /
+                         std::chrono::duration<double>(middle - start).count());
+    }
+    std::sort(ratios.begin(), ratios.end());
+    std::printf(
+        "RealToStr of the keypad's results / their evaluation, median of %zu interleaved rounds "
+        "(target <= 0.6): %.3f\n",
+        ratios.size(), ratios[ratios.size() / 2]);
+}
+
+BENCHMARK(BM_KeypadEvaluation)->Unit(benchmark::kMicrosecond)->Repetitions(7);
+BENCHMARK(BM_KeypadResultText)->Unit(benchmark::kMicrosecond)->Repetitions(7);
+
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    Values();  // built before timing
+    SetMessageBoxHook([](const TMessageBoxRequest&) { return IDOK; });  // a wrong text shows no box
+    Values();                                                           // built before timing
     NumberTexts();
+    if (KeypadResults().empty()) {
+        std::fprintf(stderr, "bench_frame: no keypad texts in %s\n", ORMIC_EVAL_CORPUS);
+        return 1;
+    }
     RatioReporter reporter("BM_RealToStr", "BM_Snprintf15g",
                            "RealToStr / snprintf(\"%.15g\") median time ratio (target <= 2)");
     reporter.AddRatio("BM_TextToReal", "BM_TextToRealPerDigit",
                       "ReadDecimal / per-digit conversion median time ratio (target <= 1)");
+    reporter.AddRatio("BM_KeypadResultText", "BM_KeypadEvaluation",
+                      "RealToStr of the keypad's results / their evaluation median time ratio (target <= 0.6)");
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
+    PrintInterleavedKeypadRatio();
     return 0;
 }

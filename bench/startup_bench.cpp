@@ -15,7 +15,8 @@
 // the rounds and ormic's ratios against both peers: the ratio of the
 // medians, and the median of the ratios within a round.
 //
-//   startup_bench [--runs N] [--also PATH]... [--wine BUILD_DIR] [--maps DIR] [Google Benchmark flags]
+//   startup_bench [--runs N] [--also PATH]... [--wine BUILD_DIR] [--maps DIR] [--display N]
+//                 [Google Benchmark flags]
 //
 // --maps keeps, for every launch, the process's memory map with the resident
 // size of each mapping at the moment its memory is read
@@ -28,7 +29,8 @@
 // and kept for the whole run, as on a desktop where Wine is already up; the
 // times are then those of starting a Wine process with its DLLs and window.
 //
-// Starts its own Xvfb (falls back to $DISPLAY when Xvfb is not installed).
+// Starts its own Xvfb (falls back to $DISPLAY when Xvfb is not installed),
+// unless --display names the X display to use (":N", "N" or "HOST:N").
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -272,6 +274,7 @@ int main(int argc, char** argv) {
     int runs = 15;
     std::vector<std::string> others;  // --also PATH: another build of ormic, in the same rounds
     std::string wineBuild;            // --wine BUILD_DIR: a Windows build under Wine
+    std::string display;              // --display N: this X display instead of an own Xvfb
     std::vector<char*> args;
     for (int i = 0; i < argc; ++i) {
         if (std::strcmp(argv[i], "--runs") == 0 && i + 1 < argc) {
@@ -282,6 +285,9 @@ int main(int argc, char** argv) {
             wineBuild = argv[++i];
         } else if (std::strcmp(argv[i], "--maps") == 0 && i + 1 < argc) {
             MapsDir = argv[++i];
+        } else if (std::strcmp(argv[i], "--display") == 0 && i + 1 < argc) {
+            display = argv[++i];
+            if (display.find(':') == std::string::npos) display.insert(0, 1, ':');
         } else {
             args.push_back(argv[i]);
         }
@@ -289,7 +295,8 @@ int main(int argc, char** argv) {
     int count = static_cast<int>(args.size());
     benchmark::Initialize(&count, args.data());
 
-    const pid_t xvfb = StartXvfb();
+    if (!display.empty()) setenv("DISPLAY", display.c_str(), 1);
+    const pid_t xvfb = display.empty() ? StartXvfb() : -1;
     TheDisplay = XOpenDisplay(nullptr);
     if (TheDisplay == nullptr) {
         std::fprintf(stderr, "startup_bench: no X display (install xvfb, or set DISPLAY)\n");

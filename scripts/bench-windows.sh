@@ -11,6 +11,9 @@
 #   bash scripts/bench-windows.sh [RUNS]
 #
 # ORMIC_WINE32=0 leaves out the 32-bit build, as in scripts/test-windows.sh.
+# ORMIC_BUILD_DIR names the Qt build (build/ by default), as for
+# scripts/build.sh. ORMIC_DISPLAY=N runs everything on the X display :N
+# (a running X server) instead of a virtual one started for each benchmark.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 runs=${1:-3}
@@ -24,7 +27,23 @@ fi
 bash "$root/scripts/setup.sh"
 bash "$root/scripts/build.sh" >/dev/null
 bash "$root/scripts/build-windows.sh" >/dev/null
-qt="$root/build"
+qt=${ORMIC_BUILD_DIR:-$root/build}
+display=${ORMIC_DISPLAY:-}
+if [ -n "$display" ] && [[ "$display" != *:* ]]; then
+  display=":$display"
+fi
+# on_display COMMAND...: COMMAND on the given display, or on a virtual one.
+on_display() {
+  if [ -n "$display" ]; then
+    DISPLAY=$display "$@"
+  else
+    xvfb-run -a -s "-screen 0 1280x1024x24" "$@"
+  fi
+}
+startup_display=()
+if [ -n "$display" ]; then
+  startup_display=(--display "$display")
+fi
 logs="$root/build-bench-windows"
 rm -rf "$logs"
 mkdir -p "$logs"
@@ -36,14 +55,16 @@ size_line() {  # LABEL FILE STRIP
   printf '  %-22s %10d  %10d\n' "$1" "$(stat -c %s "$2")" "$(stat -c %s "$stripped")"
   rm -f "$stripped"
 }
-size_line "build/src/app/ormic" "$qt/src/app/ormic" strip
+size_line "$(basename "$qt")/src/app/ormic" "$qt/src/app/ormic" strip
+size_line "$(basename "$qt")/src/evaluator/ormic-eval" "$qt/src/evaluator/ormic-eval" strip
 for target in win64 win32; do
-  exe="$root/build-$target/src/app/ormic.exe"
-  if [ -f "$exe" ]; then
-    triplet=x86_64-w64-mingw32
-    [ "$target" = win32 ] && triplet=i686-w64-mingw32
-    size_line "build-$target ormic.exe" "$exe" "$triplet-strip"
-  fi
+  triplet=x86_64-w64-mingw32
+  [ "$target" = win32 ] && triplet=i686-w64-mingw32
+  for exe in "$root/build-$target/src/app/ormic.exe" "$root/build-$target/src/evaluator/ormic-eval.exe"; do
+    if [ -f "$exe" ]; then
+      size_line "build-$target $(basename "$exe")" "$exe" "$triplet-strip"
+    fi
+  done
 done
 
 # Medians over the runs of the figures startup_bench and
@@ -86,24 +107,25 @@ report() {
 
 echo "== start-up to the first painted window, $runs runs of 15 rounds"
 for run in $(seq "$runs"); do
-  "$qt/bench/startup_bench" --runs 15 >"$logs/startup-qt-$run.log" 2>&1
+  "$qt/bench/startup_bench" --runs 15 "${startup_display[@]}" >"$logs/startup-qt-$run.log" 2>&1
   for target in $targets; do
-    "$qt/bench/startup_bench" --runs 15 --wine "$root/build-$target" >"$logs/startup-$target-$run.log" 2>&1
+    "$qt/bench/startup_bench" --runs 15 "${startup_display[@]}" --wine "$root/build-$target" \
+      >"$logs/startup-$target-$run.log" 2>&1
   done
 done
-report startup ""
+report startup "${display:+, on $display}"
 
 echo "== full repaint of the keypad grid through the message loop, $runs runs of 21 rounds of 10 repaints"
 for run in $(seq "$runs"); do
-  QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" \
+  QT_QPA_PLATFORM=xcb on_display \
     "$qt/bench/bench_repaint_window" --rounds 21 --repaints 10 >"$logs/repaint-qt-$run.log" 2>&1
   for target in $targets; do
     build="$root/build-$target"
     # The Wine server ends before the X server it drew on.
-    WINEPREFIX="$build/wineprefix" xvfb-run -a -s "-screen 0 1280x1024x24" sh -c \
+    WINEPREFIX="$build/wineprefix" on_display sh -c \
       '"$1/wine-run.sh" "$1/bench/bench_repaint_window.exe" --rounds 21 --repaints 10; status=$?; wineserver -k; exit $status' sh "$build" \
       >"$logs/repaint-$target-$run.log" 2>&1
   done
 done
-report repaint ", on Xvfb"
+report repaint ", on ${display:-Xvfb}"
 echo "Logs in $logs"

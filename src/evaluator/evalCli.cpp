@@ -2,14 +2,11 @@
 // evalCli: options, the input loop and the output format of ormic-eval.
 #include "evalCli.h"
 
-#include <cerrno>
 #include <cstdint>
-#include <cstring>
-#include <istream>
 #include <numbers>
-#include <ostream>
 #include <string_view>
 
+#include "evalLines.h"
 #include "frame/cp1251.h"
 #include "keypadEval.h"
 #include "vexaMathParse.h"
@@ -57,46 +54,68 @@ std::string BadCharacterLocation(const std::string& converted, size_t charsBefor
     return locator.ErrorLocation(position);
 }
 
-int Usage(std::ostream& err, const std::string& message) {
-    err << "ormic-eval: " << message << "\nTry 'ormic-eval --help'.\n";
+// Standard error, unbuffered: these lines end the run.
+void Complain(TEvalStreams& streams, const std::string& text) {
+    int ignored = 0;
+    (void)streams.Write(true, text.data(), text.size(), ignored);
+}
+
+int Usage(TEvalStreams& streams, const std::string& message) {
+    Complain(streams, "ormic-eval: " + message + "\nTry 'ormic-eval --help'.\n");
     return EvalCliUsage;
 }
 
 // A stream that failed: `what` ("read error", "write error") with the
-// system's reason, which errno still holds right after the failing call.
-int StreamError(std::ostream& err, const char* what) {
-    const int code = errno;
-    err << "ormic-eval: " << what << ": " << std::strerror(code != 0 ? code : EIO) << '\n';
-    err.flush();
+// system's reason for the code the failing call left.
+int StreamError(TEvalStreams& streams, const char* what, int code) {
+    Complain(streams, std::string("ormic-eval: ") + what + ": " + streams.Reason(code) + "\n");
     return EvalCliUsage;
 }
 
-// Writes and flushes `text`; false when the stream refused it.
-bool Emit(std::ostream& out, std::string_view text, bool flush) {
-    errno = 0;
-    out << text;
-    if (flush) out.flush();
-    return static_cast<bool>(out);
+// Writes `text` at once; the status of the run: 0, or 2 after a write error.
+int Say(TEvalStreams& streams, std::string_view text) {
+    TEvalOutput out(streams);
+    out.Pending().append(text);
+    return out.Flush() ? EvalCliAllGood : StreamError(streams, "write error", out.Error());
+}
+
+// Appends `text`, code page 1251, as UTF-8; ASCII, as every result is, is
+// the same bytes in both.
+void AppendUtf8(const std::string& text, std::string& out) {
+    if (AsciiPrefix(text) == text.size()) {
+        out += text;
+    } else {
+        out += Cp1251ToUtf8(text);
+    }
 }
 
 }  // namespace
 
-std::string EvalCliLine(const std::string& utf8, uint8_t resultKind, double angleFactor, bool& ok) {
-    size_t badByte = Cp1251NoFault;
-    size_t badChar = Cp1251NoFault;
-    const std::string text = Utf8ToCp1251(utf8, &badByte, &badChar);
-    if (badByte != Cp1251NoFault) {
-        ok = false;
-        return "error: syntax at " + BadCharacterLocation(text, badChar);
+bool EvalCliLine(const std::string& utf8, uint8_t resultKind, double angleFactor, std::string& out) {
+    TKeypadOutcome outcome;
+    if (AsciiPrefix(utf8) == utf8.size()) {
+        outcome = KeypadEvaluate(utf8, resultKind, angleFactor);
+    } else {
+        size_t badByte = Cp1251NoFault;
+        size_t badChar = Cp1251NoFault;
+        const std::string text = Utf8ToCp1251(utf8, &badByte, &badChar);
+        if (badByte != Cp1251NoFault) {
+            out += "error: syntax at ";
+            out += BadCharacterLocation(text, badChar);
+            return false;
+        }
+        outcome = KeypadEvaluate(text, resultKind, angleFactor);
     }
-    const TKeypadOutcome outcome = KeypadEvaluate(text, resultKind, angleFactor);
-    ok = outcome.Ok();
-    if (ok) return Cp1251ToUtf8(outcome.Text);
-    return std::string(outcome.ErrorCode == MathParseSyntaxError ? "error: syntax at " : "error: computation at ") +
-           outcome.Location;
+    if (outcome.Ok()) {
+        AppendUtf8(outcome.Text, out);
+        return true;
+    }
+    out += outcome.ErrorCode == MathParseSyntaxError ? "error: syntax at " : "error: computation at ";
+    out += outcome.Location;
+    return false;
 }
 
-int RunEvalCli(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
+int RunEvalCli(const std::vector<std::string>& args, TEvalStreams& streams) {
     uint8_t resultKind = 1;
     double angleFactor = KeypadAngleFactor;
     size_t i = 0;
@@ -107,14 +126,8 @@ int RunEvalCli(const std::vector<std::string>& args, std::istream& in, std::ostr
             break;
         }
         if (a.size() < 2 || a[0] != '-') break;  // the first expression ("-" alone is one)
-        if (a == "--help") {
-            if (!Emit(out, HelpText, true)) return StreamError(err, "write error");
-            return EvalCliAllGood;
-        }
-        if (a == "--version") {
-            out << "ormic-eval " ORMIC_VERSION "\n";
-            return EvalCliAllGood;
-        }
+        if (a == "--help") return Say(streams, HelpText);
+        if (a == "--version") return Say(streams, "ormic-eval " ORMIC_VERSION "\n");
         if (a == "--int") {
             resultKind = 0;
         } else if (a == "--angle=rad") {
@@ -122,40 +135,41 @@ int RunEvalCli(const std::vector<std::string>& args, std::istream& in, std::ostr
         } else if (a == "--angle=deg") {
             angleFactor = std::numbers::pi / 180.0;
         } else if (a.rfind("--angle=", 0) == 0) {
-            return Usage(err, "unknown angle unit '" + a.substr(8) + "' (use rad or deg)");
+            return Usage(streams, "unknown angle unit '" + a.substr(8) + "' (use rad or deg)");
         } else {
-            return Usage(err, "unknown option '" + a + "' (an expression that begins with '-' goes after '--')");
+            return Usage(streams, "unknown option '" + a + "' (an expression that begins with '-' goes after '--')");
         }
     }
 
-    // Every line is checked as it goes out: a full disk, a closed output or a
-    // reader that went away (EPIPE, when SIGPIPE is ignored) ends the run at
-    // once instead of evaluating the rest of an endless input for nobody.
+    // Every write is checked: a full disk, a closed output or a reader that
+    // went away (EPIPE, when SIGPIPE is ignored) ends the run at once instead
+    // of evaluating the rest of an endless input for nobody, and the reason
+    // told is the one of the write that failed.
+    TEvalOutput out(streams);
     bool allGood = true;
     auto run = [&](const std::string& expression) {
-        bool ok = false;
-        std::string line = EvalCliLine(expression, resultKind, angleFactor, ok);
-        line += '\n';
-        allGood = allGood && ok;
-        return Emit(out, line, false);
+        allGood = EvalCliLine(expression, resultKind, angleFactor, out.Pending()) && allGood;
+        out.Pending() += '\n';
+        return out.Settle();
     };
     if (i < args.size()) {
         for (; i < args.size(); ++i) {
-            if (!run(args[i])) return StreamError(err, "write error");
+            if (!run(args[i])) return StreamError(streams, "write error", out.Error());
         }
     } else {
+        TEvalInput in(streams, out);
         std::string line;
-        errno = 0;
-        while (std::getline(in, line)) {
-            // A stream tied to `in` flushes `out` before each read: that
-            // write may have failed already.
-            if (!out) return StreamError(err, "write error");
-            if (!line.empty() && line.back() == '\r') line.pop_back();
-            if (!run(line)) return StreamError(err, "write error");
-            errno = 0;
+        for (;;) {
+            const TLineRead got = in.Next(line);
+            if (got == TLineRead::End) break;
+            if (got == TLineRead::ReadError) {
+                // What was answered before the failing read still goes out.
+                if (!out.Flush()) return StreamError(streams, "write error", out.Error());
+                return StreamError(streams, "read error", in.Error());
+            }
+            if (got == TLineRead::WriteError || !run(line)) return StreamError(streams, "write error", out.Error());
         }
-        if (in.bad()) return StreamError(err, "read error");
     }
-    if (!Emit(out, "", true)) return StreamError(err, "write error");
+    if (!out.Flush()) return StreamError(streams, "write error", out.Error());
     return allGood ? EvalCliAllGood : EvalCliSomeFailed;
 }

@@ -4,9 +4,11 @@
 // one line per expression: the result text, or the error kind and place.
 #pragma once
 
-#include <iosfwd>
+#include <cstdint>
 #include <string>
 #include <vector>
+
+#include "evalStreams.h"
 
 // Exit statuses. EvalCliUsage also stands for a read or write error.
 inline constexpr int EvalCliAllGood = 0;
@@ -14,11 +16,15 @@ inline constexpr int EvalCliSomeFailed = 1;
 inline constexpr int EvalCliUsage = 2;
 
 // `args` are the command-line arguments after the program name, in UTF-8.
-// Results go to `out`, usage errors and read or write errors to `err`; a
-// failing write ends the run at once. The caller installs the silent
-// message-box hook (the evaluator's error box has no place on a terminal).
-int RunEvalCli(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err);
+// Results go to standard output, usage errors and read or write errors to
+// standard error; a failing write ends the run at once. Results are held
+// back only while more input is at hand without waiting: whatever is
+// answered goes out before the next read that might wait, so a program that
+// talks to this one line by line gets each answer at once. The caller
+// installs the silent message-box hook (the evaluator's error box has no
+// place on a terminal).
+int RunEvalCli(const std::vector<std::string>& args, TEvalStreams& streams);
 
-// One output line (without its line ending) for one UTF-8 expression.
-// `ok` tells whether it evaluated.
-std::string EvalCliLine(const std::string& utf8, uint8_t resultKind, double angleFactor, bool& ok);
+// Appends the output line (without its line ending) for one UTF-8
+// expression to `out`; true when it evaluated.
+bool EvalCliLine(const std::string& utf8, uint8_t resultKind, double angleFactor, std::string& out);

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "evalStreams.h"
+
 // The command-line arguments after the program name, in UTF-8.
 std::vector<std::string> ConsoleArguments(int argc, char** argv);
 
@@ -19,3 +21,6 @@ void UseBinaryStdio();
 // program opens later can become its standard output, and reading or
 // writing it fails as it should.
 void HoldClosedStandardStreams();
+
+// Standard input, output and error of the process.
+TEvalStreams& ConsoleStreams();

@@ -1,9 +1,5 @@
 // SPDX-License-Identifier: MIT
 // ormic-eval: the program entry of the command-line evaluator.
-#include <iostream>
-#include <string>
-#include <vector>
-
 #include "evalCli.h"
 #include "evalConsole.h"
 #include "frame/hooks.h"
@@ -11,9 +7,8 @@
 int main(int argc, char** argv) {
     HoldClosedStandardStreams();
     UseBinaryStdio();
-    std::ios::sync_with_stdio(false);
     // The evaluator reports a wrong text in a message box as well; here the
     // error line on standard output says it all.
     SetMessageBoxHook([](const TMessageBoxRequest&) { return IDOK; });
-    return RunEvalCli(ConsoleArguments(argc, argv), std::cin, std::cout, std::cerr);
+    return RunEvalCli(ConsoleArguments(argc, argv), ConsoleStreams());
 }

@@ -2,7 +2,8 @@
 // RealText: decimal number texts read as the nearest double, halves to even.
 // The one conversion behind the frame's text to real, the evaluator's number
 // tokens and the amount field's filter, so that all three give one text the
-// same value.
+// same value; and the 15 significant digits of a double that real to text
+// shows.
 #pragma once
 
 #include <cstddef>
@@ -35,3 +36,10 @@ struct TDecimalRead {
 // Any number of digits is read exactly; an exponent beyond any reach
 // ("1e99999999999999999999") overflows or underflows instead of wrapping.
 TDecimalRead ReadDecimal(std::string_view text, bool exponentBlanks = false);
+
+// The first 15 significant digits of `magnitude`, a positive finite double,
+// rounded to nearest with halves to even from its exact binary value, into
+// `fifteen` (15 characters, no terminating zero); the value is
+// 0.d1...d15 * 10^n with the n this answers. `significant` tells how many of
+// the digits are left without the zeros at their end (1 to 15).
+int RealFifteenDigits(double magnitude, char* fifteen, int& significant);

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Share: integer and real values to text and back, and the TData
 // conversions built on them.
-#include <charconv>
 #include <cmath>
 #include <cstring>
 
@@ -36,25 +35,18 @@ std::string IntToStr(int32_t value) {
     return std::string(p, end);
 }
 
-// The 15 significant digits come from std::to_chars in scientific form,
-// which rounds the exact binary value once, to nearest with halves to even;
-// the placement is the program's own: the value is 0.d1...d15 * 10^n.
+// The 15 digits come from RealFifteenDigits, which rounds the exact binary
+// value once, to nearest with halves to even; the placement is the
+// program's own: the value is 0.d1...d15 * 10^n.
 std::string RealToStr(double value) {
     if (value == 0.0) return "0";
     if (std::isnan(value)) return "NAN";
     if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
 
     const bool negative = std::signbit(value);
-    char scientific[32];  // "d.dddddddddddddde+ddd"
-    const char* end =
-        std::to_chars(scientific, scientific + sizeof scientific, std::fabs(value), std::chars_format::scientific, 14)
-            .ptr;
     char fifteen[15];
-    fifteen[0] = scientific[0];
-    std::memcpy(fifteen + 1, scientific + 2, 14);
-    int exponent = 0;
-    for (const char* p = scientific + 18; p < end; ++p) exponent = exponent * 10 + (*p - '0');
-    const int n = (scientific[17] == '-' ? -exponent : exponent) + 1;
+    int significant = 15;
+    const int n = RealFifteenDigits(std::fabs(value), fifteen, significant);
     if (n == kTopExponent && std::memcmp(fifteen, kTopDigits, 15) == 0) std::memcpy(fifteen, kTopDigitsTowardZero, 15);
 
     std::string out;
@@ -65,10 +57,10 @@ std::string RealToStr(double value) {
         out.append(static_cast<size_t>(n - 15), '0');
         return out;
     }
-    int significant = 15;
-    while (fifteen[significant - 1] == '0') --significant;  // the first digit is not 0
     if (n > 0) {
-        out.reserve(17);
+        // The exact length: a short text stays in the string's own buffer.
+        out.reserve(static_cast<size_t>(negative) + static_cast<size_t>(n) +
+                    (significant > n ? static_cast<size_t>(significant - n) + 1 : 0));
         if (negative) out.push_back('-');
         out.append(fifteen, static_cast<size_t>(n));
         if (significant > n) {

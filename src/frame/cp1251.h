@@ -18,6 +18,9 @@ inline constexpr size_t Cp1251NoFault = std::string_view::npos;
 std::string Utf8ToCp1251(std::string_view utf8, size_t* badByteIndex = nullptr, size_t* badCharIndex = nullptr);
 // Converts code page 1251 to UTF-8; the one unassigned byte 0x98 becomes U+FFFD.
 std::string Cp1251ToUtf8(std::string_view cp1251);
+// The number of bytes before the first one >= 0x80: the ASCII start of
+// `text`, the same in code page 1251 and in UTF-8.
+size_t AsciiPrefix(std::string_view text);
 
 namespace cp1251_detail {
 // The Unicode code point of each 1251 byte 0x80..0xFF (0 = unassigned). Only

@@ -3,7 +3,6 @@
 // direction and thread.
 #include <iconv.h>
 
-#include <cerrno>
 #include <stdexcept>
 
 #include "frame/cp1251_engine.h"
@@ -21,22 +20,20 @@ public:
     Converter(const Converter&) = delete;
     Converter& operator=(const Converter&) = delete;
 
-    bool Run(const char*& in, size_t& inLeft, std::string& out) {
+    // Converts into `out` itself, grown by `growth` bytes per input byte
+    // beforehand: iconv then never runs out of room, which would make it
+    // stop and start again part of the way through the text.
+    bool Run(const char*& in, size_t& inLeft, std::string& out, size_t growth) {
         iconv(cd_, nullptr, nullptr, nullptr, nullptr);  // reset the shift state
-        char buf[256];
-        while (inLeft > 0) {
-            char* dst = buf;
-            size_t dstLeft = sizeof buf;
-            char* src = const_cast<char*>(in);
-            const size_t rc = iconv(cd_, &src, &inLeft, &dst, &dstLeft);
-            in = src;
-            out.append(buf, static_cast<size_t>(dst - buf));
-            if (rc == static_cast<size_t>(-1)) {
-                if (errno == E2BIG) continue;
-                return false;  // EILSEQ or EINVAL (truncated sequence at the end)
-            }
-        }
-        return true;
+        const size_t start = out.size();
+        out.resize(start + inLeft * growth);
+        char* dst = out.data() + start;
+        size_t dstLeft = inLeft * growth;
+        char* src = const_cast<char*>(in);
+        const size_t rc = iconv(cd_, &src, &inLeft, &dst, &dstLeft);
+        in = src;
+        out.resize(static_cast<size_t>(dst - out.data()));
+        return rc != static_cast<size_t>(-1);  // else EILSEQ, or EINVAL for a sequence cut short
     }
 
 private:
@@ -49,12 +46,12 @@ namespace cp1251_engine {
 
 bool Utf8ToCp1251(const char*& in, size_t& inLeft, std::string& out) {
     thread_local Converter c("CP1251", "UTF-8");
-    return c.Run(in, inLeft, out);
+    return c.Run(in, inLeft, out, 1);  // never more bytes than UTF-8 has
 }
 
 bool Cp1251ToUtf8(const char*& in, size_t& inLeft, std::string& out) {
     thread_local Converter c("UTF-8", "CP1251");
-    return c.Run(in, inLeft, out);
+    return c.Run(in, inLeft, out, 3);  // every 1251 character is at most 3 UTF-8 bytes
 }
 
 }  // namespace cp1251_engine

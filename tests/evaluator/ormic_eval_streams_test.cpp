@@ -5,6 +5,7 @@
 
 #include <sys/wait.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -44,6 +45,17 @@ INSTANTIATE_TEST_SUITE_P(
                    "ormic-eval: write error: No space left on device\n"},
         StreamCase{"HelpToFullDisk", R"("$EVAL" --help >/dev/full 2>"$ERR")",
                    "ormic-eval: write error: No space left on device\n"},
+        // Regression: finite input through a pipe; the final flush failed and
+        // its reason was lost ("Input/output error").
+        StreamCase{"PipedLineToFullDisk", R"(echo 1+1 | "$EVAL" >/dev/full 2>"$ERR"; exit ${PIPESTATUS[1]})",
+                   "ormic-eval: write error: No space left on device\n"},
+        StreamCase{"PipedLineToClosedOutput", R"(echo 1+1 | "$EVAL" 2>"$ERR" >&-; exit ${PIPESTATUS[1]})",
+                   "ormic-eval: write error: Bad file descriptor\n"},
+        // Regression: --version ended with 0 and no word.
+        StreamCase{"VersionToFullDisk", R"("$EVAL" --version >/dev/full 2>"$ERR")",
+                   "ormic-eval: write error: No space left on device\n"},
+        StreamCase{"VersionToClosedOutput", R"("$EVAL" --version 2>"$ERR" >&-)",
+                   "ormic-eval: write error: Bad file descriptor\n"},
         StreamCase{"EndlessInputToFullDisk", R"(yes 1+1 | "$EVAL" >/dev/full 2>"$ERR"; exit ${PIPESTATUS[1]})",
                    "ormic-eval: write error: No space left on device\n"},
         StreamCase{"DirectoryAsInput", R"("$EVAL" < / 2>"$ERR")", "ormic-eval: read error: Is a directory\n"},
@@ -54,5 +66,28 @@ INSTANTIATE_TEST_SUITE_P(
                    R"(trap '' PIPE; yes 1+1 | timeout 20 "$EVAL" 2>"$ERR" | head -1 >/dev/null; exit ${PIPESTATUS[1]})",
                    "ormic-eval: write error: Broken pipe\n"}),
     [](const testing::TestParamInfo<StreamCase>& info) { return info.param.Name; });
+
+// A program that talks to ormic-eval line by line, over pipes that stay
+// open, gets each answer before it sends the next line: nothing waits in a
+// buffer for more input or for the end.
+TEST(OrmicEvalCoprocess, EachAnswerComesBeforeTheNextLine) {
+    const std::string outFile = ::testing::TempDir() + "ormic_eval_coprocess.out";
+    const std::string script = R"(set -u
+coproc EVAL_CO { "$EVAL"; }
+for q in '1+2' '2*3' '7/2'; do
+  printf '%s\n' "$q" >&"${EVAL_CO[1]}"
+  read -t 20 -r answer <&"${EVAL_CO[0]}" || { echo "no answer to $q" >"$OUT"; exit 3; }
+  printf '%s;' "$answer" >>"$OUT"
+done
+exec {EVAL_CO[1]}>&-
+wait "$EVAL_CO_PID")";
+    std::remove(outFile.c_str());
+    const std::string command = "EVAL=" + ShellQuote(ORMIC_EVAL_PATH) + " OUT=" + ShellQuote(outFile) +
+                                " timeout 90 bash -c " + ShellQuote(script);
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(ReadWholeFile(outFile), "3;6;3.5;");
+}
 
 }  // namespace

@@ -11,10 +11,18 @@
 namespace {
 
 // Runs ormic-eval with `args`, `input` on its standard input.
-ProcessRun Invoke(const std::vector<std::string>& args, const std::string& input = "") {
+ProcessRun Invoke(const std::vector<std::string>& args, const std::string& input = "",
+                  OutputSink sink = OutputSink::Collected) {
     const std::string base =
         ::testing::TempDir() + "ormic_eval_" + ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    return RunProcess(ORMIC_EVAL_PATH, args, input, base);
+    return RunProcess(ORMIC_EVAL_PATH, args, input, base, sink);
+}
+
+// "1+1+...+1" with `ones` ones: its value is `ones`.
+std::string Ones(size_t ones) {
+    std::string text = "1";
+    for (size_t i = 1; i < ones; ++i) text += "+1";
+    return text;
 }
 
 TEST(OrmicEval, ArgumentsPrintOneLineEach) {
@@ -92,6 +100,64 @@ TEST(OrmicEval, Utf8TextAndCharactersOutsideCodePage1251) {
               "error: syntax at 6:1\n"  // Cyrillic converts; the name is unknown
               "error: syntax at 3:1\n");
     EXPECT_EQ(r.Status, 1);
+}
+
+// Lines longer than the 64 KiB the program reads at a time, a CR LF split
+// across two reads, and enough short lines to fill many reads: every line
+// comes out whole, in order, with nothing of its neighbours.
+TEST(OrmicEval, LinesAcrossReadBuffers) {
+    constexpr size_t kRead = size_t{64} << 10;
+    struct Case {
+        const char* Name;
+        std::string Input;
+        std::string Out;
+    };
+    std::string shortLines, shortAnswers;
+    for (int i = 0; i < 20000; ++i) {
+        shortLines += std::to_string(i) + "*2\n";
+        shortAnswers += std::to_string(i * 2) + "\n";
+    }
+    const Case cases[] = {
+        {"LongLineThenShort", Ones(150000) + "\r\n2*3\n", "150000\n6\n"},
+        // Ones(kRead / 2) is kRead - 1 bytes: its CR is the first read's last
+        // byte, its LF the next read's first.
+        {"CrLfSplitByTheRead", Ones(kRead / 2) + "\r\n7-1\r\n", std::to_string(kRead / 2) + "\n6\n"},
+        {"LongLastLineWithoutEnding", "4/2\n" + Ones(100000), "2\n100000\n"},
+        {"ManyShortLines", shortLines, shortAnswers},
+    };
+    for (const Case& c : cases) {
+        const ProcessRun r = Invoke({}, c.Input);
+        EXPECT_EQ(r.Status, 0) << c.Name;
+        EXPECT_TRUE(r.Out == c.Out) << c.Name << ": " << r.Out.size() << " bytes out, " << c.Out.size() << " expected";
+        EXPECT_EQ(r.Err, "") << c.Name;
+    }
+}
+
+// Regression: "--version" to a closed or full output ended with 0 and no
+// word, and with finite input the final flush's failure was told as
+// "Input/output error" whatever it was. Every failing write now ends the run
+// with 2 and the system's reason for that write's error.
+TEST(OrmicEval, FailingWriteTellsItsOwnReason) {
+    struct Case {
+        const char* Name;
+        std::vector<std::string> Args;
+        std::string Input;
+        OutputSink Sink;
+    };
+    const Case cases[] = {
+        {"VersionToClosedOutput", {"--version"}, "", OutputSink::Closed},
+        {"VersionToFullDevice", {"--version"}, "", OutputSink::Full},
+        {"HelpToClosedOutput", {"--help"}, "", OutputSink::Closed},
+        {"FiniteInputToClosedOutput", {}, "1+1\n", OutputSink::Closed},
+        {"FiniteInputToFullDevice", {}, "1+1\n", OutputSink::Full},
+        {"ArgumentsToFullDevice", {"1+1", "2+2"}, "", OutputSink::Full},
+    };
+    for (const Case& c : cases) {
+        if (c.Sink == OutputSink::Full && !HasFullDevice()) continue;  // no such device here
+        const ProcessRun r = Invoke(c.Args, c.Input, c.Sink);
+        EXPECT_EQ(r.Status, 2) << c.Name;
+        EXPECT_EQ(r.Err, "ormic-eval: write error: " + WriteFailureReason(c.Sink) + "\n") << c.Name;
+    }
 }
 
 TEST(OrmicEval, NoExpressionsAtAll) {

@@ -2,7 +2,11 @@
 // RunProcess through the shell, with every argument quoted.
 #include <sys/wait.h>
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -27,7 +31,7 @@ std::string ReadWholeFile(const std::string& path) {
 }
 
 ProcessRun RunProcess(const std::string& program, const std::vector<std::string>& args, const std::string& input,
-                      const std::string& base) {
+                      const std::string& base, OutputSink sink) {
     {
         std::ofstream in(base + ".in", std::ios::binary);
         in << input;
@@ -38,6 +42,8 @@ ProcessRun RunProcess(const std::string& program, const std::vector<std::string>
         command += ShellQuote(a);
     }
     command += " < " + ShellQuote(base + ".in") + " 2> " + ShellQuote(base + ".err");
+    if (sink == OutputSink::Closed) command += " >&-";
+    if (sink == OutputSink::Full) command += " >/dev/full";
     ProcessRun run;
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) return run;
@@ -49,3 +55,7 @@ ProcessRun RunProcess(const std::string& program, const std::vector<std::string>
     run.Err = ReadWholeFile(base + ".err");
     return run;
 }
+
+bool HasFullDevice() { return access("/dev/full", W_OK) == 0; }
+
+std::string WriteFailureReason(OutputSink sink) { return std::strerror(sink == OutputSink::Full ? ENOSPC : EBADF); }

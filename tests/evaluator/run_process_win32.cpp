@@ -52,6 +52,12 @@ HANDLE OpenInherited(const std::string& path, bool write) {
                        &sa, write ? CREATE_ALWAYS : OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
 }
 
+HANDLE OpenFullDevice() {
+    SECURITY_ATTRIBUTES sa{sizeof sa, nullptr, TRUE};
+    return CreateFileW(L"Z:\\dev\\full", GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, &sa, OPEN_EXISTING,
+                       FILE_ATTRIBUTE_NORMAL, nullptr);
+}
+
 std::string ReadFile(const std::string& path) {
     std::ifstream f(path, std::ios::binary);
     std::stringstream s;
@@ -62,7 +68,7 @@ std::string ReadFile(const std::string& path) {
 }  // namespace
 
 ProcessRun RunProcess(const std::string& program, const std::vector<std::string>& args, const std::string& input,
-                      const std::string& base) {
+                      const std::string& base, OutputSink sink) {
     {
         std::ofstream in(base + ".in", std::ios::binary);
         in << input;
@@ -72,7 +78,11 @@ ProcessRun RunProcess(const std::string& program, const std::vector<std::string>
     std::wstring command = Quote(path);
     for (const auto& a : args) command += L" " + Quote(Wide(a));
     HANDLE in = OpenInherited(base + ".in", false);
-    HANDLE out = OpenInherited(base + ".out", true);
+    // A closed output is no handle at all; the full one is Wine's view of
+    // the host's /dev/full.
+    HANDLE out = sink == OutputSink::Closed ? nullptr
+                 : sink == OutputSink::Full ? OpenFullDevice()
+                                            : OpenInherited(base + ".out", true);
     HANDLE err = OpenInherited(base + ".err", true);
     STARTUPINFOW si{};
     si.cb = sizeof si;
@@ -85,7 +95,7 @@ ProcessRun RunProcess(const std::string& program, const std::vector<std::string>
         in != INVALID_HANDLE_VALUE && out != INVALID_HANDLE_VALUE && err != INVALID_HANDLE_VALUE &&
         CreateProcessW(path.c_str(), command.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &si, &pi);
     for (HANDLE h : {in, out, err}) {
-        if (h != INVALID_HANDLE_VALUE) CloseHandle(h);
+        if (h != INVALID_HANDLE_VALUE && h != nullptr) CloseHandle(h);
     }
     if (!started) return run;
     WaitForSingleObject(pi.hProcess, INFINITE);
@@ -93,7 +103,35 @@ ProcessRun RunProcess(const std::string& program, const std::vector<std::string>
     if (GetExitCodeProcess(pi.hProcess, &code)) run.Status = static_cast<int>(code);
     CloseHandle(pi.hThread);
     CloseHandle(pi.hProcess);
-    run.Out = ReadFile(base + ".out");
+    if (sink == OutputSink::Collected) run.Out = ReadFile(base + ".out");
     run.Err = ReadFile(base + ".err");
     return run;
+}
+
+bool HasFullDevice() {
+    const HANDLE h = OpenFullDevice();
+    if (h == INVALID_HANDLE_VALUE) return false;
+    CloseHandle(h);
+    return true;
+}
+
+std::string WriteFailureReason(OutputSink sink) {
+    const DWORD code = sink == OutputSink::Full ? ERROR_DISK_FULL : ERROR_INVALID_HANDLE;
+    wchar_t* text = nullptr;
+    const DWORD n =
+        FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                       nullptr, code, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+    std::wstring reason(text != nullptr ? text : L"", n);
+    if (text != nullptr) LocalFree(text);
+    while (!reason.empty() && (reason.back() == L'\n' || reason.back() == L'\r' || reason.back() == L' ')) {
+        reason.pop_back();
+    }
+    const int size =
+        WideCharToMultiByte(CP_UTF8, 0, reason.data(), static_cast<int>(reason.size()), nullptr, 0, nullptr, nullptr);
+    std::string out(static_cast<size_t>(size > 0 ? size : 0), '\0');
+    if (size > 0) {
+        WideCharToMultiByte(CP_UTF8, 0, reason.data(), static_cast<int>(reason.size()), out.data(), size, nullptr,
+                            nullptr);
+    }
+    return out;
 }

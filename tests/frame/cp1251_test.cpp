@@ -96,6 +96,46 @@ TEST(Cp1251, LongTextsConvertWhole) {
     EXPECT_EQ(Cp1251ToUtf8(""), "");
 }
 
+// ASCII is copied past the converter in runs, eight bytes at a time: a
+// character at every place of a run, runs on both sides, and runs longer
+// than a word must come out as if converted one by one, with the fault
+// reported at its own place.
+TEST(Cp1251, AsciiRunsAroundOtherCharactersConvertInPlace) {
+    const std::string ascii = "0123456789+-*/()abcdefgh";  // 24 bytes: three words
+    for (size_t at = 0; at <= ascii.size(); ++at) {
+        const std::string before = ascii.substr(0, at), after = ascii.substr(at);
+        // A Cyrillic letter (two UTF-8 bytes, one 1251 byte) at `at`.
+        const std::string utf8 = before + "Ж" + after;
+        const std::string cp = before + "\xC6" + after;
+        size_t bad = 0, badChar = 0;
+        EXPECT_EQ(Utf8ToCp1251(utf8, &bad, &badChar), cp) << at;
+        EXPECT_EQ(bad, Cp1251NoFault) << at;
+        EXPECT_EQ(Cp1251ToUtf8(cp), utf8) << at;
+        EXPECT_EQ(AsciiPrefix(utf8), at) << at;
+        EXPECT_EQ(AsciiPrefix(cp), at) << at;
+        // A character 1251 lacks at `at`, a good one further on.
+        EXPECT_EQ(Utf8ToCp1251(before + "中" + after + "ё", &bad, &badChar), before + "?" + after + "\xB8") << at;
+        EXPECT_EQ(bad, at) << at;
+        EXPECT_EQ(badChar, at) << at;
+        // The unassigned 1251 byte at `at`.
+        EXPECT_EQ(Cp1251ToUtf8(before + "\x98" + after), before + "\xEF\xBF\xBD" + after) << at;
+    }
+    EXPECT_EQ(AsciiPrefix(ascii), ascii.size());
+    EXPECT_EQ(AsciiPrefix(""), 0u);
+}
+
+// Long texts that mix both halves of the code page go through the
+// converter in long runs: nothing of them may be lost or repeated.
+TEST(Cp1251, LongMixedTextsRoundTrip) {
+    std::string utf8;
+    for (int i = 0; i < 3000; ++i) utf8 += i % 3 == 0 ? "Сумма № " : i % 3 == 1 ? "12,50 € " : "— «итог» ";
+    size_t bad = 0;
+    const std::string cp = Utf8ToCp1251(utf8, &bad);
+    EXPECT_EQ(bad, Cp1251NoFault);
+    EXPECT_EQ(cp.size(), 3000u / 3 * (8 + 8 + 9));
+    EXPECT_EQ(Cp1251ToUtf8(cp), utf8);
+}
+
 TEST(Cp1251, LiteralConvertsToStringTypes) {
     const std::string s = "Сумма"_cp1251;
     EXPECT_EQ(s.size(), 5u);

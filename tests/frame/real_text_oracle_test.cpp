@@ -62,22 +62,28 @@ std::string Expected(double v) {
     return text + placed;
 }
 
+// RealToStr against Expected; the first ten differences are told.
+struct DifferenceCount {
+    int Count = 0;
+    void Check(double v) {
+        const std::string got = RealToStr(v);
+        const std::string want = Expected(v);
+        if (got != want && ++Count <= 10) {
+            char exact[64];
+            std::snprintf(exact, sizeof exact, "%.24e", v);
+            ADD_FAILURE() << exact << " formatted " << got << ", correctly rounded " << want;
+        }
+    }
+};
+
 // Random bit patterns: every exponent, normal and subnormal, is as likely
 // as every other; values a hair from a rounding half of the 15th digit and
 // the top of the range are added, where a scaling or a carry goes wrong.
 TEST(RealToStrOracle, EqualsTheCorrectlyRounded15Digits) {
     std::mt19937_64 rng(20240501);
     const int count = Samples(2000000);
-    int differences = 0;
-    auto check = [&](double v) {
-        const std::string got = RealToStr(v);
-        const std::string want = Expected(v);
-        if (got != want && ++differences <= 10) {
-            char exact[64];
-            std::snprintf(exact, sizeof exact, "%.24e", v);
-            ADD_FAILURE() << exact << " formatted " << got << ", correctly rounded " << want;
-        }
-    };
+    DifferenceCount differences;
+    auto check = [&](double v) { differences.Check(v); };
     for (int i = 0; i < count; ++i) {
         const double v = FromBits(rng());
         if (!std::isfinite(v)) continue;
@@ -100,7 +106,55 @@ TEST(RealToStrOracle, EqualsTheCorrectlyRounded15Digits) {
         check(v);
         check(-v);
     }
-    EXPECT_EQ(differences, 0);
+    EXPECT_EQ(differences.Count, 0);
+}
+
+// The doubles from 10^-5 to 10^15, where the keypad's results lie and the
+// digits come from integer arithmetic: random ones of every exponent there,
+// ones a hair from a rounding half of the 15th digit, and the exact halves
+// (16 significant digits ending in 5, representable as doubles), which
+// round to the even neighbour.
+TEST(RealToStrOracle, KeypadRangeEqualsTheCorrectlyRounded15Digits) {
+    std::mt19937_64 rng(31337);
+    const int count = Samples(1000000);
+    DifferenceCount differences;
+    auto check = [&](double v) { differences.Check(v); };
+    std::uniform_real_distribution<double> decade(-5.0, 15.0);
+    for (int i = 0; i < count; ++i) {
+        const double v = std::pow(10.0, decade(rng));
+        check(v);
+        check(std::nextafter(v, 0.0));
+        check(-std::nextafter(v, HUGE_VAL));
+    }
+    std::uniform_int_distribution<int> exponent(-20, 0);  // 16 digits from 10^-5 to 10^15
+    for (int i = 0; i < count / 10; ++i) {
+        char text[64];
+        std::snprintf(text, sizeof text, "%llu5e%d",
+                      static_cast<unsigned long long>(rng() % 900000000000000 + 100000000000000), exponent(rng));
+        const double v = std::strtod(text, nullptr);
+        check(v);
+        check(std::nextafter(v, 0.0));
+        check(std::nextafter(v, HUGE_VAL));
+    }
+    struct Tie {
+        double Value;
+        const char* Text;
+    };
+    const Tie ties[] = {
+        {100000000000000.5, "100000000000000"},   // down to the even 0
+        {100000000000001.5, "100000000000002"},   // up to the even 2
+        {999999999999999.5, "1000000000000000"},  // up, carried into a 16th place
+        {0.00048828125, "0.00048828125"},         // 2^-11: exact, fewer than 15 digits
+        {12345678901234.25, "12345678901234.2"},  // a half: down to the even 2
+        {12345678901234.75, "12345678901234.8"},  // a half: up to the even 8
+        {1e15, "1000000000000000"},               // the top of the range
+        {1e-5, "0.00001"},                        // its bottom
+    };
+    for (const Tie& t : ties) {
+        EXPECT_EQ(RealToStr(t.Value), t.Text) << t.Text;
+        EXPECT_EQ(Expected(t.Value), t.Text) << t.Text;
+    }
+    EXPECT_EQ(differences.Count, 0);
 }
 
 // Every text the display shows reads back as a number, and as the one it

@@ -120,4 +120,42 @@ TEST(ReadDecimal, DigitsFarBehindTheMidpointStillCount) {
     EXPECT_EQ(ReadDecimal(below + std::string(2000, '9')).Value, 1.0);
 }
 
+// RealFifteenDigits takes one of four roads by the value: exact integer
+// arithmetic from 1e-5 to 1e15, the shortest round-trip digits when there
+// are at most 15 of them, those digits rounded when their dropped part lies
+// clear of a half, and the C++ library's 15-digit rounding otherwise (also
+// for every subnormal). A case for each road, with the C library's "%.14e".
+TEST(RealFifteenDigits, EveryRoadGivesTheCorrectlyRoundedDigits) {
+    struct Case {
+        const char* Name;
+        double Value;
+        const char* Digits;
+        int N;
+    };
+    const Case cases[] = {
+        {"exact_range_fraction", 0.1 + 0.2, "300000000000000", 0},
+        {"exact_range_tie_to_even", 100000000000000.5, "100000000000000", 15},
+        {"exact_range_carry", 999999999999999.5, "100000000000000", 16},
+        {"shortest_large", 1e20, "100000000000000", 21},
+        {"shortest_small", 4.35e-8, "435000000000000", -7},
+        {"shortest_rounded_down", 1.0 / 3.0 * 1e-7, "333333333333333", -7},
+        {"shortest_rounded_up_with_carry", 9.999999999999997e20, "100000000000000", 22},
+        {"near_half_short_of_the_carry", 9.999999999999995e20, "999999999999999", 21},
+        {"near_half_above_range", 1.234567890123455e20, "123456789012346", 21},
+        {"near_half_below_range", 9.876543210987655e-9, "987654321098765", -8},
+        {"near_half_with_low_exact_value", 1.000000000000005e-7, "100000000000000", -6},
+        {"smallest_subnormal", 4.9406564584124654e-324, "494065645841247", -323},
+        {"smallest_normal", DBL_MIN, "222507385850720", -307},
+        {"largest", DBL_MAX, "179769313486232", 309},
+    };
+    for (const Case& c : cases) {
+        char digits[16] = {};
+        int significant = 0;
+        EXPECT_EQ(RealFifteenDigits(c.Value, digits, significant), c.N) << c.Name;
+        EXPECT_EQ(std::string(digits, 15), c.Digits) << c.Name;
+        const std::string trimmed = std::string(c.Digits).substr(0, std::string(c.Digits).find_last_not_of('0') + 1);
+        EXPECT_EQ(significant, static_cast<int>(trimmed.size())) << c.Name;
+    }
+}
+
 }  // namespace
