@@ -88,11 +88,11 @@ void TGenerator::Number() {
     const unsigned length = (form & 0x80) ? 1 + Byte() % 24 : 1 + (form >> 4) % 3;
     switch (form % 6) {
         case 0:
-        case 1: digits(length); break;                         // integer
+        case 1: digits(length); break;                                       // integer
         case 2: digits(length), out_ += '.', digits(1 + Byte() % 4); break;  // fraction
-        case 3: out_ += '.', digits(length); break;            // ".5"
-        case 4: digits(length), out_ += '.'; break;            // "5."
-        default: {                                             // exponent
+        case 3: out_ += '.', digits(length); break;                          // ".5"
+        case 4: digits(length), out_ += '.'; break;                          // "5."
+        default: {                                                           // exponent
             digits(length);
             const unsigned e = Byte();
             out_ += (e & 1) ? 'e' : 'E';

@@ -112,7 +112,8 @@ TDib MakeDib(TBytes& b, int width, int height) {
         const uint32_t full = 1u << d.Bpp;
         d.CountInHeader = form & 0x20;
         d.PaletteCount = d.CountInHeader ? 1 + b.Byte() % full : full;
-        for (uint32_t i = 0; i < d.PaletteCount; ++i) d.Palette.push_back((b.Byte() << 16) | (b.Byte() << 8) | b.Byte());
+        for (uint32_t i = 0; i < d.PaletteCount; ++i)
+            d.Palette.push_back((b.Byte() << 16) | (b.Byte() << 8) | b.Byte());
     }
     const bool noAlpha = form & 0x40;  // 32-bit words without alpha: the mask decides
     const bool noMask = form & 0x80;
@@ -187,6 +188,7 @@ TFile MakeIcon(const uint8_t* data, size_t size) {
     f.Desired = int(b.Byte() % 80);
     struct TEntry {
         int Width;
+        int DirWidth;  // what the directory says: now and then not the image's width
         bool Png;
         std::vector<uint8_t> Image;
         std::optional<TPicture> Picture;
@@ -198,13 +200,14 @@ TFile MakeIcon(const uint8_t* data, size_t size) {
         TEntry e;
         e.Width = (s & 0x80) ? 1 + int(b.Byte() % 16) : Sizes[s % 14];
         e.Png = (s & 0x70) == 0x70;
+        e.DirWidth = (s & 0x70) == 0x60 ? e.Width + 1 : e.Width;
         if (e.Png) {
             e.Image = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A, 0, 0, 0, 0x0D};
         } else {
             const TDib d = MakeDib(b, e.Width, e.Width);
             const bool withMask = d.Bpp != 32 || !(b.Byte() & 1);  // a 32-bit entry may go without
             e.Image = WriteDib(d, 2 * e.Width, false, withMask);
-            e.Picture = PictureOf(d, withMask);
+            if (e.DirWidth == e.Width) e.Picture = PictureOf(d, withMask);
         }
         entries.push_back(std::move(e));
     }
@@ -215,8 +218,8 @@ TFile MakeIcon(const uint8_t* data, size_t size) {
     size_t chosen = 0;
     for (size_t i = 0; i < entries.size(); ++i) {
         const TEntry& e = entries[i];
-        f.Bytes.push_back(uint8_t(e.Width));
-        f.Bytes.push_back(uint8_t((b.Byte() & 1) && e.Width < 128 ? 2 * e.Width : e.Width));
+        f.Bytes.push_back(uint8_t(e.DirWidth));
+        f.Bytes.push_back(uint8_t((b.Byte() & 1) && e.DirWidth < 128 ? 2 * e.DirWidth : e.DirWidth));
         f.Bytes.push_back(0);
         f.Bytes.push_back(0);
         Put16(f.Bytes, 1);
@@ -224,7 +227,7 @@ TFile MakeIcon(const uint8_t* data, size_t size) {
         Put32(f.Bytes, uint32_t(e.Image.size()));
         Put32(f.Bytes, offset);
         offset += uint32_t(e.Image.size());
-        if (std::abs(e.Width - f.Desired) < std::abs(entries[chosen].Width - f.Desired)) chosen = i;
+        if (std::abs(e.DirWidth - f.Desired) < std::abs(entries[chosen].DirWidth - f.Desired)) chosen = i;
     }
     for (const TEntry& e : entries) f.Bytes.insert(f.Bytes.end(), e.Image.begin(), e.Image.end());
     f.Expected = entries[chosen].Picture;

@@ -2,8 +2,8 @@
 // Valid icon and bitmap files built from fuzzer bytes, each with the picture
 // it must decode to, worked out here apart from the program's reader: the
 // sizes, bit depths 1, 4, 8, 24 and 32 (also with bit-field masks), short
-// palettes, AND masks and alpha, and compressed (PNG) entries, which the
-// reader does not take.
+// palettes, AND masks and alpha; and compressed (PNG) entries and entries
+// whose directory width is not their image's, which the reader refuses.
 #pragma once
 
 #include <cstddef>
@@ -21,8 +21,8 @@ struct TPicture {
 
 struct TFile {
     std::vector<uint8_t> Bytes;
-    int Desired = 32;                   // the size asked of the icon reader
-    std::optional<TPicture> Expected;   // nothing when the reader must refuse
+    int Desired = 32;                  // the size asked of the icon reader
+    std::optional<TPicture> Expected;  // nothing when the reader must refuse
 };
 
 // An icon file of one to three entries.

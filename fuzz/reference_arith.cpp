@@ -178,8 +178,11 @@ private:
             return v;
         }
         if (token_.What == TToken::Open) {
+            // The program refuses nestings far deeper than any this is used on.
+            if (++depth_ > MaxNesting) throw TUnsure{};
             Next();
             const double v = Sum();
+            --depth_;
             if (token_.What != TToken::Close) Fail(TOutcome::Syntax);
             Next();
             return v;
@@ -187,8 +190,10 @@ private:
         Fail(TOutcome::Syntax);
     }
 
+    static constexpr int MaxNesting = 200;
     const std::string& text_;
     TToken token_;
+    int depth_ = 0;
 };
 
 // Bits of an unsigned integer.

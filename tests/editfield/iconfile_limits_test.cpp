@@ -122,18 +122,19 @@ TEST_P(OversizedPicture, IsRefusedBeforeDecodingOrReadWhenWithinTheCap) {
     EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(took).count(), 10);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    IconReader, OversizedPicture,
-    testing::Values(
-        // The 32 MiB one-bit 16384x16384 picture behind a directory entry of 16.
-        LimitCase{"HugeDibUnderASmallDirectoryEntry", true, 16, 16384, 16384, false},
-        // The directory agrees on the width; the height is what is too large.
-        LimitCase{"DirectoryWidthWithAHugeHeight", true, 200, 200, 16384, false},
-        LimitCase{"HugeBitmapFile", false, 0, 16384, 16384, false},
-        LimitCase{"BitmapOneRowTooWide", false, 0, 1025, 1, false},
-        LimitCase{"BitmapOneRowTooTall", false, 0, 1, 1025, false},
-        LimitCase{"BitmapAtTheCap", false, 0, 1024, 1024, true},
-        LimitCase{"IconOfTheLargestDirectoryWidth", true, 255, 255, 255, true}),
-    [](const testing::TestParamInfo<LimitCase>& info) { return info.param.Name; });
+INSTANTIATE_TEST_SUITE_P(IconReader, OversizedPicture,
+                         testing::Values(
+                             // The 32 MiB one-bit 16384x16384 picture behind a directory entry of 16.
+                             LimitCase{"HugeDibUnderASmallDirectoryEntry", true, 16, 16384, 16384, false},
+                             // Within the cap, but not the width the directory gives.
+                             LimitCase{"DibWiderThanItsDirectoryEntry", true, 16, 1024, 1024, false},
+                             // The directory agrees on the width; the height is what is too large.
+                             LimitCase{"DirectoryWidthWithAHugeHeight", true, 200, 200, 16384, false},
+                             LimitCase{"HugeBitmapFile", false, 0, 16384, 16384, false},
+                             LimitCase{"BitmapOneRowTooWide", false, 0, 1025, 1, false},
+                             LimitCase{"BitmapOneRowTooTall", false, 0, 1, 1025, false},
+                             LimitCase{"BitmapAtTheCap", false, 0, 1024, 1024, true},
+                             LimitCase{"IconOfTheLargestDirectoryWidth", true, 255, 255, 255, true}),
+                         [](const testing::TestParamInfo<LimitCase>& info) { return info.param.Name; });
 
 }  // namespace
