@@ -255,13 +255,21 @@ for i in "${chosen[@]}"; do
   missed=()
   if ! build "${targets[$i]}" "${fuzzers[$i]}"; then
     cp "$log/build.log" "$log/$name.build.log"
-    rows+=("$(printf '%-30s %-44s %5s' "$name" "DOES NOT BUILD (see $name.build.log)" $(($(date +%s) - begin)))")
+    rows+=("$(printf '%-30s %-60s %5s' "$name" "DOES NOT BUILD (see $name.build.log)" $(($(date +%s) - begin)))")
     uncaught=1
     sync_tree
     continue
   fi
   if [ "${tests[$i]}" != - ]; then
-    if run_tests "${tests[$i]}"; then missed+=("ctest"); else caught+=("ctest"); fi
+    if run_tests "${tests[$i]}"; then
+      missed+=("ctest")
+    else
+      # The first failing test and how many failed.
+      failing=$(sed -n '/^The following tests FAILED:/,$p' "$log/ctest.log" | grep -E '^[[:space:]]+[0-9]+ - ' || true)
+      count=$(printf '%s\n' "$failing" | grep -c . || true)
+      first=$(printf '%s\n' "$failing" | head -n 1 | sed -E 's/^[[:space:]]+[0-9]+ - //; s/ \(.*//; s/\.[^/]*(\/.*)?$//')
+      caught+=("ctest:${first:-?}${count:+($count)}")
+    fi
     cp "$log/ctest.log" "$log/$name.ctest.log"
   fi
   if [ "${fuzzers[$i]}" != - ]; then
@@ -275,12 +283,12 @@ for i in "${chosen[@]}"; do
   what=${caught[*]:-NOTHING}
   [ ${#missed[@]} -eq 0 ] || what+=" (missed: ${missed[*]})"
   [ ${#caught[@]} -gt 0 ] || uncaught=1
-  rows+=("$(printf '%-30s %-44s %5s' "$name" "$what" $(($(date +%s) - begin)))")
+  rows+=("$(printf '%-30s %-60s %5s' "$name" "$what" $(($(date +%s) - begin)))")
   echo "   ${rows[-1]}"
 done
 
 echo
-printf '%-30s %-44s %5s\n' fault "caught by" seconds
+printf '%-30s %-60s %5s\n' fault "caught by" seconds
 for row in "${rows[@]}"; do echo "$row"; done
 echo "total: $(($(date +%s) - started)) s; logs in $log"
 if [ "$uncaught" -eq 1 ]; then
