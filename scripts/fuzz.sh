@@ -17,7 +17,9 @@
 #   --runs N       also stop each target after N executions
 #   --update       replace fuzz/corpus/NAME by the minimised merge of the
 #                  committed and the grown corpus
-# Up to $ORMIC_JOBS targets (at most 4) run at the same time.
+# Up to $ORMIC_JOBS targets (at most 4) run at the same time. Each target
+# has a longest input of its own (max_len below) that holds its real inputs:
+# whole icon and bitmap files, long digit strings, a double's bytes.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${ORMIC_FUZZ_BUILD_DIR:-$root/build-fuzz}
@@ -27,6 +29,7 @@ seconds=60
 runs=""
 update=0
 declare -A budget=()
+declare -A max_len=([evaluator]=4096 [iconfile]=16384 [keypad]=256 [number_filter]=2048 [real_readback]=16)
 only=()
 for arg in "$@"; do
   case "$arg" in
@@ -72,19 +75,19 @@ mkdir -p "$out"
 # Runs one target; its summary goes to $out/NAME.summary, its status is the run's.
 run_one() {
   local name=$1 target=fuzz_$1 limit=${budget[$1]:-$seconds}
-  local grown=$out/corpus/$name log=$out/fuzz_$1.log status=0
+  local grown=$out/corpus/$name log=$out/fuzz_$1.log status=0 longest=${max_len[$1]:-4096}
   rm -rf "$grown"
   mkdir -p "$grown"
   if [ -d "$root/fuzz/corpus/$name" ]; then cp -R "$root/fuzz/corpus/$name/." "$grown/"; fi
   local extra=()
   if [ -n "$runs" ]; then extra+=(-runs="$runs"); fi
   {
-    echo "== $target: ${limit}s${runs:+, at most $runs runs}, from $(find "$grown" -type f | wc -l) inputs"
+    echo "== $target: ${limit}s${runs:+, at most $runs runs}, inputs up to $longest bytes, from $(find "$grown" -type f | wc -l) inputs"
     ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
       "$build/fuzz/$target" "$grown" -max_total_time="$limit" "${extra[@]}" -timeout=10 \
-      -rss_limit_mb=2048 -max_len=4096 -print_final_stats=1 \
+      -rss_limit_mb=2048 -max_len="$longest" -print_final_stats=1 \
       -artifact_prefix="$out/$target-" >"$log" 2>&1 || status=$?
-    grep -E '^(#[0-9]+[[:space:]]+DONE|stat::number_of_executed_units|stat::average_exec_per_sec|stat::peak_rss_mb|Done [0-9]+ runs)' "$log" || true
+    grep -E '^(#[0-9]+[[:space:]]+(INITED|DONE)|stat::number_of_executed_units|stat::average_exec_per_sec|stat::peak_rss_mb|Done [0-9]+ runs)' "$log" || true
     if [ "$status" -ne 0 ]; then
       echo "FAILED: $target (exit $status); see $log and the $out/$target-* input"
       tail -n 40 "$log"
@@ -110,13 +113,14 @@ done
 if [ "$update" -eq 1 ] && [ "$failed" -eq 0 ]; then
   for name in "${targets[@]}"; do
     merged=$(mktemp -d)
-    "$build/fuzz/fuzz_$name" -merge=1 -max_len=4096 "$merged" "$root/fuzz/corpus/$name" "$out/corpus/$name" \
-      >"$out/fuzz_$name.merge.log" 2>&1
+    "$build/fuzz/fuzz_$name" -merge=1 -max_len="${max_len[$name]:-4096}" "$merged" "$root/fuzz/corpus/$name" \
+      "$out/corpus/$name" >"$out/fuzz_$name.merge.log" 2>&1
     rm -rf "$root/fuzz/corpus/$name"
     mkdir -p "$root/fuzz/corpus/$name"
     cp "$merged"/* "$root/fuzz/corpus/$name/"
     rm -rf "$merged"
-    echo "fuzz/corpus/$name: $(find "$root/fuzz/corpus/$name" -type f | wc -l) inputs after merging"
+    echo "fuzz/corpus/$name: $(find "$root/fuzz/corpus/$name" -type f | wc -l) inputs after merging;" \
+      "$(grep -Eo 'cov: [0-9]+' "$out/fuzz_$name.log" | head -1) at the start, $(grep -Eo 'cov: [0-9]+' "$out/fuzz_$name.log" | tail -1) at the end"
   done
 fi
 exit "$failed"

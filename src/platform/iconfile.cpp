@@ -20,8 +20,9 @@ uint32_t U32(const uint8_t* p) {
 int32_t S32(const uint8_t* p) { return static_cast<int32_t>(U32(p)); }
 
 // Pictures larger than this on a side are not read (an icon entry is at most
-// 256 wide; bitmaps of the program are 16).
-constexpr int64_t MaxSide = 1 << 14;
+// 256 wide; bitmaps of the program are 16), so that no file, however it is
+// made, has a picture of more than 4 MiB decoded.
+constexpr int64_t MaxSide = 1024;
 
 constexpr uint32_t BI_RGB = 0;
 constexpr uint32_t BI_BITFIELDS = 3;
@@ -172,8 +173,10 @@ bool ParseHeader(const uint8_t* dib, uint64_t avail, TDib& d, int64_t& rows, uin
     return true;
 }
 
-// The image of one icon entry (a DIB with its colour rows and AND mask).
-std::optional<PImage> DecodeIconImage(const uint8_t* dib, uint64_t avail) {
+// The image of one icon entry (a DIB with its colour rows and AND mask) whose
+// directory gives it `width` pixels. A header of another width is refused
+// before anything is decoded.
+std::optional<PImage> DecodeIconImage(const uint8_t* dib, uint64_t avail, int width) {
     static const uint8_t PngSignature[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
     if (avail >= 8) {
         bool png = true;
@@ -183,7 +186,7 @@ std::optional<PImage> DecodeIconImage(const uint8_t* dib, uint64_t avail) {
     TDib d;
     int64_t rows = 0;
     uint64_t pos = 0;
-    if (!ParseHeader(dib, avail, d, rows, pos)) return std::nullopt;
+    if (!ParseHeader(dib, avail, d, rows, pos) || d.Width != width) return std::nullopt;
     // The stored height counts the colour image and the mask.
     if (rows <= 0 || rows % 2 != 0) return std::nullopt;
     d.Height = static_cast<int>(rows / 2);
@@ -227,9 +230,7 @@ std::optional<PImage> ReadIconFile(const uint8_t* data, size_t size, int desired
     const uint64_t bytes = U32(e + 8);
     const uint64_t offset = U32(e + 12);
     if (offset >= size || bytes > size - offset) return std::nullopt;
-    std::optional<PImage> img = DecodeIconImage(data + offset, bytes);
-    if (!img || img->Width != e[0]) return std::nullopt;
-    return img;
+    return DecodeIconImage(data + offset, bytes, e[0]);
 }
 
 std::optional<PImage> ReadBitmapFile(const uint8_t* data, size_t size) {

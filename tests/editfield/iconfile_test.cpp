@@ -126,6 +126,25 @@ TEST(IconReader, MaskGivesTransparencyWithoutAlpha) {
     EXPECT_EQ(alpha->At(1, 1), 0x80123456u);
 }
 
+// The mask's bits run from a byte's high bit, the leftmost pixel, down; a
+// mask of whole bytes (as the half above) cannot tell that order from its
+// reverse.
+TEST(IconReader, MaskBitsRunFromTheHighBitOfEachByte) {
+    auto file = IconFile({{16, -1, 24, 0x00FF8040}});
+    // The mask rows follow the 16 colour rows of 48 bytes; each is 4 bytes.
+    const size_t mask = 6 + 16 + 40 + 16 * 48;
+    for (size_t row = 0; row < 16; ++row) {
+        file[mask + 4 * row] = 0x40;      // pixel 1
+        file[mask + 4 * row + 1] = 0x01;  // pixel 15
+    }
+    auto img = Read(file);
+    ASSERT_TRUE(img);
+    for (int x = 0; x < 16; ++x) {
+        const bool masked = x == 1 || x == 15;
+        EXPECT_EQ(img->At(x, 7), masked ? 0u : 0xFFFF8040u) << "pixel " << x;
+    }
+}
+
 TEST(IconReader, RowsAreStoredBottomFirst) {
     auto file = IconFile({{16, -1, 32, 0xFF000000}});
     // Pixel (0, 0) of the stored data is the bottom-left pixel.
