@@ -73,6 +73,11 @@ fault exact-path-rounds-twice src/frame/RealText.cpp \
 fault top-rounds-away-from-zero src/frame/Share_convert.cpp \
   "std::memcpy(fifteen, kTopDigitsTowardZero, 15);" "(void)kTopDigitsTowardZero;" \
   '^(RealToStr|Table/RealToStrTest)' frame_tests real_readback
+# Real to text: a half of the 15th digit goes to the odd neighbour.
+fault real-text-halves-to-odd src/frame/RealText_digits.cpp \
+  "if (half && (n.AnyBelow(-e - 1) || (digits & 1u) != 0)) ++digits;" \
+  "if (half && (n.AnyBelow(-e - 1) || (digits & 1u) == 0)) ++digits;" \
+  '^(RealToStr|Table/RealToStrTest)' frame_tests real_readback
 fault key-minus-dropped src/keypad/KeypadLogic.cpp \
   '"8", "9", "+", "-", "/", ")",' '"8", "9", "+", "", "/", ")",' \
   '^(KeypadKeys|Keys)' keypad_logic_tests keypad
@@ -80,9 +85,9 @@ fault dock-right-edges-swapped src/platform/dock.cpp \
   "c.Bounds = {r.Right - w, r.Top, r.Right, r.Top + Extent(r.Top, r.Bottom)};" \
   "c.Bounds = {r.Left, r.Top, r.Left + w, r.Top + Extent(r.Top, r.Bottom)};" \
   '^platform_tests$' platform_tests -
-fault swallowed-key-inverted src/platform/qt/events_qt.cpp \
-  "if (key == 0) return true;  // swallowed: the widget never sees it" \
-  "if (key != 0) return true;  // swallowed: the widget never sees it" \
+fault swallowed-key-inverted src/platform/keys.cpp \
+  "if (d.dead || key == 0) return 0;" \
+  "if (d.dead || key != 0) return 0;" \
   '^(platform_tests|platform_qt_tests)$' "platform_tests platform_qt_tests" -
 fault icon-mask-bit-flipped src/platform/iconfile.cpp \
   "((maskRow[x / 8] >> (7 - x % 8)) & 1)" "((maskRow[x / 8] >> (x % 8)) & 1)" \
