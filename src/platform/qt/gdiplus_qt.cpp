@@ -55,28 +55,6 @@ QBrush ToQBrush(const TGPBrush& brush) {
     return QBrush();
 }
 
-// A copy of the image with the row-vector matrix applied to each
-// non-premultiplied pixel [r g b a 1], channels in 0..1, results clamped.
-QImage ApplyColorMatrix(const PImage& image, const float (&m)[5][5]) {
-    QImage out(image.Width, image.Height, QImage::Format_ARGB32);
-    for (int y = 0; y < image.Height; ++y) {
-        auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
-        for (int x = 0; x < image.Width; ++x) {
-            const uint32_t p = image.At(x, y);
-            const float in[5] = {float((p >> 16) & 0xFF) / 255.0f, float((p >> 8) & 0xFF) / 255.0f,
-                                 float(p & 0xFF) / 255.0f, float(p >> 24) / 255.0f, 1.0f};
-            int c[4];
-            for (int col = 0; col < 4; ++col) {
-                float v = 0;
-                for (int row = 0; row < 5; ++row) v += in[row] * m[row][col];
-                c[col] = int(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
-            }
-            line[x] = qRgba(c[0], c[1], c[2], c[3]);
-        }
-    }
-    return out;
-}
-
 // Rasterised fills and outlines, kept by everything that decides their
 // pixels: the path, the brush or pen, the smoothing and where the path falls
 // within a device pixel. A repaint of an unchanged face is then one copy,
@@ -302,8 +280,7 @@ void TGPGraphics::DrawImage(const TGPBitmap& bitmap, const TGPRect& dest) {
 void TGPGraphics::DrawImage(const TGPBitmap& bitmap, const TGPRect& dest, const TGPRect& source,
                             const TGPImageAttributes& attributes) {
     if (bitmap.Image().Empty()) return;
-    const QImage image =
-        attributes.HasMatrix() ? ApplyColorMatrix(bitmap.Image(), attributes.Matrix()) : qt::ToQImage(bitmap.Image());
+    const QImage image = qt::ToQImage(attributes.Applied(bitmap.Image()));
     impl_->Painter->drawImage(EdgeRect(dest.X, dest.Y, dest.Width, dest.Height), image,
                               QRectF(source.X, source.Y, source.Width, source.Height));
 }
