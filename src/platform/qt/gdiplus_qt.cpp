@@ -17,6 +17,7 @@
 #include <cmath>
 #include <optional>
 
+#include "platform/path_geometry.h"
 #include "platform/qt/canvas_qt.h"
 #include "platform/qt/image_qt.h"
 #include "platform/qt/text_qt.h"
@@ -173,8 +174,10 @@ TGPGraphicsPath::~TGPGraphicsPath() = default;
 
 void TGPGraphicsPath::AddArc(int x, int y, int w, int h, float startAngle, float sweepAngle) {
     QPainterPath& path = impl_->Path;
-    const bool quarter = (sweepAngle == 90.0f || sweepAngle == -90.0f) && std::fmod(startAngle, 90.0f) == 0.0f;
-    if (!quarter) {
+    // The rounded outlines consist of quarter arcs: one cubic each, without
+    // the general arc code's trigonometry.
+    TPointF q[4];
+    if (!QuarterArcCubic(x, y, w, h, startAngle, sweepAngle, q)) {
         // Clockwise with y down is Qt's negative direction.
         const QRectF box(x, y, w, h);
         if (!impl_->FigureOpen) path.arcMoveTo(box, -startAngle);
@@ -182,24 +185,12 @@ void TGPGraphicsPath::AddArc(int x, int y, int w, int h, float startAngle, float
         impl_->FigureOpen = true;
         return;
     }
-    // The rounded outlines consist of quarter arcs: one cubic each, with the
-    // same circle constant the general arc code uses, without its trigonometry.
-    constexpr qreal kappa = 0.5522847498;
-    const qreal rx = w / 2.0, ry = h / 2.0, cx = x + rx, cy = y + ry;
-    const int q0 = ((int(startAngle) / 90) % 4 + 4) % 4;
-    const int q1 = ((q0 + (sweepAngle > 0 ? 1 : -1)) % 4 + 4) % 4;
-    static const int kCos[4] = {1, 0, -1, 0}, kSin[4] = {0, 1, 0, -1};
-    const QPointF p0(cx + rx * kCos[q0], cy + ry * kSin[q0]);
-    const QPointF p3(cx + rx * kCos[q1], cy + ry * kSin[q1]);
-    const qreal dir = sweepAngle > 0 ? 1 : -1;
-    // Tangents (d/dθ, y down) at both ends.
-    const QPointF t0(-rx * kSin[q0] * dir, ry * kCos[q0] * dir);
-    const QPointF t1(-rx * kSin[q1] * dir, ry * kCos[q1] * dir);
+    const QPointF p0(q[0].X, q[0].Y);
     if (!impl_->FigureOpen)
         path.moveTo(p0);
     else
         path.lineTo(p0);
-    path.cubicTo(p0 + kappa * t0, p3 - kappa * t1, p3);
+    path.cubicTo(QPointF(q[1].X, q[1].Y), QPointF(q[2].X, q[2].Y), QPointF(q[3].X, q[3].Y));
     impl_->FigureOpen = true;
 }
 
@@ -315,13 +306,8 @@ std::optional<TLine> LayOutLine(const QString& s, const QFont& qfont, const QByt
     }
     if (advance > box.width()) return std::nullopt;
     const qreal lineHeight = raw.ascent() + raw.descent();
-    const TStringAlignment h = format.Alignment(), v = format.LineAlignment();
-    const qreal x = h == StringAlignmentCenter ? box.x() + (box.width() - advance) / 2
-                    : h == StringAlignmentFar  ? box.right() - advance
-                                               : box.x();
-    const qreal top = v == StringAlignmentCenter ? box.y() + (box.height() - lineHeight) / 2
-                      : v == StringAlignmentFar  ? box.bottom() - lineHeight
-                                                 : box.y();
+    const qreal x = AlignedStart(box.x(), box.width(), advance, format.Alignment());
+    const qreal top = AlignedStart(box.y(), box.height(), lineHeight, format.LineAlignment());
     TLine line;
     line.Run.setRawFont(raw);
     line.Run.setGlyphIndexes(glyphs);
