@@ -81,8 +81,10 @@ TEST(AlignedStart, PlacesTheRunInTheBox) {
     };
     // A box from 10 over 100.
     const Case cases[] = {
-        {"near", StringAlignmentNear, 40, 10},       {"centre", StringAlignmentCenter, 40, 40},
-        {"far", StringAlignmentFar, 40, 70},         {"centre_of_wider_text", StringAlignmentCenter, 120, 0},
+        {"near", StringAlignmentNear, 40, 10},
+        {"centre", StringAlignmentCenter, 40, 40},
+        {"far", StringAlignmentFar, 40, 70},
+        {"centre_of_wider_text", StringAlignmentCenter, 120, 0},
         {"far_of_wider_text", StringAlignmentFar, 120, -10},
     };
     for (const Case& c : cases) {
