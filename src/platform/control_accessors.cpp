@@ -82,6 +82,23 @@ void PControl::SetIcon(const PImage* icon, const std::vector<PImage>& larger) {
 }
 bool PControl::HasIcon() const { return CoreOf(*this).icon.has_value(); }
 
+// --- window data ---
+
+void PControl::SetProp(const std::string& name, intptr_t value) { CoreOf(*this).props[name] = value; }
+intptr_t PControl::GetProp(const std::string& name) const {
+    const auto& props = CoreOf(*this).props;
+    auto it = props.find(name);
+    return it == props.end() ? 0 : it->second;
+}
+
+// --- label ---
+
+void PControl::SetAutoSize(bool on) {
+    ControlCore& d = CoreOf(*this);
+    d.autoSize = on;
+    d.AutoSizeNow();
+}
+
 // --- form ---
 
 // A child window's tab-stop and visible bits follow the control as it is now.

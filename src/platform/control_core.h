@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -59,6 +60,7 @@ struct ControlCore {
     // data
     intptr_t tag = 0;
     void* owner = nullptr;
+    std::map<std::string, intptr_t> props;  // SetProp's values by name
 
     // edit
     char passwordChar = 0;
@@ -105,6 +107,9 @@ struct ControlCore {
     virtual void CloseByDefault() = 0;
     // The size limits changed.
     virtual void ApplySizeLimits() = 0;
+    // Where the client area's top-left corner is on the screen (the origin
+    // for a control without a window); the screen conversions add it.
+    virtual TPoint ClientOrigin() const = 0;
     // A dispatch of this control starts or ends; the last one to end frees a
     // control destroyed meanwhile, when the backend waits for it.
     virtual void EnterDispatch() = 0;

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The geometry of a control that follows from its outer bounds and client
-// size, over every backend: the single edges and sizes, and the client
-// rectangle less the inner margins.
+// size, over every backend: the single edges and sizes, the client
+// rectangle less the inner margins, and the screen conversions over the
+// client area's screen position.
 #include <algorithm>
 
 #include "platform/control_core.h"
@@ -28,6 +29,15 @@ void PControl::SetWidth(int v) {
 void PControl::SetHeight(int v) {
     const TRect b = BoundsRect();
     SetBounds(b.Left, b.Top, b.Width(), v);
+}
+
+TPoint PControl::ClientToScreen(TPoint p) const {
+    const TPoint o = CoreOf(*this).ClientOrigin();
+    return {p.X + o.X, p.Y + o.Y};
+}
+TPoint PControl::ScreenToClient(TPoint p) const {
+    const TPoint o = CoreOf(*this).ClientOrigin();
+    return {p.X - o.X, p.Y - o.Y};
 }
 
 // Margins wider than the client area leave its right and bottom edges at 0,

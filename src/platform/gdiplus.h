@@ -117,6 +117,10 @@ public:
     void SetColorMatrix(const float matrix[5][5]);
     bool HasMatrix() const { return hasMatrix_; }
     const float (&Matrix() const)[5][5] { return matrix_; }
+    // The image with the matrix applied to each non-premultiplied pixel
+    // [r g b a 1] (channels 0..1, results rounded and clamped to 0..255);
+    // the image unchanged when no matrix is set.
+    PImage Applied(const PImage& image) const;
 
 private:
     bool hasMatrix_ = false;

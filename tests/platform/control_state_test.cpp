@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // A control's life, text and settings on either backend: destroying a
-// tree, the one change report of every SetText of an edit, and the edit
-// settings the window takes over.
+// tree, the one change report of every SetText of an edit, the edit
+// settings the window takes over, window data and the screen conversions.
 #include <string>
 #include <vector>
 
@@ -156,6 +156,52 @@ TEST_F(ControlStateTest, ChildStyleBitsFollowVisibilityAndTabStop) {
         k.change(edit);
         EXPECT_EQ(edit->WindowStyle() & (k.set | k.clear), k.set);
         edit->Destroy();
+    }
+}
+
+TEST_F(ControlStateTest, WindowDataIsKeptByExactName) {
+    PControl* panel = PControl::CreatePanel(form);
+    panel->SetProp("LOCK", 7);
+    panel->SetProp("lock", 3);
+    panel->SetProp("LOCK2", -1);
+    panel->SetProp("LOCK", 9);  // a second value replaces the first
+    struct Case {
+        const char* name;
+        intptr_t value;
+    };
+    const Case cases[] = {{"LOCK", 9}, {"lock", 3}, {"LOCK2", -1}, {"LOC", 0}, {"", 0}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        EXPECT_EQ(panel->GetProp(k.name), k.value);
+    }
+    // Another control keeps its own values.
+    EXPECT_EQ(PControl::CreatePanel(form)->GetProp("LOCK"), 0);
+}
+
+// The client area of a child starts inside its edge: two pixels of a sunken
+// edge, one of a single line, none without an edge. The conversions are a
+// shift by that origin, the same for every point and undone by the other.
+TEST_F(ControlStateTest, ScreenConversionsShiftByTheClientOrigin) {
+    struct Case {
+        const char* name;
+        int edge, border;
+    };
+    const Case cases[] = {{"sunken", 0, 2}, {"single line", 1, 1}, {"none", 2, 0}};
+    const TPoint parent = form->ClientToScreen({0, 0});
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        PControl* panel = PControl::CreatePanel(form);
+        panel->SetEdge(k.edge);
+        panel->SetBounds(10, 20, 60, 40);
+        testkit::ProcessEvents();
+        const TPoint origin = panel->ClientToScreen({0, 0});
+        EXPECT_EQ(origin, (TPoint{parent.X + 10 + k.border, parent.Y + 20 + k.border}));
+        for (const TPoint p : {TPoint{0, 0}, TPoint{5, 7}, TPoint{-3, 100}}) {
+            const TPoint s = panel->ClientToScreen(p);
+            EXPECT_EQ(s, (TPoint{origin.X + p.X, origin.Y + p.Y}));
+            EXPECT_EQ(panel->ScreenToClient(s), p);
+        }
+        panel->Destroy();
     }
 }
 

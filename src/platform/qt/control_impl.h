@@ -3,7 +3,6 @@
 // Only the Qt implementation files include this.
 #pragma once
 
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -105,9 +104,6 @@ struct PControl::Impl : ControlCore {
     // focus
     bool enabled = true;
 
-    // data
-    std::map<std::string, intptr_t> props;
-
     // accessibility
     QPointer<QWidget> labelledBy;
 
@@ -133,6 +129,7 @@ struct PControl::Impl : ControlCore {
     int ParentBorder() const;
     TRect Bounds() const;
     QSize ClientSize() const;
+    TPoint ClientOrigin() const override;
     void ResizeClient(QSize client);
     void ExternalGeometryChange();
     void SetBoundsNow(int left, int top, int width, int height);

@@ -99,13 +99,6 @@ void PControl::Impl::ApplyIcon(const std::vector<PImage>& larger) {
     }
 }
 
-// --- label ---
-
-void PControl::SetAutoSize(bool on) {
-    impl_->autoSize = on;
-    if (on) impl_->AutoSizeNow();
-}
-
 // --- form ---
 
 void PControl::SetCaption(const std::string& caption) {

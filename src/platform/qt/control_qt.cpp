@@ -331,14 +331,6 @@ void PControl::SetEnabled(bool v) {
     impl_->widget->setEnabled(v);
 }
 
-// --- window data ---
-
-void PControl::SetProp(const std::string& name, intptr_t value) { impl_->props[name] = value; }
-intptr_t PControl::GetProp(const std::string& name) const {
-    auto it = impl_->props.find(name);
-    return it == impl_->props.end() ? 0 : it->second;
-}
-
 // --- painting requests ---
 
 void PControl::Invalidate() { impl_->widget->update(); }

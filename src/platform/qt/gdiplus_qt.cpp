@@ -17,6 +17,7 @@
 #include <cmath>
 #include <optional>
 
+#include "platform/path_geometry.h"
 #include "platform/qt/canvas_qt.h"
 #include "platform/qt/image_qt.h"
 #include "platform/qt/text_qt.h"
@@ -53,28 +54,6 @@ QBrush ToQBrush(const TGPBrush& brush) {
         return QBrush(gradient);
     }
     return QBrush();
-}
-
-// A copy of the image with the row-vector matrix applied to each
-// non-premultiplied pixel [r g b a 1], channels in 0..1, results clamped.
-QImage ApplyColorMatrix(const PImage& image, const float (&m)[5][5]) {
-    QImage out(image.Width, image.Height, QImage::Format_ARGB32);
-    for (int y = 0; y < image.Height; ++y) {
-        auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
-        for (int x = 0; x < image.Width; ++x) {
-            const uint32_t p = image.At(x, y);
-            const float in[5] = {float((p >> 16) & 0xFF) / 255.0f, float((p >> 8) & 0xFF) / 255.0f,
-                                 float(p & 0xFF) / 255.0f, float(p >> 24) / 255.0f, 1.0f};
-            int c[4];
-            for (int col = 0; col < 4; ++col) {
-                float v = 0;
-                for (int row = 0; row < 5; ++row) v += in[row] * m[row][col];
-                c[col] = int(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
-            }
-            line[x] = qRgba(c[0], c[1], c[2], c[3]);
-        }
-    }
-    return out;
 }
 
 // Rasterised fills and outlines, kept by everything that decides their
@@ -195,8 +174,10 @@ TGPGraphicsPath::~TGPGraphicsPath() = default;
 
 void TGPGraphicsPath::AddArc(int x, int y, int w, int h, float startAngle, float sweepAngle) {
     QPainterPath& path = impl_->Path;
-    const bool quarter = (sweepAngle == 90.0f || sweepAngle == -90.0f) && std::fmod(startAngle, 90.0f) == 0.0f;
-    if (!quarter) {
+    // The rounded outlines consist of quarter arcs: one cubic each, without
+    // the general arc code's trigonometry.
+    TPointF q[4];
+    if (!QuarterArcCubic(x, y, w, h, startAngle, sweepAngle, q)) {
         // Clockwise with y down is Qt's negative direction.
         const QRectF box(x, y, w, h);
         if (!impl_->FigureOpen) path.arcMoveTo(box, -startAngle);
@@ -204,24 +185,12 @@ void TGPGraphicsPath::AddArc(int x, int y, int w, int h, float startAngle, float
         impl_->FigureOpen = true;
         return;
     }
-    // The rounded outlines consist of quarter arcs: one cubic each, with the
-    // same circle constant the general arc code uses, without its trigonometry.
-    constexpr qreal kappa = 0.5522847498;
-    const qreal rx = w / 2.0, ry = h / 2.0, cx = x + rx, cy = y + ry;
-    const int q0 = ((int(startAngle) / 90) % 4 + 4) % 4;
-    const int q1 = ((q0 + (sweepAngle > 0 ? 1 : -1)) % 4 + 4) % 4;
-    static const int kCos[4] = {1, 0, -1, 0}, kSin[4] = {0, 1, 0, -1};
-    const QPointF p0(cx + rx * kCos[q0], cy + ry * kSin[q0]);
-    const QPointF p3(cx + rx * kCos[q1], cy + ry * kSin[q1]);
-    const qreal dir = sweepAngle > 0 ? 1 : -1;
-    // Tangents (d/dθ, y down) at both ends.
-    const QPointF t0(-rx * kSin[q0] * dir, ry * kCos[q0] * dir);
-    const QPointF t1(-rx * kSin[q1] * dir, ry * kCos[q1] * dir);
+    const QPointF p0(q[0].X, q[0].Y);
     if (!impl_->FigureOpen)
         path.moveTo(p0);
     else
         path.lineTo(p0);
-    path.cubicTo(p0 + kappa * t0, p3 - kappa * t1, p3);
+    path.cubicTo(QPointF(q[1].X, q[1].Y), QPointF(q[2].X, q[2].Y), QPointF(q[3].X, q[3].Y));
     impl_->FigureOpen = true;
 }
 
@@ -302,8 +271,7 @@ void TGPGraphics::DrawImage(const TGPBitmap& bitmap, const TGPRect& dest) {
 void TGPGraphics::DrawImage(const TGPBitmap& bitmap, const TGPRect& dest, const TGPRect& source,
                             const TGPImageAttributes& attributes) {
     if (bitmap.Image().Empty()) return;
-    const QImage image =
-        attributes.HasMatrix() ? ApplyColorMatrix(bitmap.Image(), attributes.Matrix()) : qt::ToQImage(bitmap.Image());
+    const QImage image = qt::ToQImage(attributes.Applied(bitmap.Image()));
     impl_->Painter->drawImage(EdgeRect(dest.X, dest.Y, dest.Width, dest.Height), image,
                               QRectF(source.X, source.Y, source.Width, source.Height));
 }
@@ -338,13 +306,8 @@ std::optional<TLine> LayOutLine(const QString& s, const QFont& qfont, const QByt
     }
     if (advance > box.width()) return std::nullopt;
     const qreal lineHeight = raw.ascent() + raw.descent();
-    const TStringAlignment h = format.Alignment(), v = format.LineAlignment();
-    const qreal x = h == StringAlignmentCenter ? box.x() + (box.width() - advance) / 2
-                    : h == StringAlignmentFar  ? box.right() - advance
-                                               : box.x();
-    const qreal top = v == StringAlignmentCenter ? box.y() + (box.height() - lineHeight) / 2
-                      : v == StringAlignmentFar  ? box.bottom() - lineHeight
-                                                 : box.y();
+    const qreal x = AlignedStart(box.x(), box.width(), advance, format.Alignment());
+    const qreal top = AlignedStart(box.y(), box.height(), lineHeight, format.LineAlignment());
     TLine line;
     line.Run.setRawFont(raw);
     line.Run.setGlyphIndexes(glyphs);

@@ -211,14 +211,10 @@ void PControl::SetClientSize(int width, int height) {
     impl_->SetBoundsNow(b.Left, b.Top, width + extra.width(), height + extra.height());
 }
 
-TPoint PControl::ClientToScreen(TPoint p) const {
-    const QPoint g = impl_->widget->mapToGlobal(QPoint(p.X + impl_->border, p.Y + impl_->border));
+TPoint PControl::Impl::ClientOrigin() const {
+    if (!widget) return {};
+    const QPoint g = widget->mapToGlobal(QPoint(border, border));
     return {g.x(), g.y()};
-}
-
-TPoint PControl::ScreenToClient(TPoint p) const {
-    const QPoint l = impl_->widget->mapFromGlobal(QPoint(p.X, p.Y));
-    return {l.x() - impl_->border, l.y() - impl_->border};
 }
 
 TRect PControl::ScreenRect() const {

@@ -160,47 +160,44 @@ void ParkPointer() {
 
 namespace {
 
-Qt::Key KeyOf(int vk, uint32_t shift, Qt::KeyboardModifiers& m) {
-    if (vk == KeypadEnter) {
-        m = Modifiers(shift) | Qt::KeypadModifier;
-        return Qt::Key_Enter;
-    }
+// A virtual key as Qt's key and the modifiers that go with it.
+struct TQtKey {
+    Qt::Key Key;
+    Qt::KeyboardModifiers Modifiers;
+};
+
+TQtKey KeyOf(int vk, uint32_t shift) {
+    if (vk == KeypadEnter) return {Qt::Key_Enter, Modifiers(shift) | Qt::KeypadModifier};
     bool keypad = false;
     const int key = qt::QtKeyFromVirtualKey(vk, keypad);
-    m = Modifiers(shift);
-    if (keypad) m |= Qt::KeypadModifier;
-    return Qt::Key(key);
+    return {Qt::Key(key), keypad ? Modifiers(shift) | Qt::KeypadModifier : Modifiers(shift)};
 }
 
 }  // namespace
 
 void KeyClick(PControl* control, int vk, uint32_t shift) {
-    Qt::KeyboardModifiers m;
-    const Qt::Key key = KeyOf(vk, shift, m);
-    QTest::keyClick(Widget(control), key, m);
+    const TQtKey k = KeyOf(vk, shift);
+    QTest::keyClick(Widget(control), k.Key, k.Modifiers);
 }
 
 void KeyPress(PControl* control, int vk, uint32_t shift) {
-    Qt::KeyboardModifiers m;
-    const Qt::Key key = KeyOf(vk, shift, m);
-    QTest::keyPress(Widget(control), key, m);
+    const TQtKey k = KeyOf(vk, shift);
+    QTest::keyPress(Widget(control), k.Key, k.Modifiers);
 }
 
 void KeyRelease(PControl* control, int vk, uint32_t shift) {
-    Qt::KeyboardModifiers m;
-    const Qt::Key key = KeyOf(vk, shift, m);
-    QTest::keyRelease(Widget(control), key, m);
+    const TQtKey k = KeyOf(vk, shift);
+    QTest::keyRelease(Widget(control), k.Key, k.Modifiers);
 }
 
 void TypeText(PControl* control, const std::string& text) { QTest::keyClicks(Widget(control), qt::ToQString(text)); }
 
 void KeyClickTyping(PControl* control, int vk, uint32_t shift, const std::string& utf8) {
-    Qt::KeyboardModifiers m;
-    const Qt::Key key = KeyOf(vk, shift, m);
+    const TQtKey k = KeyOf(vk, shift);
     const QString text = QString::fromUtf8(utf8);
-    QKeyEvent press(QEvent::KeyPress, key, m, text);
+    QKeyEvent press(QEvent::KeyPress, k.Key, k.Modifiers, text);
     QApplication::sendEvent(Widget(control), &press);
-    QKeyEvent release(QEvent::KeyRelease, key, m, text);
+    QKeyEvent release(QEvent::KeyRelease, k.Key, k.Modifiers, text);
     QApplication::sendEvent(Widget(control), &release);
 }
 

@@ -4,21 +4,26 @@
 
 #include <QTimer>
 
-#include "platform/application.h"
+#include "platform/timer_core.h"
 
 namespace plat {
 
-struct PTimer::Impl {
-    QTimer* timer = nullptr;
+namespace {
+
+struct QtTimer : PTimer::Impl {
+    QTimer* timer = new QTimer;
     bool inTick = false;
     std::shared_ptr<bool> alive = std::make_shared<bool>(true);
+
+    void Start() override { timer->start(interval); }
+    void Stop() override { timer->stop(); }
 };
 
-PTimer::PTimer() : impl_(std::make_unique<Impl>()) {
-    impl_->timer = new QTimer;
-    impl_->timer->setInterval(1000);
-    QObject::connect(impl_->timer, &QTimer::timeout, impl_->timer, [this] {
-        Impl* d = impl_.get();
+}  // namespace
+
+PTimer::PTimer() : impl_(std::make_unique<QtTimer>()) {
+    auto* d = static_cast<QtTimer*>(impl_.get());
+    QObject::connect(d->timer, &QTimer::timeout, d->timer, [this, d] {
         const auto tick = OnTick;  // the handler may destroy this timer
         if (!tick) return;
         const std::shared_ptr<bool> alive = d->alive;
@@ -29,24 +34,15 @@ PTimer::PTimer() : impl_(std::make_unique<Impl>()) {
 }
 
 PTimer::~PTimer() {
-    *impl_->alive = false;
-    impl_->timer->stop();
-    if (impl_->inTick) {
-        impl_->timer->disconnect();
-        impl_->timer->deleteLater();
+    auto* d = static_cast<QtTimer*>(impl_.get());
+    *d->alive = false;
+    d->timer->stop();
+    if (d->inTick) {
+        d->timer->disconnect();
+        d->timer->deleteLater();
     } else {
-        delete impl_->timer;
+        delete d->timer;
     }
 }
-
-void PTimer::SetInterval(int ms) { impl_->timer->setInterval(ms < 0 ? 0 : ms); }
-int PTimer::Interval() const { return impl_->timer->interval(); }
-void PTimer::SetEnabled(bool on) {
-    if (on)
-        impl_->timer->start();
-    else
-        impl_->timer->stop();
-}
-bool PTimer::Enabled() const { return impl_->timer->isActive(); }
 
 }  // namespace plat

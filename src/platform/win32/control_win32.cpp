@@ -126,7 +126,6 @@ void PControl::Impl::DestroyNative() {
     HWND h = hwnd;
     hwnd = nullptr;
     if (h) {
-        for (const std::wstring& n : propNames) RemovePropW(h, n.c_str());
         RemovePropW(h, kControlProp);
         if (baseProc) SetWindowLongPtrW(h, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(baseProc));
         DestroyWindow(h);
@@ -169,14 +168,9 @@ void PControl::SetClientSize(int width, int height) {
     const TRect b = BoundsRect();
     SetBounds(b.Left, b.Top, b.Width() - ClientWidth() + width, b.Height() - ClientHeight() + height);
 }
-TPoint PControl::ClientToScreen(TPoint p) const {
-    POINT q{p.X, p.Y};
-    if (impl_->hwnd) ::ClientToScreen(impl_->hwnd, &q);
-    return {q.x, q.y};
-}
-TPoint PControl::ScreenToClient(TPoint p) const {
-    POINT q{p.X, p.Y};
-    if (impl_->hwnd) ::ScreenToClient(impl_->hwnd, &q);
+TPoint PControl::Impl::ClientOrigin() const {
+    POINT q{0, 0};
+    if (hwnd) ::ClientToScreen(hwnd, &q);
     return {q.x, q.y};
 }
 TRect PControl::ScreenRect() const {
@@ -275,20 +269,6 @@ void PControl::SetEnabled(bool v) {
     if (impl_->hwnd) EnableWindow(impl_->hwnd, v);
 }
 
-// --- window data ---
-
-void PControl::SetProp(const std::string& name, intptr_t value) {
-    if (!impl_->hwnd) return;
-    const std::wstring n = Wide(name);
-    if (std::find(impl_->propNames.begin(), impl_->propNames.end(), n) == impl_->propNames.end())
-        impl_->propNames.push_back(n);
-    SetPropW(impl_->hwnd, n.c_str(), reinterpret_cast<HANDLE>(value));
-}
-intptr_t PControl::GetProp(const std::string& name) const {
-    if (!impl_->hwnd) return 0;
-    return reinterpret_cast<intptr_t>(GetPropW(impl_->hwnd, Wide(name).c_str()));
-}
-
 // --- painting ---
 
 void PControl::Invalidate() {
@@ -368,11 +348,6 @@ void PControl::Impl::ApplyIcon(const std::vector<PImage>&) {
 }
 
 // --- label ---
-
-void PControl::SetAutoSize(bool on) {
-    impl_->autoSize = on;
-    impl_->AutoSizeNow();
-}
 
 void PControl::Impl::AutoSizeNow() {
     if (!autoSize || kind != TControlKind::Label || !hwnd) return;

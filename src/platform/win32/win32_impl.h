@@ -103,8 +103,6 @@ struct PControl::Impl : ControlCore {
     uint32_t brushColor = 0xFFFFFFFFu;
     int cursorId = 0;
 
-    std::vector<std::wstring> propNames;  // the names SetProp used, removed on destroy
-
     HWND labelledBy = nullptr;  // the label's window, looked up while it lives
 
     HBITMAP iconBitmap = nullptr;
@@ -122,6 +120,7 @@ struct PControl::Impl : ControlCore {
     void CloseByDefault() override;
     // The limits are read when the window asks for them (WM_GETMINMAXINFO).
     void ApplySizeLimits() override {}
+    TPoint ClientOrigin() const override;
     void EnterDispatch() override { ++depth; }
     void LeaveDispatch() override {
         if (--depth == 0 && released) FreeControl(self);
