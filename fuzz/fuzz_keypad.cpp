@@ -46,8 +46,8 @@ static_assert(sizeof Typed / sizeof *Typed == keypad::KeyCount);
 // "=" on `display` compared with ormic-eval and, where it applies, with the
 // reference evaluator.
 void CheckEquals(const std::string& display, const keypad::TKeyOutcome& outcome) {
-    bool ok = false;
-    const std::string line = EvalCliLine(Cp1251ToUtf8(display), 1, KeypadAngleFactor, ok);
+    std::string line;
+    const bool ok = EvalCliLine(Cp1251ToUtf8(display), 1, KeypadAngleFactor, line);
     if (outcome.Action == keypad::TKeyAction::Evaluate) {
         Check(ok && line == Cp1251ToUtf8(outcome.Text));
         TData value;
