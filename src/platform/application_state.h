@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "frame/hooks.h"
+#include "platform/backend.h"
 
 namespace plat {
 
@@ -33,11 +34,5 @@ std::vector<std::string> CopyArguments(int argc, char** argv);
 // Runs PApplication::OnIdle when Run's loop is about to wait, but never
 // inside itself (an idle handler that pumps messages) or outside the loop.
 void RunIdle();
-
-// --- what each backend supplies ---
-// Run, once started and not terminated: runs the window system's loop
-// until Terminate or the end of the program's last window, then what was
-// left for the loop's end. Calls RunIdle whenever the loop would wait.
-void RunLoop();
 
 }  // namespace plat

@@ -4,8 +4,8 @@
 // raw handler's dispatch, what a message nobody handled does, the docking
 // of its children, Tab navigation, the key, character and mouse pipeline,
 // and erase and content painting. Each backend's PControl::Impl derives from it and
-// supplies the window-system steps through the virtual hooks. Only the
-// backends include this.
+// supplies the window-system steps through the hooks of platform/backend.h.
+// Only the backends include this.
 #pragma once
 
 #include <cstdint>
@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "frame/Share.h"
+#include "platform/backend.h"
 #include "platform/control.h"
 #include "platform/image.h"
 #include "platform/types.h"
@@ -23,9 +24,7 @@ namespace plat {
 
 class PCanvas;
 
-struct ControlCore {
-    virtual ~ControlCore() = default;
-
+struct ControlCore : ControlHooks {
     PControl* self = nullptr;
     TControlKind kind = TControlKind::Panel;
     std::string className, subClassName;
@@ -100,52 +99,10 @@ struct ControlCore {
     // nothing while a docking of this control is running.
     void Realign();
 
-    // --- what each backend supplies ---
-    // A window of its own on the desktop (not a child window).
-    virtual bool TopLevel() const = 0;
-    // WM_CLOSE nobody handled, for a top-level window.
-    virtual void CloseByDefault() = 0;
-    // The size limits changed.
-    virtual void ApplySizeLimits() = 0;
-    // Where the client area's top-left corner is on the screen (the origin
-    // for a control without a window); the screen conversions add it.
-    virtual TPoint ClientOrigin() const = 0;
-    // A dispatch of this control starts or ends; the last one to end frees a
-    // control destroyed meanwhile, when the backend waits for it.
-    virtual void EnterDispatch() = 0;
-    virtual void LeaveDispatch() = 0;
-
     // Takes the tree down: the children first (creation order), then
     // OnDestroy, then this control leaves its parent and its window goes.
     // The memory stays while a dispatch of the control is on the stack.
     void DestroyTree();
-
-    // --- life, text and state: what each backend supplies ---
-    // Called by DestroyTree last, with `released` set: lets go of the mouse,
-    // takes down the window and what it holds, and frees the control, now
-    // or after the last dispatch of it that is still running.
-    virtual void DestroyNative() = 0;
-    // SetText: shows the text in the window (caption, label, button, edit).
-    // inSetText is set meanwhile, so an edit's own change report is dropped.
-    virtual void ShowText(const std::string& text) = 0;
-    // Text: fills `out` with what the window holds now and answers true
-    // where the window keeps the text itself (an edit the user types in);
-    // false: the text last set stands.
-    virtual bool ReadText(std::string& out) const = 0;
-    // The colour or the font (with antialiased) changed: the window takes it.
-    virtual void ApplyColor() = 0;
-    virtual void ApplyFont() = 0;
-    // Sizes the control to its text when autoSize is on; nothing otherwise.
-    virtual void AutoSizeNow() = 0;
-    // Asks for a repaint of the whole control (not of its children).
-    virtual void Repaint() = 0;
-    // `icon` changed (or went): a button shows it, with `larger` for a
-    // screen of more than one device pixel per pixel.
-    virtual void ApplyIcon(const std::vector<PImage>& larger) = 0;
-    // An edit's text alignment, margins (never negative) or mask changed.
-    virtual void ApplyTextAlign() = 0;
-    virtual void ApplyMargins() = 0;
-    virtual void ApplyPasswordChar() = 0;
 
     // --- keys, focus and painting: the rules written once ---
     bool swallowNextChar = false;  // the last key press was done with
@@ -208,33 +165,6 @@ struct ControlCore {
     // WM_PAINT nobody handled: an edit's or button's own face, else OnPaint,
     // else a label's text.
     void PaintContent(PCanvas& canvas);
-
-    // --- keys, focus and painting: what each backend supplies ---
-    // After Tab gave an edit the focus: selects its whole text, as a dialog's
-    // Tab does. Called for edits only.
-    virtual void SelectAllByTab() = 0;
-    // The tab-stop flag changed: mirrors it where the window system keeps
-    // one of its own (the window style's tab-stop bit).
-    virtual void ApplyTabStop() = 0;
-    // The focusable flag changed: the window takes the focus on a click or
-    // not, and gives it up when it has it and may not keep it.
-    virtual void ApplyFocusable() = 0;
-    // Called by Send first: true, with the result, when the message must go
-    // through the native window instead (a message the system's own control
-    // answers); false leaves it to the raw handler and the default processing.
-    virtual bool SendThroughWindow(uint32_t id, uintptr_t wParam, intptr_t lParam, intptr_t& result) = 0;
-    // Called on a mouse message before the raw handler: a backend that learns
-    // of the pointer's entry from its moves starts watching for the leave
-    // and fires OnMouseEnter here. False when the control died in it.
-    virtual bool NoteMouseInside() = 0;
-    // Whether the window system shows the parent's pixels under a child that
-    // paints no background (a toolkit composing non-opaque children); false
-    // makes Erase paint the parent's picture itself.
-    virtual bool ParentShowsThrough() const = 0;
-    // An edit's or button's face as the system draws it, into the canvas.
-    virtual void PaintOwnFace(PCanvas& canvas) = 0;
-    // Where this control's client origin lies in its parent's client area.
-    virtual TPoint ClientOriginInParent() const = 0;
 };
 
 // Keeps a control's memory while a dispatch of it runs: the last one to end
@@ -254,11 +184,6 @@ private:
 // from the canvas's origin for a backend whose window system draws none:
 // edge 0 a sunken client edge (two pixels), 1 a one-pixel frame, 2 none.
 void DrawClassicEdge(PCanvas& canvas, int width, int height, int edge);
-
-// Each backend: a new control of the kind, with its window and its start state.
-PControl* NewControl(TControlKind kind, PControl* parent, const std::string& className);
-// Each backend: the shared state of a control.
-ControlCore& CoreOf(const PControl& control);
 
 // The bounds a new control of the kind starts with, at the origin.
 TRect DefaultBounds(TControlKind kind);

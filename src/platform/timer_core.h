@@ -5,23 +5,13 @@
 #pragma once
 
 #include "platform/application.h"
+#include "platform/backend.h"
 
 namespace plat {
 
-struct PTimer::Impl {
-    virtual ~Impl() = default;
-
+struct PTimer::Impl : TimerHooks {
     int interval = 1000;  // milliseconds, never negative
     bool enabled = false;
-
-    // --- what each backend supplies ---
-    // Starts the window system's timer anew with `interval` (a tick every
-    // that many milliseconds; 0: as often as the loop allows), replacing a
-    // running one. Called when the timer is enabled or its interval changes
-    // while it runs.
-    virtual void Start() = 0;
-    // Stops the window system's timer; nothing when none runs.
-    virtual void Stop() = 0;
 };
 
 }  // namespace plat
