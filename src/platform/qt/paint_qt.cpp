@@ -17,6 +17,9 @@ namespace {
 // The edge around the widget, painted over its face and its children's
 // place as the system frames a window.
 void DrawEdge(QPainter& p, const QRect& r, int edge) {
+    // Most controls have no edge: no canvas is made for them, a repaint of
+    // a keypad's keys would otherwise make one per key for nothing.
+    if (edge == 2) return;
     auto canvas = qt::MakeCanvas(p);
     DrawClassicEdge(*canvas, r.width(), r.height(), edge);
 }
