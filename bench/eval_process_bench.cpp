@@ -175,7 +175,8 @@ int main(int argc, char** argv) {
         std::printf("tinyexpr_lines / ormic-eval median time ratio (target >= 2): %.2f\n", Median(peer) / Median(ours));
     }
 #else
-    std::printf("1M short lines: no tinyexpr in this build (configure with ORMIC_TINYEXPR_DIR)\n");
+    std::printf("1M short lines (%zu bytes): no tinyexpr in this build (configure with ORMIC_TINYEXPR_DIR)\n",
+                shortBytes);
 #endif
 
     struct Case {
