@@ -102,6 +102,12 @@ struct ControlHooks {
     virtual void PaintOwnFace(PCanvas& canvas) = 0;
     // Where this control's client origin lies in its parent's client area.
     virtual TPoint ClientOriginInParent() const = 0;
+
+    // --- accessibility ---
+    // An accessible state kept in the core (expandable, expanded) changed on
+    // a live control: the system's screen-reader interface is told, so that
+    // a reader following the control hears of it.
+    virtual void AnnounceAccessState() = 0;
 };
 
 // Each backend: a new control of the kind, with its window and its start state.
@@ -149,5 +155,8 @@ struct TimerHooks {
 // until Terminate or the end of the program's last window, then what was
 // left for the loop's end. Calls RunIdle whenever the loop would wait.
 void RunLoop();
+// Sounds the window system's default warning, at once and without waiting
+// for it to end. Called by Beep when no test hook is set.
+void SystemBeep();
 
 }  // namespace plat

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "platform/application.h"
-#include "platform/beep_system.h"
+#include "platform/backend.h"
 
 namespace plat {
 namespace {

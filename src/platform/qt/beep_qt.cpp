@@ -2,7 +2,7 @@
 // The system's warning sound through the toolkit.
 #include <QApplication>
 
-#include "platform/beep_system.h"
+#include "platform/backend.h"
 
 namespace plat {
 

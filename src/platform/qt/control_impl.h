@@ -151,6 +151,7 @@ struct PControl::Impl : ControlCore {
     bool ParentShowsThrough() const override { return true; }  // non-opaque children are composed
     void PaintOwnFace(PCanvas& canvas) override;               // paint_qt.cpp
     TPoint ClientOriginInParent() const override;              // paint_qt.cpp
+    void AnnounceAccessState() override;                       // access_expand_qt.cpp
 
     // --- settings applied to the widget (control_qt.cpp, focus_qt.cpp) ---
     void ApplyWindowFlags();

@@ -193,3 +193,11 @@ bool AnswerGetObject(PControl::Impl* d, WPARAM w, LPARAM l, LRESULT& out) {
 }
 
 }  // namespace plat::win32
+
+namespace plat {
+
+void PControl::Impl::AnnounceAccessState() {
+    if (hwnd) NotifyWinEvent(EVENT_OBJECT_STATECHANGE, hwnd, OBJID_CLIENT, CHILDID_SELF);
+}
+
+}  // namespace plat

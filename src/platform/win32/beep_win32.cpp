@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The system's warning sound.
-#include <windows.h>
-
-#include "platform/beep_system.h"
+#include "platform/win32/win32_impl.h"
 
 namespace plat {
 

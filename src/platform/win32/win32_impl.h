@@ -150,6 +150,7 @@ struct PControl::Impl : ControlCore {
     bool ParentShowsThrough() const override { return false; }  // a child window sees no parent pixels
     void PaintOwnFace(PCanvas& canvas) override;
     TPoint ClientOriginInParent() const override;
+    void AnnounceAccessState() override;  // access_win32.cpp
 };
 
 }  // namespace plat
