@@ -11,7 +11,9 @@
 #              screenshots do), saves the window's picture (to $ORMIC_SHOT
 #              when set) and checks that every drawn text and picture shows:
 #              the fields' captions and icon buttons, the display's text,
-#              and the caption of every key and of the C key.
+#              and the caption of every key and of the C key. With
+#              ORMIC_DPI set (the DPI the Wine prefix gives, 96 otherwise)
+#              every point and box is scaled from 96 DPI to it.
 #   paste:     pastes texts into Edit1 with Ctrl+V over its whole text and
 #              reads the field back through the clipboard: amounts written
 #              the way people write them arrive in the field's own form
@@ -73,8 +75,13 @@ start_main_window() {
   sleep 1
 }
 
-# click X Y: a left click at a point of the main window.
-click() { xdotool mousemove --window "$win" "$1" "$2" click 1; sleep 0.25; }
+# px N: a length of the 96-DPI layout at the prefix's DPI, rounded as the
+# program rounds (half away from zero).
+dpi=${ORMIC_DPI:-96}
+px() { echo $((($1 * dpi + 48) / 96)); }
+
+# click X Y: a left click at a point of the main window (96-DPI pixels).
+click() { xdotool mousemove --window "$win" "$(px "$1")" "$(px "$2")" click 1; sleep 0.25; }
 
 # count PNG LEFT TOP WIDTH HEIGHT CONDITION: the pixels of the box for
 # which the awk CONDITION on r, g, b (0..255) holds.
@@ -99,9 +106,9 @@ case "$check" in
     shot=${ORMIC_SHOT:-$(mktemp --suffix=.png)}
     import -window "$win" "$shot"
     failed=0
-    expect() {  # WHAT MINIMUM LEFT TOP WIDTH HEIGHT CONDITION
+    expect() {  # WHAT MINIMUM LEFT TOP WIDTH HEIGHT CONDITION (a box of 96-DPI pixels)
       local n
-      n=$(count "$shot" "$3" "$4" "$5" "$6" "$7")
+      n=$(count "$shot" "$(px "$3")" "$(px "$4")" "$(px "$5")" "$(px "$6")" "$7")
       if [ "$n" -lt "$2" ]; then echo "$1: $n pixels, expected $2 or more"; failed=1; fi
     }
     dark='r < 100 && g < 100 && b < 100'

@@ -6,7 +6,7 @@
 #include "platform/application.h"
 #include "platform/application_state.h"
 #include "platform/hintwindow.h"
-#include "platform/win32/win32_impl.h"
+#include "platform/win32/dpi_win32.h"
 // after the Windows headers
 #include <commctrl.h>
 
@@ -77,18 +77,18 @@ void PApplication::ProcessMessages() {
     }
 }
 
-int PApplication::ScreenWidth() { return GetSystemMetrics(SM_CXSCREEN); }
-int PApplication::ScreenHeight() { return GetSystemMetrics(SM_CYSCREEN); }
+// The screen in the logical pixels the program's windows are placed in.
+int PApplication::ScreenWidth() { return win32::Unscale(GetSystemMetrics(SM_CXSCREEN), win32::SystemDpi()); }
+int PApplication::ScreenHeight() { return win32::Unscale(GetSystemMetrics(SM_CYSCREEN), win32::SystemDpi()); }
 
-int PApplication::ScreenDpi() {
-    HDC dc = GetDC(nullptr);
-    const int dpi = dc ? GetDeviceCaps(dc, LOGPIXELSY) : 96;
-    if (dc) ReleaseDC(nullptr, dc);
-    return dpi > 0 ? dpi : 96;
-}
+// The program's lengths are logical pixels of a 96-DPI screen at every DPI
+// (the backend scales them to the device), so a font's points come to
+// pixels at 96 DPI too.
+int PApplication::ScreenDpi() { return win32::kLogicalDpi; }
 
 PControl* PApplication::ControlAt(TPoint screen) {
-    for (HWND h = WindowFromPoint(POINT{screen.X, screen.Y}); h; h = GetParent(h))
+    const int dpi = win32::SystemDpi();
+    for (HWND h = WindowFromPoint(POINT{win32::Scale(screen.X, dpi), win32::Scale(screen.Y, dpi)}); h; h = GetParent(h))
         if (PControl* c = win32::ControlOf(h)) return c;
     return nullptr;
 }

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 // PCanvas over a GDI device context: a window paint's (memory) context or
-// an off-screen picture's DIB section.
+// an off-screen picture's DIB section. Coordinates and lengths are logical
+// (96 DPI) and scaled to the canvas's DPI here, fonts made at that DPI, and
+// measured text given back in logical pixels.
 #include "platform/canvas_core.h"
-#include "platform/win32/win32_impl.h"
+#include "platform/win32/dpi_win32.h"
 
 namespace plat {
 
@@ -13,8 +15,16 @@ struct PCanvas::Impl : CanvasCore {
     HGDIOBJ oldBitmap = nullptr;
     uint32_t* bits = nullptr;
     int width = 0, height = 0;
+    int dpi = win32::kLogicalDpi;
 
-    void SelectFont() override { SelectObject(dc, win32::FontHandle(st.font)); }
+    int S(int v) const { return win32::Scale(v, dpi); }
+    RECT Device(const TRect& r) const {
+        const TRect d = win32::Scale(r, dpi);
+        return RECT{d.Left, d.Top, d.Right, d.Bottom};
+    }
+    TRect Logical(const RECT& r) const { return win32::Unscale(TRect{r.left, r.top, r.right, r.bottom}, dpi); }
+
+    void SelectFont() override { SelectObject(dc, win32::FontHandle(st.font, dpi)); }
     void SelectTextColors() override {
         ::SetTextColor(dc, win32::Colour(st.fontColor));
         ::SetBkColor(dc, win32::Colour(st.bkColor));
@@ -24,7 +34,7 @@ struct PCanvas::Impl : CanvasCore {
     void RestoreDevice(int token) override { RestoreDC(dc, token); }
     void Fill(const TRect& r, uint32_t color) override {
         HBRUSH b = CreateSolidBrush(win32::Colour(color));
-        RECT rc{r.Left, r.Top, r.Right, r.Bottom};
+        RECT rc = Device(r);
         ::FillRect(dc, &rc, b);
         DeleteObject(b);
     }
@@ -34,9 +44,10 @@ CanvasCore& CoreOf(const PCanvas& canvas) { return *canvas.impl(); }
 
 namespace win32 {
 
-std::unique_ptr<PCanvas> MakeCanvas(HDC dc, const TFontRec* font, uint32_t brush) {
+std::unique_ptr<PCanvas> MakeCanvas(HDC dc, const TFontRec* font, uint32_t brush, int dpi) {
     auto impl = std::make_unique<PCanvas::Impl>();
     impl->dc = dc;
+    impl->dpi = dpi > 0 ? dpi : kLogicalDpi;
     impl->SelectTextColors();
     auto canvas = std::make_unique<PCanvas>(std::move(impl));
     if (font) canvas->SetFont(*font);
@@ -45,6 +56,7 @@ std::unique_ptr<PCanvas> MakeCanvas(HDC dc, const TFontRec* font, uint32_t brush
 }
 
 HDC DcOf(const PCanvas& canvas) { return canvas.impl()->dc; }
+int DpiOf(const PCanvas& canvas) { return canvas.impl()->dpi; }
 
 }  // namespace win32
 
@@ -87,28 +99,33 @@ std::unique_ptr<PCanvas> PCanvas::CreatePicture(int width, int height) {
 int PCanvas::TextMetricHeight() const {
     TEXTMETRICW tm{};
     GetTextMetricsW(impl_->dc, &tm);
-    return tm.tmHeight;
+    return win32::UnscaleUp(tm.tmHeight, impl_->dpi);
 }
 
 TTextSize PCanvas::TextExtent(const std::string& text) const {
     const std::wstring w = win32::Wide(text);
     SIZE s{0, 0};
     GetTextExtentPoint32W(impl_->dc, w.c_str(), static_cast<int>(w.size()), &s);
-    if (w.empty()) s.cy = TextMetricHeight();
-    return {s.cx, s.cy};
+    if (w.empty()) return {0, TextMetricHeight()};
+    return {win32::UnscaleUp(s.cx, impl_->dpi), win32::UnscaleUp(s.cy, impl_->dpi)};
 }
 
 void PCanvas::TextOut(int x, int y, const std::string& text) {
     const std::wstring w = win32::Wide(text);
-    ::TextOutW(impl_->dc, x, y, w.c_str(), static_cast<int>(w.size()));
+    ::TextOutW(impl_->dc, impl_->S(x), impl_->S(y), w.c_str(), static_cast<int>(w.size()));
 }
 
 int PCanvas::DrawText(const std::string& text, TRect& rect, uint32_t flags) {
     const std::wstring w = win32::Wide(text);
-    RECT r{rect.Left, rect.Top, rect.Right, rect.Bottom};
+    RECT r = impl_->Device(rect);
     const int h = ::DrawTextW(impl_->dc, w.c_str(), static_cast<int>(w.size()), &r, flags);
-    if (flags & DT_CALCRECT) rect = {r.left, r.top, r.right, r.bottom};
-    return h;
+    if (flags & DT_CALCRECT) {
+        // The measured box, rounded out so that the text fits it at the DPI.
+        const int dpi = impl_->dpi;
+        rect = {rect.Left, rect.Top, rect.Left + win32::UnscaleUp(r.right - r.left, dpi),
+                rect.Top + win32::UnscaleUp(r.bottom - r.top, dpi)};
+    }
+    return win32::UnscaleUp(h, impl_->dpi);
 }
 
 void PCanvas::DrawIcon(int x, int y, const PImage& icon) {
@@ -117,13 +134,19 @@ void PCanvas::DrawIcon(int x, int y, const PImage& icon) {
     HDC src = CreateCompatibleDC(impl_->dc);
     HGDIOBJ old = SelectObject(src, bmp);
     BLENDFUNCTION bf{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
-    GdiAlphaBlend(impl_->dc, x, y, icon.Width, icon.Height, src, 0, 0, icon.Width, icon.Height, bf);
+    // At natural size in logical pixels: stretched to the DPI.
+    const RECT to = impl_->Device(TRect{x, y, x + icon.Width, y + icon.Height});
+    GdiAlphaBlend(impl_->dc, to.left, to.top, to.right - to.left, to.bottom - to.top, src, 0, 0, icon.Width,
+                  icon.Height, bf);
     SelectObject(src, old);
     DeleteDC(src);
     DeleteObject(bmp);
 }
 
-void PCanvas::IntersectClip(const TRect& r) { IntersectClipRect(impl_->dc, r.Left, r.Top, r.Right, r.Bottom); }
+void PCanvas::IntersectClip(const TRect& r) {
+    const RECT d = impl_->Device(r);
+    IntersectClipRect(impl_->dc, d.left, d.top, d.right, d.bottom);
+}
 
 bool PCanvas::GetClip(TRect& r) const {
     HRGN rgn = CreateRectRgn(0, 0, 0, 0);
@@ -131,7 +154,7 @@ bool PCanvas::GetClip(TRect& r) const {
     if (has == 1) {
         RECT box;
         GetRgnBox(rgn, &box);
-        r = {box.left, box.top, box.right, box.bottom};
+        r = impl_->Logical(box);
     }
     DeleteObject(rgn);
     return has == 1;
@@ -142,7 +165,8 @@ void PCanvas::SetClip(const TRect* r) {
         SelectClipRgn(impl_->dc, nullptr);
         return;
     }
-    HRGN rgn = CreateRectRgn(r->Left, r->Top, r->Right, r->Bottom);
+    const RECT d = impl_->Device(*r);
+    HRGN rgn = CreateRectRgn(d.left, d.top, d.right, d.bottom);
     SelectClipRgn(impl_->dc, rgn);
     DeleteObject(rgn);
 }
@@ -150,13 +174,13 @@ void PCanvas::SetClip(const TRect* r) {
 TPoint PCanvas::ViewportOrg() const {
     POINT p{};
     GetViewportOrgEx(impl_->dc, &p);
-    return {p.x, p.y};
+    return {win32::Unscale(p.x, impl_->dpi), win32::Unscale(p.y, impl_->dpi)};
 }
-void PCanvas::SetViewportOrg(TPoint p) { SetViewportOrgEx(impl_->dc, p.X, p.Y, nullptr); }
+void PCanvas::SetViewportOrg(TPoint p) { SetViewportOrgEx(impl_->dc, impl_->S(p.X), impl_->S(p.Y), nullptr); }
 TPoint PCanvas::WindowOrg() const {
     POINT p{};
     GetWindowOrgEx(impl_->dc, &p);
-    return {p.x, p.y};
+    return {win32::Unscale(p.x, impl_->dpi), win32::Unscale(p.y, impl_->dpi)};
 }
 
 PImage PCanvas::Picture() const {

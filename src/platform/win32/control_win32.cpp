@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <map>
 
-#include "platform/win32/win32_impl.h"
+#include "platform/win32/dpi_win32.h"
 // after the Windows headers
 #include <commctrl.h>
 
@@ -95,7 +95,9 @@ PControl* PControl::Impl::Create(TControlKind kind, PControl* parent, const std:
         // A form inside a parent is a child window with a caption.
         style = WS_CHILD | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN | WS_CLIPSIBLINGS;
     }
-    const TRect size = DefaultBounds(kind);
+    // A child window is at its parent's DPI; a new top-level one at the system's.
+    d->dpi = parent ? parent->impl()->dpi : win32::SystemDpi();
+    const TRect size = win32::Scale(DefaultBounds(kind), d->dpi);
     d->hwnd = CreateWindowExW(exStyle, wclass.c_str(), L"", style, child ? 0 : CW_USEDEFAULT, child ? 0 : CW_USEDEFAULT,
                               size.Width(), size.Height(), parentWnd, nullptr, GetModuleHandleW(nullptr), nullptr);
     SetPropW(d->hwnd, kControlProp, c);
@@ -105,10 +107,11 @@ PControl* PControl::Impl::Create(TControlKind kind, PControl* parent, const std:
     }
     // A form inside a parent reports its caption and system menu only.
     if (kind == TControlKind::Form && parent) d->style = WS_CAPTION | WS_SYSMENU;
-    if (!d->font.Name.empty() || d->font.Size)
-        SendMessageW(d->hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(win32::FontHandle(d->font)), FALSE);
-    else
-        SendMessageW(d->hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), FALSE);
+    SendMessageW(d->hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(win32::WindowFontOf(d)), FALSE);
+    // The border's extra width at this DPI is added now that the control answers for its window.
+    if (win32::ExtraBorder(d))
+        SetWindowPos(d->hwnd, nullptr, 0, 0, 0, 0,
+                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
     if (parent) parent->impl()->children.push_back(c);
     return c;
 }
@@ -147,22 +150,24 @@ TRect PControl::BoundsRect() const {
     HWND p = GetParent(impl_->hwnd);
     if (p && (GetWindowLongPtrW(impl_->hwnd, GWL_STYLE) & WS_CHILD))
         MapWindowPoints(nullptr, p, reinterpret_cast<POINT*>(&r), 2);
-    return {r.left, r.top, r.right, r.bottom};
+    return win32::Unscale(TRect{r.left, r.top, r.right, r.bottom}, impl_->dpi);
 }
 void PControl::SetBounds(int left, int top, int width, int height) {
     if (!impl_->hwnd) return;
-    SetWindowPos(impl_->hwnd, nullptr, left, top, std::max(0, width), std::max(0, height),
+    const int dpi = impl_->dpi;
+    SetWindowPos(impl_->hwnd, nullptr, win32::Scale(left, dpi), win32::Scale(top, dpi),
+                 win32::Scale(std::max(0, width), dpi), win32::Scale(std::max(0, height), dpi),
                  SWP_NOZORDER | SWP_NOACTIVATE);
 }
 int PControl::ClientWidth() const {
     RECT r{};
     if (impl_->hwnd) GetClientRect(impl_->hwnd, &r);
-    return r.right;
+    return win32::Unscale(r.right, impl_->dpi);
 }
 int PControl::ClientHeight() const {
     RECT r{};
     if (impl_->hwnd) GetClientRect(impl_->hwnd, &r);
-    return r.bottom;
+    return win32::Unscale(r.bottom, impl_->dpi);
 }
 void PControl::SetClientSize(int width, int height) {
     const TRect b = BoundsRect();
@@ -171,12 +176,12 @@ void PControl::SetClientSize(int width, int height) {
 TPoint PControl::Impl::ClientOrigin() const {
     POINT q{0, 0};
     if (hwnd) ::ClientToScreen(hwnd, &q);
-    return {q.x, q.y};
+    return {win32::Unscale(q.x, dpi), win32::Unscale(q.y, dpi)};
 }
 TRect PControl::ScreenRect() const {
     RECT r{};
     if (impl_->hwnd) GetWindowRect(impl_->hwnd, &r);
-    return {r.left, r.top, r.right, r.bottom};
+    return win32::Unscale(TRect{r.left, r.top, r.right, r.bottom}, impl_->dpi);
 }
 
 // --- look ---
@@ -184,7 +189,7 @@ TRect PControl::ScreenRect() const {
 // The brush follows the colour when it is next asked for.
 void PControl::Impl::ApplyColor() {}
 void PControl::Impl::ApplyFont() {
-    if (hwnd) SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(win32::FontHandle(font)), TRUE);
+    if (hwnd) SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(win32::FontHandle(font, dpi)), TRUE);
 }
 void PControl::Impl::Repaint() {
     if (hwnd) InvalidateRect(hwnd, nullptr, TRUE);
@@ -310,7 +315,8 @@ void PControl::Impl::ApplyPasswordChar() {
     Repaint();
 }
 void PControl::Impl::ApplyMargins() {
-    SendMessageW(hwnd, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELPARAM(leftMargin, rightMargin));
+    SendMessageW(hwnd, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN,
+                 MAKELPARAM(win32::Scale(leftMargin, dpi), win32::Scale(rightMargin, dpi)));
 }
 void PControl::SetCueBanner(const std::string& text) {
     impl_->cueBanner = text;
@@ -340,9 +346,10 @@ void PControl::SetIconOnly(bool on) {
     SetWindowLongPtrW(impl_->hwnd, GWL_STYLE, s);
     Invalidate();
 }
-void PControl::Impl::ApplyIcon(const std::vector<PImage>&) {
+void PControl::Impl::ApplyIcon(const std::vector<PImage>& larger) {
+    if (&larger != &iconLarger) iconLarger = icon ? larger : std::vector<PImage>{};
     if (iconBitmap) DeleteObject(iconBitmap);
-    iconBitmap = icon ? win32::BitmapOf(*icon) : nullptr;
+    iconBitmap = icon ? win32::BitmapOf(win32::IconForDpi(*icon, iconLarger, dpi)) : nullptr;
     if (kind == TControlKind::Button)
         SendMessageW(hwnd, BM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(iconBitmap));
 }
@@ -352,14 +359,14 @@ void PControl::Impl::ApplyIcon(const std::vector<PImage>&) {
 void PControl::Impl::AutoSizeNow() {
     if (!autoSize || kind != TControlKind::Label || !hwnd) return;
     HDC dc = GetDC(hwnd);
-    HGDIOBJ old = SelectObject(dc, win32::FontHandle(font));
+    HGDIOBJ old = SelectObject(dc, win32::FontHandle(font, dpi));
     RECT r{0, 0, 0, 0};
     const std::wstring w = Wide(text.empty() ? std::string(" ") : text);
     DrawTextW(dc, w.c_str(), static_cast<int>(w.size()), &r, DT_CALCRECT);
     SelectObject(dc, old);
     ReleaseDC(hwnd, dc);
     const TRect b = self->BoundsRect();
-    self->SetBounds(b.Left, b.Top, r.right, r.bottom);
+    self->SetBounds(b.Left, b.Top, win32::UnscaleUp(r.right, dpi), win32::UnscaleUp(r.bottom, dpi));
 }
 
 // --- form ---

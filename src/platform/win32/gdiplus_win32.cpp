@@ -140,6 +140,13 @@ Gdiplus::GpFontFamily* FontFamilyFor(const std::string& name) {
 TGPGraphics::TGPGraphics(PCanvas& canvas) : impl_(std::make_unique<Impl>()) {
     win32::StartGdiPlus();
     G::GdipCreateFromHDC(win32::DcOf(canvas), &impl_->g);
+    // The drawing is in the canvas's logical pixels, scaled to its DPI
+    // before the device context's viewport origin moves it.
+    const int dpi = win32::DpiOf(canvas);
+    if (impl_->g && dpi != 96) {
+        const float scale = float(dpi) / 96.0f;
+        G::GdipScaleWorldTransform(impl_->g, scale, scale, Gdiplus::MatrixOrderPrepend);
+    }
 }
 
 TGPGraphics::~TGPGraphics() {

@@ -4,7 +4,7 @@
 // core's key, character, mouse and paint deliveries or the control's raw
 // handler call and its notifications; and the native steps those need.
 #include "platform/pasted_chars.h"
-#include "platform/win32/win32_impl.h"
+#include "platform/win32/dpi_win32.h"
 
 namespace plat {
 
@@ -80,7 +80,42 @@ LRESULT CharMessage(PControl::Impl* d, HWND h, WPARAM w, LPARAM l) {
 bool MouseMessage(PControl::Impl* d, UINT msg, WPARAM w, LPARAM l) {
     uint32_t flags = static_cast<uint32_t>(w) & 0xFFFFu;
     if (GetKeyState(VK_MENU) < 0) flags |= MK_ALT;
-    return d->DeliverMouse(msg, flags, static_cast<int16_t>(LOWORD(l)), static_cast<int16_t>(HIWORD(l)));
+    return d->DeliverMouse(msg, flags, win32::Unscale(static_cast<int16_t>(LOWORD(l)), d->dpi),
+                           win32::Unscale(static_cast<int16_t>(HIWORD(l)), d->dpi));
+}
+
+// A size or point packed into an lParam, in logical pixels.
+LPARAM UnscalePacked(LPARAM l, int dpi) {
+    return MAKELPARAM(win32::Unscale(static_cast<int16_t>(LOWORD(l)), dpi),
+                      win32::Unscale(static_cast<int16_t>(HIWORD(l)), dpi));
+}
+
+// The extra border of a child at its DPI (ExtraBorder) is taken from its
+// client area after the system has taken its own.
+void TakeExtraBorder(PControl::Impl* d, WPARAM w, LPARAM l) {
+    const int extra = win32::ExtraBorder(d);
+    if (!extra) return;
+    RECT* r = w ? &reinterpret_cast<NCCALCSIZE_PARAMS*>(l)->rgrc[0] : reinterpret_cast<RECT*>(l);
+    r->left = std::min(r->left + extra, r->right);
+    r->top = std::min(r->top + extra, r->bottom);
+    r->right = std::max(r->right - extra, r->left);
+    r->bottom = std::max(r->bottom - extra, r->top);
+}
+
+// The extra border, inside the system's own, in the control's colour.
+void PaintExtraBorder(PControl::Impl* d, HWND h) {
+    if (!win32::ExtraBorder(d)) return;
+    RECT window, client;
+    GetWindowRect(h, &window);
+    GetClientRect(h, &client);
+    MapWindowPoints(h, nullptr, reinterpret_cast<POINT*>(&client), 2);
+    OffsetRect(&client, -window.left, -window.top);
+    const int extra = win32::ExtraBorder(d);
+    RECT ring{client.left - extra, client.top - extra, client.right + extra, client.bottom + extra};
+    HDC dc = GetWindowDC(h);
+    ExcludeClipRect(dc, client.left, client.top, client.right, client.bottom);
+    FillRect(dc, &ring, d->Brush());
+    ReleaseDC(h, dc);
 }
 
 void PaintWindow(PControl::Impl* d, HWND h) {
@@ -93,8 +128,8 @@ void PaintWindow(PControl::Impl* d, HWND h) {
     HBITMAP bmp = CreateCompatibleBitmap(dc, std::max(1L, rc.right), std::max(1L, rc.bottom));
     HGDIOBJ old = SelectObject(mem, bmp);
     {
-        auto canvas = win32::MakeCanvas(mem, &d->font, d->color);
-        TRect clip{0, 0, rc.right, rc.bottom};
+        auto canvas = win32::MakeCanvas(mem, &d->font, d->color, d->dpi);
+        TRect clip{0, 0, d->self->ClientWidth(), d->self->ClientHeight()};
         canvas->SetClip(&clip);
         d->PaintThrough(*canvas);
     }
@@ -123,7 +158,7 @@ bool Common(PControl::Impl* d, HWND h, UINT msg, WPARAM w, LPARAM l, LRESULT& ou
             // goes on to the parent, as the system's default would send it.
             POINT p{static_cast<int16_t>(LOWORD(l)), static_cast<int16_t>(HIWORD(l))};
             ScreenToClient(h, &p);
-            d->DeliverWheel(static_cast<uint32_t>(w), p.x, p.y);
+            d->DeliverWheel(static_cast<uint32_t>(w), win32::Unscale(p.x, d->dpi), win32::Unscale(p.y, d->dpi));
             out = 0;
             return true;
         }
@@ -148,19 +183,23 @@ bool Common(PControl::Impl* d, HWND h, UINT msg, WPARAM w, LPARAM l, LRESULT& ou
         case WM_WINDOWPOSCHANGING: {
             auto* wp = reinterpret_cast<WINDOWPOS*>(l);
             if (wp->flags & SWP_NOSIZE) return false;
-            TWindowPos p{wp->x, wp->y, wp->cx, wp->cy, wp->flags & (SWP_NOSIZE | SWP_NOMOVE)};
+            const int dpi = d->dpi;
+            TWindowPos p{win32::Unscale(wp->x, dpi), win32::Unscale(wp->y, dpi), win32::Unscale(wp->cx, dpi),
+                         win32::Unscale(wp->cy, dpi), wp->flags & (SWP_NOSIZE | SWP_NOMOVE)};
+            const TWindowPos asked = p;
             d->Dispatch(WM_WINDOWPOSCHANGING, 0, reinterpret_cast<intptr_t>(&p));
-            wp->cx = p.Width;
-            wp->cy = p.Height;
+            // A size the handler left alone stays as the system gave it.
+            if (p.Width != asked.Width) wp->cx = win32::Scale(p.Width, dpi);
+            if (p.Height != asked.Height) wp->cy = win32::Scale(p.Height, dpi);
             return false;
         }
         case WM_SIZE:
             out = CallBase(d, h, msg, w, l);
-            if (!d->dead) d->NotifyResized(w, l);
+            if (!d->dead) d->NotifyResized(w, UnscalePacked(l, d->dpi));
             return true;
         case WM_MOVE:
             out = CallBase(d, h, msg, w, l);
-            if (!d->dead) d->Dispatch(WM_MOVE, 0, l);
+            if (!d->dead) d->Dispatch(WM_MOVE, 0, UnscalePacked(l, d->dpi));
             return true;
         case WM_SHOWWINDOW:
             out = CallBase(d, h, msg, w, l);
@@ -186,12 +225,23 @@ bool Common(PControl::Impl* d, HWND h, UINT msg, WPARAM w, LPARAM l, LRESULT& ou
         case WM_GETMINMAXINFO:
             if (d->TopLevel()) {
                 auto* mm = reinterpret_cast<MINMAXINFO*>(l);
-                if (d->minWidth) mm->ptMinTrackSize.x = d->minWidth;
-                if (d->minHeight) mm->ptMinTrackSize.y = d->minHeight;
-                if (d->maxWidth) mm->ptMaxTrackSize.x = d->maxWidth;
-                if (d->maxHeight) mm->ptMaxTrackSize.y = d->maxHeight;
+                if (d->minWidth) mm->ptMinTrackSize.x = win32::Scale(d->minWidth, d->dpi);
+                if (d->minHeight) mm->ptMinTrackSize.y = win32::Scale(d->minHeight, d->dpi);
+                if (d->maxWidth) mm->ptMaxTrackSize.x = win32::Scale(d->maxWidth, d->dpi);
+                if (d->maxHeight) mm->ptMaxTrackSize.y = win32::Scale(d->maxHeight, d->dpi);
             }
             return false;
+        case WM_DPICHANGED:
+            if (d->TopLevel()) {
+                win32::FollowDpiChange(d, LOWORD(w), *reinterpret_cast<const RECT*>(l));
+                out = 0;
+                return true;
+            }
+            return false;
+        case WM_NCCALCSIZE:
+            out = CallBase(d, h, msg, w, l);
+            if (!d->dead) TakeExtraBorder(d, w, l);
+            return true;
         case WM_COMMAND: {
             PControl* from = win32::ControlOf(reinterpret_cast<HWND>(l));
             if (!from || from->impl()->dead) return false;
@@ -249,7 +299,7 @@ void PControl::Impl::PaintOwnFace(PCanvas& canvas) {
 TPoint PControl::Impl::ClientOriginInParent() const {
     POINT org{0, 0};
     if (hwnd && parent) MapWindowPoints(hwnd, parent->impl()->hwnd, &org, 1);
-    return {org.x, org.y};
+    return {win32::Unscale(org.x, dpi), win32::Unscale(org.y, dpi)};
 }
 
 namespace win32 {
@@ -305,8 +355,12 @@ LRESULT CALLBACK WindowProc(HWND h, UINT msg, WPARAM w, LPARAM l) {
     switch (msg) {
         case WM_ERASEBKGND: return 1;  // the paint erases off screen
         case WM_PAINT: PaintWindow(d, h); return 0;
+        case WM_NCPAINT:
+            out = DefWindowProcW(h, msg, w, l);
+            if (!d->dead) PaintExtraBorder(d, h);
+            return out;
         case WM_PRINTCLIENT: {
-            auto canvas = MakeCanvas(reinterpret_cast<HDC>(w), &d->font, d->color);
+            auto canvas = MakeCanvas(reinterpret_cast<HDC>(w), &d->font, d->color, d->dpi);
             TMessage m{WM_PRINTCLIENT, reinterpret_cast<uintptr_t>(canvas.get()), l};
             intptr_t result = 0;
             if (!d->Dispatch(m, result) && !d->dead) d->DefaultProcessing(m);
@@ -329,7 +383,11 @@ LRESULT CALLBACK SubclassProc(HWND h, UINT msg, WPARAM w, LPARAM l) {
     switch (msg) {
         case WM_PRINTCLIENT: return PrintSystemControl(d->baseProc, h, reinterpret_cast<HDC>(w), l);
         case WM_NCPAINT:
-            if (d->kind == TControlKind::Edit) return PaintFrameAroundChildren(d, h, w, l);
+            if (d->kind == TControlKind::Edit) {
+                out = PaintFrameAroundChildren(d, h, w, l);
+                if (!d->dead) PaintExtraBorder(d, h);
+                return out;
+            }
             break;
         case WM_PASTE:
             if (c->OnPaste && OpenClipboard(h)) {
@@ -353,7 +411,7 @@ LRESULT CALLBACK SubclassProc(HWND h, UINT msg, WPARAM w, LPARAM l) {
                 if (d->dead) return out;
                 HDC dc = GetDC(h);
                 {
-                    auto canvas = MakeCanvas(dc, &d->font, d->color);
+                    auto canvas = MakeCanvas(dc, &d->font, d->color, d->dpi);
                     c->OnPaint(c, *canvas);
                 }
                 ReleaseDC(h, dc);

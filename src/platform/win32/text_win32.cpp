@@ -5,7 +5,7 @@
 #include <tuple>
 
 #include "platform/application.h"
-#include "platform/win32/win32_impl.h"
+#include "platform/win32/dpi_win32.h"
 
 namespace plat::win32 {
 
@@ -46,10 +46,11 @@ uint32_t SysColor(int index) {
 
 namespace plat::win32 {
 
-HFONT FontHandle(const TFontRec& font) {
+HFONT FontHandle(const TFontRec& font, int dpi) {
     using Key = std::tuple<std::string, int, int, int>;
     static std::map<Key, HFONT> cache;
-    const int height = font.Size ? FontSizeToHeight(font.Size) : -11;
+    // The record's height is in logical pixels (its points at 96 DPI).
+    const int height = Scale(font.Size ? FontSizeToHeight(font.Size) : -11, dpi);
     const Key key{font.Name, height, font.Style, font.CharSet};
     auto it = cache.find(key);
     if (it != cache.end()) return it->second;

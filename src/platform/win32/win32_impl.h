@@ -54,8 +54,9 @@ std::string Narrow(const wchar_t* text, int length = -1);
 // 0x00BBGGRR with system-colour references resolved.
 COLORREF Colour(uint32_t color);
 
-// A font handle for a font record (cached by record; never freed before exit).
-HFONT FontHandle(const TFontRec& font);
+// A font handle for a font record at a DPI, its pixel height scaled from 96
+// DPI (cached by record and DPI; never freed before exit).
+HFONT FontHandle(const TFontRec& font, int dpi = 96);
 
 // A 32-bit top-down DIB section holding the image (premultiplied for GDI).
 HBITMAP BitmapOf(const PImage& image);
@@ -65,8 +66,11 @@ HICON IconOf(const PImage& image);
 PControl* ControlOf(HWND hwnd);
 HWND WindowOf(const PControl* control);
 
-// The canvas over a device context (not owned).
-std::unique_ptr<PCanvas> MakeCanvas(HDC dc, const TFontRec* font, uint32_t brush);
+// The canvas over a device context (not owned), taking logical coordinates
+// and drawing them scaled to `dpi`.
+std::unique_ptr<PCanvas> MakeCanvas(HDC dc, const TFontRec* font, uint32_t brush, int dpi = 96);
+// The DPI a canvas draws at.
+int DpiOf(const PCanvas& canvas);
 HDC DcOf(const PCanvas& canvas);
 
 // Starts GDI+ once per process (application start-up); shut down at exit.
@@ -107,6 +111,11 @@ struct PControl::Impl : ControlCore {
 
     HBITMAP iconBitmap = nullptr;
     HICON windowIcon = nullptr;
+    std::vector<PImage> iconLarger;  // the icon's larger drawings, for the DPI
+
+    // The DPI the window's device pixels are at; the control's lengths are
+    // logical (96 DPI) and scaled by it (dpi_win32.h).
+    int dpi = 96;
 
     bool mouseInside = false;
 
