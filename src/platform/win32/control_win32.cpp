@@ -109,7 +109,7 @@ PControl* PControl::Impl::Create(TControlKind kind, PControl* parent, const std:
     if (kind == TControlKind::Form && parent) d->style = WS_CAPTION | WS_SYSMENU;
     SendMessageW(d->hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(win32::WindowFontOf(d)), FALSE);
     // The border's extra width at this DPI is added now that the control answers for its window.
-    if (win32::ExtraBorder(d))
+    if (win32::HasExtraBorder(d))
         SetWindowPos(d->hwnd, nullptr, 0, 0, 0, 0,
                      SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
     if (parent) parent->impl()->children.push_back(c);
@@ -143,46 +143,18 @@ void PControl::Impl::DestroyNative() {
 
 // --- geometry ---
 
-TRect PControl::BoundsRect() const {
-    if (!impl_->hwnd) return {};
-    RECT r;
-    GetWindowRect(impl_->hwnd, &r);
-    HWND p = GetParent(impl_->hwnd);
-    if (p && (GetWindowLongPtrW(impl_->hwnd, GWL_STYLE) & WS_CHILD))
-        MapWindowPoints(nullptr, p, reinterpret_cast<POINT*>(&r), 2);
-    return win32::Unscale(TRect{r.left, r.top, r.right, r.bottom}, impl_->dpi);
-}
+TRect PControl::BoundsRect() const { return win32::LogicalBounds(impl_.get()); }
 void PControl::SetBounds(int left, int top, int width, int height) {
-    if (!impl_->hwnd) return;
-    const int dpi = impl_->dpi;
-    SetWindowPos(impl_->hwnd, nullptr, win32::Scale(left, dpi), win32::Scale(top, dpi),
-                 win32::Scale(std::max(0, width), dpi), win32::Scale(std::max(0, height), dpi),
-                 SWP_NOZORDER | SWP_NOACTIVATE);
+    win32::PlaceLogical(impl_.get(), left, top, width, height);
 }
-int PControl::ClientWidth() const {
-    RECT r{};
-    if (impl_->hwnd) GetClientRect(impl_->hwnd, &r);
-    return win32::Unscale(r.right, impl_->dpi);
-}
-int PControl::ClientHeight() const {
-    RECT r{};
-    if (impl_->hwnd) GetClientRect(impl_->hwnd, &r);
-    return win32::Unscale(r.bottom, impl_->dpi);
-}
+int PControl::ClientWidth() const { return win32::LogicalClientSize(impl_.get()).X; }
+int PControl::ClientHeight() const { return win32::LogicalClientSize(impl_.get()).Y; }
 void PControl::SetClientSize(int width, int height) {
     const TRect b = BoundsRect();
     SetBounds(b.Left, b.Top, b.Width() - ClientWidth() + width, b.Height() - ClientHeight() + height);
 }
-TPoint PControl::Impl::ClientOrigin() const {
-    POINT q{0, 0};
-    if (hwnd) ::ClientToScreen(hwnd, &q);
-    return {win32::Unscale(q.x, dpi), win32::Unscale(q.y, dpi)};
-}
-TRect PControl::ScreenRect() const {
-    RECT r{};
-    if (impl_->hwnd) GetWindowRect(impl_->hwnd, &r);
-    return win32::Unscale(TRect{r.left, r.top, r.right, r.bottom}, impl_->dpi);
-}
+TPoint PControl::Impl::ClientOrigin() const { return win32::LogicalClientOrigin(this); }
+TRect PControl::ScreenRect() const { return win32::LogicalScreenRect(impl_.get()); }
 
 // --- look ---
 
@@ -366,7 +338,9 @@ void PControl::Impl::AutoSizeNow() {
     SelectObject(dc, old);
     ReleaseDC(hwnd, dc);
     const TRect b = self->BoundsRect();
-    self->SetBounds(b.Left, b.Top, win32::UnscaleUp(r.right, dpi), win32::UnscaleUp(r.bottom, dpi));
+    // The nearest logical size keeps the layout of 96 DPI where the font's
+    // rounded pixel height makes the text a fraction of a pixel larger.
+    self->SetBounds(b.Left, b.Top, win32::Unscale(r.right, dpi), win32::Unscale(r.bottom, dpi));
 }
 
 // --- form ---

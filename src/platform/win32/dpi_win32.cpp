@@ -101,12 +101,158 @@ HFONT WindowFontOf(const PControl::Impl* d) {
     return f;
 }
 
-int ExtraBorder(const PControl::Impl* d) {
-    if (!d->hwnd || d->dpi == kLogicalDpi || !(GetWindowLongPtrW(d->hwnd, GWL_STYLE) & WS_CHILD)) return 0;
-    int extra = 0;
-    if (GetWindowLongPtrW(d->hwnd, GWL_EXSTYLE) & WS_EX_CLIENTEDGE) extra += Scale(2, d->dpi) - 2;
-    if (GetWindowLongPtrW(d->hwnd, GWL_STYLE) & WS_BORDER) extra += Scale(1, d->dpi) - 1;
-    return std::max(0, extra);
+namespace {
+
+bool IsChild(HWND h) { return (GetWindowLongPtrW(h, GWL_STYLE) & WS_CHILD) != 0; }
+
+// The origin of a window's client area in the top-level window's client
+// area, in device pixels; (0, 0) for the top-level window itself.
+POINT DeviceOriginInRoot(HWND h) {
+    POINT p{0, 0};
+    HWND root = GetAncestor(h, GA_ROOT);
+    if (root && root != h) MapWindowPoints(h, root, &p, 1);
+    return p;
+}
+
+// The device point as a logical point of the top-level window's client area.
+POINT LogicalInRoot(POINT device, int dpi) { return POINT{Unscale(device.x, dpi), Unscale(device.y, dpi)}; }
+
+// The logical widths of the border's sides: 2 for a client edge, 1 for a
+// plain border.
+int LogicalBorder(HWND h) {
+    int b = 0;
+    if (GetWindowLongPtrW(h, GWL_EXSTYLE) & WS_EX_CLIENTEDGE) b += 2;
+    if (GetWindowLongPtrW(h, GWL_STYLE) & WS_BORDER) b += 1;
+    return b;
+}
+
+}  // namespace
+
+TRect LogicalBounds(const PControl::Impl* d) {
+    if (!d->hwnd) return {};
+    RECT r;
+    GetWindowRect(d->hwnd, &r);
+    HWND parent = GetParent(d->hwnd);
+    if (!parent || !IsChild(d->hwnd)) return Unscale(TRect{r.left, r.top, r.right, r.bottom}, d->dpi);
+    HWND root = GetAncestor(d->hwnd, GA_ROOT);
+    MapWindowPoints(nullptr, root, reinterpret_cast<POINT*>(&r), 2);
+    const POINT origin = LogicalInRoot(DeviceOriginInRoot(parent), d->dpi);
+    const int dpi = d->dpi;
+    return {Unscale(r.left, dpi) - origin.x, Unscale(r.top, dpi) - origin.y, Unscale(r.right, dpi) - origin.x,
+            Unscale(r.bottom, dpi) - origin.y};
+}
+
+void PlaceLogical(PControl::Impl* d, int left, int top, int width, int height) {
+    if (!d->hwnd) return;
+    const int dpi = d->dpi;
+    width = std::max(0, width);
+    height = std::max(0, height);
+    HWND parent = GetParent(d->hwnd);
+    if (!parent || !IsChild(d->hwnd)) {
+        SetWindowPos(d->hwnd, nullptr, Scale(left, dpi), Scale(top, dpi), Scale(width, dpi), Scale(height, dpi),
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+        return;
+    }
+    const POINT device = DeviceOriginInRoot(parent);
+    const POINT origin = LogicalInRoot(device, dpi);
+    const int x = origin.x + left, y = origin.y + top;
+    const int l = Scale(x, dpi), t = Scale(y, dpi);
+    SetWindowPos(d->hwnd, nullptr, l - device.x, t - device.y, Scale(x + width, dpi) - l, Scale(y + height, dpi) - t,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+TPoint LogicalClientSize(const PControl::Impl* d) {
+    if (!d->hwnd) return {};
+    RECT c;
+    GetClientRect(d->hwnd, &c);
+    const POINT o = DeviceOriginInRoot(d->hwnd);
+    const int dpi = d->dpi;
+    return {Unscale(o.x + c.right, dpi) - Unscale(o.x, dpi), Unscale(o.y + c.bottom, dpi) - Unscale(o.y, dpi)};
+}
+
+namespace {
+
+// The logical screen point of a window's client origin: the top-level
+// window's on the screen, and the window's in it.
+TPoint ScreenOriginOf(HWND h, int dpi) {
+    HWND root = GetAncestor(h, GA_ROOT);
+    POINT screen{0, 0};
+    ClientToScreen(root ? root : h, &screen);
+    const POINT inRoot = LogicalInRoot(DeviceOriginInRoot(h), dpi);
+    return {Unscale(screen.x, dpi) + inRoot.x, Unscale(screen.y, dpi) + inRoot.y};
+}
+
+}  // namespace
+
+TPoint LogicalClientOrigin(const PControl::Impl* d) { return d->hwnd ? ScreenOriginOf(d->hwnd, d->dpi) : TPoint{}; }
+
+TRect LogicalScreenRect(const PControl::Impl* d) {
+    if (!d->hwnd) return {};
+    HWND parent = GetParent(d->hwnd);
+    if (!parent || !IsChild(d->hwnd)) {
+        RECT r;
+        GetWindowRect(d->hwnd, &r);
+        return Unscale(TRect{r.left, r.top, r.right, r.bottom}, d->dpi);
+    }
+    const TRect b = LogicalBounds(d);
+    const TPoint o = ScreenOriginOf(parent, d->dpi);
+    return {b.Left + o.X, b.Top + o.Y, b.Right + o.X, b.Bottom + o.Y};
+}
+
+TPoint LogicalOriginInParent(const PControl::Impl* d) {
+    if (!d->hwnd || !d->parent) return {};
+    const POINT mine = LogicalInRoot(DeviceOriginInRoot(d->hwnd), d->dpi);
+    const POINT theirs = LogicalInRoot(DeviceOriginInRoot(d->parent->impl()->hwnd), d->dpi);
+    return {mine.x - theirs.x, mine.y - theirs.y};
+}
+
+TPoint LogicalClientPoint(const PControl::Impl* d, int x, int y) {
+    if (d->dpi == kLogicalDpi) return {x, y};
+    const POINT o = DeviceOriginInRoot(d->hwnd);
+    return {Unscale(o.x + x, d->dpi) - Unscale(o.x, d->dpi), Unscale(o.y + y, d->dpi) - Unscale(o.y, d->dpi)};
+}
+
+bool HasExtraBorder(const PControl::Impl* d) {
+    return d->hwnd && d->dpi > kLogicalDpi && IsChild(d->hwnd) && LogicalBorder(d->hwnd) > 0;
+}
+
+void TakeExtraBorder(const PControl::Impl* d, const RECT& window, RECT& client) {
+    if (!HasExtraBorder(d)) return;
+    HWND parent = GetParent(d->hwnd);
+    if (!parent) return;
+    // Each side of the client area at its logical place, the border's width
+    // in from the window's logical edge, scaled as the edges are.
+    const int border = LogicalBorder(d->hwnd), dpi = d->dpi;
+    const POINT o = DeviceOriginInRoot(parent);
+    auto inner = [&](LONG edge, LONG origin, int sign) {
+        return Scale(Unscale(int(edge + origin), dpi) + sign * border, dpi) - int(origin);
+    };
+    const RECT r{inner(window.left, o.x, 1), inner(window.top, o.y, 1), inner(window.right, o.x, -1),
+                 inner(window.bottom, o.y, -1)};
+    // Never less than the system took.
+    client.left = std::min(std::max(client.left, r.left), client.right);
+    client.top = std::min(std::max(client.top, r.top), client.bottom);
+    client.right = std::max(std::min(client.right, r.right), client.left);
+    client.bottom = std::max(std::min(client.bottom, r.bottom), client.top);
+}
+
+void PaintExtraBorder(PControl::Impl* d) {
+    if (!HasExtraBorder(d)) return;
+    HWND h = d->hwnd;
+    RECT window, client;
+    GetWindowRect(h, &window);
+    GetClientRect(h, &client);
+    MapWindowPoints(h, nullptr, reinterpret_cast<POINT*>(&client), 2);
+    OffsetRect(&client, -window.left, -window.top);
+    OffsetRect(&window, -window.left, -window.top);
+    // Inside the system's edge and outside the client area.
+    const int system = LogicalBorder(h);
+    RECT ring = window;
+    InflateRect(&ring, -system, -system);
+    HDC dc = GetWindowDC(h);
+    ExcludeClipRect(dc, client.left, client.top, client.right, client.bottom);
+    FillRect(dc, &ring, d->Brush());
+    ReleaseDC(h, dc);
 }
 
 namespace {
@@ -119,7 +265,8 @@ PImage Resampled(const PImage& from, int width, int height) {
         const int sy = std::min(from.Height - 1, (2 * y + 1) * from.Height / (2 * height));
         for (int x = 0; x < width; ++x) {
             const int sx = std::min(from.Width - 1, (2 * x + 1) * from.Width / (2 * width));
-            out.Pixels[size_t(y) * size_t(width) + size_t(x)] = from.Pixels[size_t(sy) * size_t(from.Width) + size_t(sx)];
+            out.Pixels[size_t(y) * size_t(width) + size_t(x)] =
+                from.Pixels[size_t(sy) * size_t(from.Width) + size_t(sx)];
         }
     }
     return out;

@@ -80,8 +80,8 @@ LRESULT CharMessage(PControl::Impl* d, HWND h, WPARAM w, LPARAM l) {
 bool MouseMessage(PControl::Impl* d, UINT msg, WPARAM w, LPARAM l) {
     uint32_t flags = static_cast<uint32_t>(w) & 0xFFFFu;
     if (GetKeyState(VK_MENU) < 0) flags |= MK_ALT;
-    return d->DeliverMouse(msg, flags, win32::Unscale(static_cast<int16_t>(LOWORD(l)), d->dpi),
-                           win32::Unscale(static_cast<int16_t>(HIWORD(l)), d->dpi));
+    const TPoint at = win32::LogicalClientPoint(d, static_cast<int16_t>(LOWORD(l)), static_cast<int16_t>(HIWORD(l)));
+    return d->DeliverMouse(msg, flags, at.X, at.Y);
 }
 
 // A size or point packed into an lParam, in logical pixels.
@@ -90,32 +90,14 @@ LPARAM UnscalePacked(LPARAM l, int dpi) {
                       win32::Unscale(static_cast<int16_t>(HIWORD(l)), dpi));
 }
 
-// The extra border of a child at its DPI (ExtraBorder) is taken from its
-// client area after the system has taken its own.
-void TakeExtraBorder(PControl::Impl* d, WPARAM w, LPARAM l) {
-    const int extra = win32::ExtraBorder(d);
-    if (!extra) return;
-    RECT* r = w ? &reinterpret_cast<NCCALCSIZE_PARAMS*>(l)->rgrc[0] : reinterpret_cast<RECT*>(l);
-    r->left = std::min(r->left + extra, r->right);
-    r->top = std::min(r->top + extra, r->bottom);
-    r->right = std::max(r->right - extra, r->left);
-    r->bottom = std::max(r->bottom - extra, r->top);
-}
-
-// The extra border, inside the system's own, in the control's colour.
-void PaintExtraBorder(PControl::Impl* d, HWND h) {
-    if (!win32::ExtraBorder(d)) return;
-    RECT window, client;
-    GetWindowRect(h, &window);
-    GetClientRect(h, &client);
-    MapWindowPoints(h, nullptr, reinterpret_cast<POINT*>(&client), 2);
-    OffsetRect(&client, -window.left, -window.top);
-    const int extra = win32::ExtraBorder(d);
-    RECT ring{client.left - extra, client.top - extra, client.right + extra, client.bottom + extra};
-    HDC dc = GetWindowDC(h);
-    ExcludeClipRect(dc, client.left, client.top, client.right, client.bottom);
-    FillRect(dc, &ring, d->Brush());
-    ReleaseDC(h, dc);
+// WM_NCCALCSIZE: the system's client area, less the border's extra width
+// at the DPI (HasExtraBorder).
+LRESULT CalcClientArea(PControl::Impl* d, HWND h, WPARAM w, LPARAM l) {
+    RECT* client = w ? &reinterpret_cast<NCCALCSIZE_PARAMS*>(l)->rgrc[0] : reinterpret_cast<RECT*>(l);
+    const RECT window = *client;
+    const LRESULT out = CallBase(d, h, WM_NCCALCSIZE, w, l);
+    if (!d->dead) win32::TakeExtraBorder(d, window, *client);
+    return out;
 }
 
 void PaintWindow(PControl::Impl* d, HWND h) {
@@ -158,7 +140,8 @@ bool Common(PControl::Impl* d, HWND h, UINT msg, WPARAM w, LPARAM l, LRESULT& ou
             // goes on to the parent, as the system's default would send it.
             POINT p{static_cast<int16_t>(LOWORD(l)), static_cast<int16_t>(HIWORD(l))};
             ScreenToClient(h, &p);
-            d->DeliverWheel(static_cast<uint32_t>(w), win32::Unscale(p.x, d->dpi), win32::Unscale(p.y, d->dpi));
+            const TPoint at = win32::LogicalClientPoint(d, p.x, p.y);
+            d->DeliverWheel(static_cast<uint32_t>(w), at.X, at.Y);
             out = 0;
             return true;
         }
@@ -239,8 +222,7 @@ bool Common(PControl::Impl* d, HWND h, UINT msg, WPARAM w, LPARAM l, LRESULT& ou
             }
             return false;
         case WM_NCCALCSIZE:
-            out = CallBase(d, h, msg, w, l);
-            if (!d->dead) TakeExtraBorder(d, w, l);
+            out = win32::HasExtraBorder(d) ? CalcClientArea(d, h, w, l) : CallBase(d, h, msg, w, l);
             return true;
         case WM_COMMAND: {
             PControl* from = win32::ControlOf(reinterpret_cast<HWND>(l));
@@ -296,11 +278,7 @@ void PControl::Impl::PaintOwnFace(PCanvas& canvas) {
     win32::PrintSystemControl(baseProc, hwnd, win32::DcOf(canvas), PRF_CLIENT | PRF_ERASEBKGND);
 }
 
-TPoint PControl::Impl::ClientOriginInParent() const {
-    POINT org{0, 0};
-    if (hwnd && parent) MapWindowPoints(hwnd, parent->impl()->hwnd, &org, 1);
-    return {win32::Unscale(org.x, dpi), win32::Unscale(org.y, dpi)};
-}
+TPoint PControl::Impl::ClientOriginInParent() const { return win32::LogicalOriginInParent(this); }
 
 namespace win32 {
 
@@ -357,7 +335,7 @@ LRESULT CALLBACK WindowProc(HWND h, UINT msg, WPARAM w, LPARAM l) {
         case WM_PAINT: PaintWindow(d, h); return 0;
         case WM_NCPAINT:
             out = DefWindowProcW(h, msg, w, l);
-            if (!d->dead) PaintExtraBorder(d, h);
+            if (!d->dead) win32::PaintExtraBorder(d);
             return out;
         case WM_PRINTCLIENT: {
             auto canvas = MakeCanvas(reinterpret_cast<HDC>(w), &d->font, d->color, d->dpi);
@@ -385,7 +363,7 @@ LRESULT CALLBACK SubclassProc(HWND h, UINT msg, WPARAM w, LPARAM l) {
         case WM_NCPAINT:
             if (d->kind == TControlKind::Edit) {
                 out = PaintFrameAroundChildren(d, h, w, l);
-                if (!d->dead) PaintExtraBorder(d, h);
+                if (!d->dead) win32::PaintExtraBorder(d);
                 return out;
             }
             break;
