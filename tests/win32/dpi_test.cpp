@@ -152,9 +152,9 @@ protected:
         if (close(got.left, want.left) && close(got.top, want.top) && close(got.right, want.right) &&
             close(got.bottom, want.bottom))
             return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure() << "{" << got.left << "," << got.top << "," << got.right << ","
-                                             << got.bottom << "} for {" << want.left << "," << want.top << ","
-                                             << want.right << "," << want.bottom << "}";
+        return ::testing::AssertionFailure()
+               << "{" << got.left << "," << got.top << "," << got.right << "," << got.bottom << "} for {" << want.left
+               << "," << want.top << "," << want.right << "," << want.bottom << "}";
     }
 
     // The pixels of a control's window for which `ink` holds, in the box
@@ -210,8 +210,7 @@ TEST_F(DpiAssembly, GeometryIsThe96DpiLayoutScaled) {
             const char caption = geo::KeyRows[r][c];
             for (int k = 0; k < keypad::KeyCount; ++k) {
                 if (keypad::KeyCaption(k) != std::string(1, caption)) continue;
-                EXPECT_TRUE(WithinAPixel(DeviceRect(pad.Keys[size_t(k)]->Control), Scaled(KeyBox(i, r, c))))
-                    << caption;
+                EXPECT_TRUE(WithinAPixel(DeviceRect(pad.Keys[size_t(k)]->Control), Scaled(KeyBox(i, r, c)))) << caption;
             }
         }
         Click(f.IconButton);
@@ -230,6 +229,46 @@ TextBox Measure(HDC dc, HFONT font, const std::wstring& text) {
     GetTextMetricsW(dc, &metrics);
     SelectObject(dc, old);
     return {int(extent.cx), int(metrics.tmHeight)};
+}
+
+TEST_F(DpiAssembly, AMoveToAScreenOfAnotherDpiRescalesTheWindowsAndBack) {
+    // WM_DPICHANGED as the system sends it when the window moves to a screen
+    // of another DPI: the form takes the suggested rectangle, every control
+    // (the keypad's keys made before the move and those made after it) its
+    // layout at the new DPI; the way back gives the first geometry again.
+    Start();
+    Click(fields[0]->IconButton);  // keypad 1's keys are made now, at the start DPI
+    Click(fields[0]->IconButton);
+    const int start = dpi;
+    for (const int to : {start == 96 ? 192 : 96, start}) {
+        SCOPED_TRACE(to);
+        RECT now{};
+        GetWindowRect(Form(), &now);
+        RECT suggested{now.left, now.top, now.left + MulDiv(now.right - now.left, to, dpi),
+                       now.top + MulDiv(now.bottom - now.top, to, dpi)};
+        SendMessageW(Form(), WM_DPICHANGED, MAKEWPARAM(to, to), reinterpret_cast<LPARAM>(&suggested));
+        asmt::Settle();
+        dpi = to;
+        RECT after{};
+        GetWindowRect(Form(), &after);
+        EXPECT_TRUE(WithinAPixel(after, suggested));
+        for (int i = 0; i < 3; ++i) {
+            SCOPED_TRACE(i);
+            TVexaEditEx& f = *fields[size_t(i)];
+            EXPECT_TRUE(WithinAPixel(DeviceRect(f.Control), Scaled(geo::Panel(i))));
+            EXPECT_TRUE(WithinAPixel(DeviceRect(f.IconButton), Scaled(geo::IconButton(i))));
+            Click(f.IconButton);
+            TVexaOrmic& pad = *keypads[size_t(i)];
+            EXPECT_TRUE(WithinAPixel(DeviceRect(pad.Control), Scaled(geo::Keypad(i))));
+            for (const auto& [r, c] : {std::pair{0, 0}, {2, 5}}) {
+                for (int k = 0; k < keypad::KeyCount; ++k) {
+                    if (keypad::KeyCaption(k) != std::string(1, geo::KeyRows[r][c])) continue;
+                    EXPECT_TRUE(WithinAPixel(DeviceRect(pad.Keys[size_t(k)]->Control), Scaled(KeyBox(i, r, c))));
+                }
+            }
+            Click(f.IconButton);
+        }
+    }
 }
 
 TEST_F(DpiAssembly, EveryFieldCaptionFitsItsLabelAsAt96Dpi) {

@@ -259,7 +259,9 @@ void PControl::InvalidateTree() {
 
 void PControl::Click() {
     if (!impl_->hwnd) return;
-    const LPARAM at = MAKELPARAM(ClientWidth() / 2, ClientHeight() / 2);
+    RECT r{};
+    GetClientRect(impl_->hwnd, &r);
+    const LPARAM at = MAKELPARAM(r.right / 2, r.bottom / 2);  // the device point of the centre
     SendMessageW(impl_->hwnd, WM_LBUTTONDOWN, MK_LBUTTON, at);
     if (impl_->hwnd) SendMessageW(impl_->hwnd, WM_LBUTTONUP, 0, at);
 }
