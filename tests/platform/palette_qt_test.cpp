@@ -78,16 +78,16 @@ TEST_F(PaletteTest, EachSystemColourTakesItsRole) {
         QPalette::ColorGroup Group;
         QPalette::ColorRole Role;
     } rows[] = {
-        {4, QPalette::Active, QPalette::Window},           {5, QPalette::Active, QPalette::Base},
-        {6, QPalette::Active, QPalette::WindowText},       {7, QPalette::Active, QPalette::WindowText},
-        {8, QPalette::Active, QPalette::Text},             {12, QPalette::Active, QPalette::Dark},
-        {13, QPalette::Active, QPalette::Highlight},       {14, QPalette::Active, QPalette::HighlightedText},
-        {15, QPalette::Active, QPalette::Button},          {16, QPalette::Active, QPalette::Dark},
-        {17, QPalette::Disabled, QPalette::Text},          {18, QPalette::Active, QPalette::ButtonText},
-        {20, QPalette::Active, QPalette::Light},           {21, QPalette::Active, QPalette::Shadow},
-        {22, QPalette::Active, QPalette::Midlight},        {23, QPalette::Active, QPalette::ToolTipText},
-        {24, QPalette::Active, QPalette::ToolTipBase},     {26, QPalette::Active, QPalette::Link},
-        {29, QPalette::Active, QPalette::Highlight},       {30, QPalette::Active, QPalette::Window},
+        {4, QPalette::Active, QPalette::Window},       {5, QPalette::Active, QPalette::Base},
+        {6, QPalette::Active, QPalette::WindowText},   {7, QPalette::Active, QPalette::WindowText},
+        {8, QPalette::Active, QPalette::Text},         {12, QPalette::Active, QPalette::Dark},
+        {13, QPalette::Active, QPalette::Highlight},   {14, QPalette::Active, QPalette::HighlightedText},
+        {15, QPalette::Active, QPalette::Button},      {16, QPalette::Active, QPalette::Dark},
+        {17, QPalette::Disabled, QPalette::Text},      {18, QPalette::Active, QPalette::ButtonText},
+        {20, QPalette::Active, QPalette::Light},       {21, QPalette::Active, QPalette::Shadow},
+        {22, QPalette::Active, QPalette::Midlight},    {23, QPalette::Active, QPalette::ToolTipText},
+        {24, QPalette::Active, QPalette::ToolTipBase}, {26, QPalette::Active, QPalette::Link},
+        {29, QPalette::Active, QPalette::Highlight},   {30, QPalette::Active, QPalette::Window},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.Index);
@@ -172,7 +172,8 @@ protected:
         const testkit::TImage img = testkit::Grab(c);
         int n = 0;
         for (uint32_t p : img.Pixels) {
-            n += std::abs(Red(p) - int(bgr & 0xFF)) <= tolerance && std::abs(Green(p) - int(bgr >> 8 & 0xFF)) <= tolerance &&
+            n += std::abs(Red(p) - int(bgr & 0xFF)) <= tolerance &&
+                 std::abs(Green(p) - int(bgr >> 8 & 0xFF)) <= tolerance &&
                  std::abs(Blue(p) - int(bgr >> 16 & 0xFF)) <= tolerance;
         }
         return n;

@@ -60,11 +60,12 @@ uint32_t RgbOf(const QColor& c) {
 }
 
 QColor QColorOf(uint32_t rgb) {
-    return QColor(static_cast<int>(rgb & 0xFF), static_cast<int>((rgb >> 8) & 0xFF), static_cast<int>((rgb >> 16) & 0xFF));
+    return QColor(static_cast<int>(rgb & 0xFF), static_cast<int>((rgb >> 8) & 0xFF),
+                  static_cast<int>((rgb >> 16) & 0xFF));
 }
 
-// The colours of the palette in force, filled on first use after each
-// palette change: a lookup during painting is one test and one load.
+// The colours of the palette in force, filled on first use and again at
+// each palette change: a lookup during painting is one test and one load.
 struct TSysTable {
     uint32_t Rgb[kCount] = {};
     bool Filled = false;
@@ -106,7 +107,9 @@ protected:
         if (e->type() == QEvent::ApplicationPaletteChange) {
             TSysTable& t = Table();
             if (!t.Filled || QGuiApplication::palette().cacheKey() != t.PaletteKey) {
-                t.Filled = false;
+                // Filled now, so that the events the windows get next find
+                // the palette's key already taken.
+                FillTable(t);
                 RefreshControls();
             }
         }
