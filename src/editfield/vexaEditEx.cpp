@@ -72,7 +72,9 @@ void TVexaEditEx::Init() {
     // 3-5: the edit, filling the panel; created masked.
     EditControl = PControl::CreateEdit(Control, ReadOnly);
     EditControl->SetPasswordChar('*');
-    EditControl->SetColor(plat::ResolveSysColor(Color));
+    // A system-colour reference stays one, so that the edit follows a
+    // change of the system's colours; the platform resolves it as it paints.
+    EditControl->SetColor(Color);
     EditControl->SetTextAlign(TextAlign);
     EditControl->SetAlign(plat::TAlign::Fill);
     EditControl->SetMaxLength(MaxLength);

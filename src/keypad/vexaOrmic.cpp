@@ -11,8 +11,11 @@ using plat::PControl;
 
 namespace {
 
-// Colour index of the window background in the system colour table.
-constexpr uint32_t SysColorWindow = 0x80000000u | 5u;
+// The display's background: white, the classic scheme's window colour, as
+// a plain colour. The keypad is drawn in colours of its own (its face, its
+// keys, its font colour) that no desktop colour scheme changes; a display
+// that followed a dark scheme would leave the keypad's dark text unreadable.
+constexpr uint32_t DisplayColor = 0x00FFFFFFu;
 
 // Mouse-button release handlers take the place of the buttons' own; they
 // report only releases that happen over the control, as a click does.
@@ -104,7 +107,7 @@ void TVexaOrmic::BuildContents() {
     // the spacings; the user may also type into it.
     Display = PControl::CreateEdit(Control);
     Display->SetAlign(plat::TAlign::Top);
-    Display->SetColor(SysColorWindow);
+    Display->SetColor(DisplayColor);
     Display->Invalidate();
     Display->OnKeyDown = [this](PControl*, int& key, uint32_t shift) { DisplayKeyDown(key, shift); };
     Display->OnChar = [this](PControl*, char& ch, uint32_t) { DisplayChar(ch); };

@@ -63,7 +63,9 @@ public:
 // The desktop's system colour by index 0..30 (5 window background, 15
 // button face, 24 tooltip background, ...) as a plain 0x00BBGGRR value; 0
 // for any other index. The Win32 backend asks the system, so the user's
-// colour scheme shows; the Qt backend answers from the classic table.
+// colour scheme shows; the Qt backend takes them from the application's
+// palette (the desktop theme's), following its changes, and answers the
+// classic table's colour for an index no palette role carries.
 uint32_t SysColor(int index);
 
 // The classic "Windows Standard" scheme by the same indices (0 for any
@@ -73,6 +75,20 @@ uint32_t ClassicSysColor(int index);
 // A system-colour reference (bit 31 set) resolves to SysColor of its low
 // byte; any other value is returned unchanged.
 uint32_t ResolveSysColor(uint32_t color);
+
+// The system colour of the text that goes with a background system colour
+// (5 window background: 8 window text; 15 button face: 18 button text; 24
+// tooltip: 23; 13 highlight: 14; ...), or -1 for an index without one.
+int TextColorIndexOver(int background);
+
+// The colour to draw `text` in over `background`, for a backend whose
+// system colours follow a palette that the program's plain colours do not:
+// over a system-colour background, a plain text colour equal to the classic
+// scheme's text colour for that background (black over the window or the
+// button face) is read as that text colour and resolves to the current one,
+// so that the pair stays readable in a dark palette. Any other text colour,
+// and any text over a plain background, is returned unchanged.
+uint32_t TextColorOver(uint32_t background, uint32_t text);
 
 // The system's warning sound, for an input the program refuses (a pasted
 // text that is no number). While a hook is set (tests), Beep calls it

@@ -56,4 +56,26 @@ uint32_t ResolveSysColor(uint32_t color) {
     return color;
 }
 
+int TextColorIndexOver(int background) {
+    switch (background) {
+        case 2: return 9;    // active caption: caption text
+        case 3: return 19;   // inactive caption: its text
+        case 4: return 7;    // menu: menu text
+        case 5: return 8;    // window background: window text
+        case 13: return 14;  // highlight: highlight text
+        case 15: return 18;  // button face: button text
+        case 24: return 23;  // tooltip background: tooltip text
+        case 29: return 14;  // menu highlight: highlight text
+        case 30: return 7;   // menu bar: menu text
+        default: return -1;
+    }
+}
+
+uint32_t TextColorOver(uint32_t background, uint32_t text) {
+    if (!(background & 0x80000000u) || (text & 0x80000000u)) return text;
+    const int index = TextColorIndexOver(static_cast<int>(background & 0xFFu));
+    if (index < 0 || text != ClassicSysColor(index)) return text;
+    return SysColor(index);
+}
+
 }  // namespace plat

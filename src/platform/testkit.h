@@ -36,7 +36,11 @@ inline int Alpha(uint32_t argb) { return int(argb >> 24); }
 
 // Prepares the window system for a test run (an off-screen display where
 // the backend has one and the environment names none) and starts the
-// platform. The main() of every GUI test program calls it first.
+// platform. Where the system colours follow a palette of the toolkit, it
+// sets the palette that gives the classic colours, so that pictures do not
+// depend on the platform's defaults; system colours that come from the
+// window system stay as they are. The main() of every GUI test program
+// calls it first.
 void StartForTests(int argc, char** argv);
 
 // Whether the program runs under Wine, whose Windows services differ from

@@ -43,7 +43,9 @@ TEST_F(KeypadFixture, DisplayAlongTheTopWithClearAtItsRightEnd) {
     EXPECT_EQ(display->Left(), 2);
     EXPECT_EQ(display->Top(), 2);
     EXPECT_EQ(display->Width(), 140 - 2 * 2);
-    EXPECT_EQ(display->Color(), 0x80000005u);
+    // White as a plain colour, not the system window colour: the keypad's
+    // own colours stay whatever the desktop's scheme.
+    EXPECT_EQ(display->Color(), 0x00FFFFFFu);
 
     plat::PControl* clear = keypad->ClearButton->Control;
     EXPECT_EQ(clear->Parent(), display);

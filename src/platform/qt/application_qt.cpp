@@ -21,6 +21,7 @@
 #include "platform/application_state.h"
 #include "platform/one_line.h"
 #include "platform/qt/access.h"
+#include "platform/qt/palette_qt.h"
 #include "platform/qt/start_watch_qt.h"
 #include "platform/qt/text_qt.h"
 #include "platform/window_styles.h"
@@ -128,6 +129,7 @@ void PApplication::Initialize(int argc, char** argv) {
         s.remaining = CopyArguments(argc, argv);
     }
     QGuiApplication::setQuitOnLastWindowClosed(false);
+    qt::FollowPalette();
     InstallFrameHooks(ShowQtMessageBox);
     if (QAbstractEventDispatcher* d = QAbstractEventDispatcher::instance())
         QObject::connect(d, &QAbstractEventDispatcher::aboutToBlock, d, [] { RunIdle(); });

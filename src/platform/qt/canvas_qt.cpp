@@ -25,6 +25,7 @@ struct PCanvas::Impl : CanvasCore {
     bool picture = false;
     QTransform base;              // device coordinates -> the painter's coordinates
     std::optional<QRect> bounds;  // device coordinates; never drawn outside
+    uint32_t textBackground = 0;  // see SetTextBackground
 
     // What the painter draws with beside the shared state; saved with it.
     struct Device {
@@ -46,6 +47,7 @@ struct PCanvas::Impl : CanvasCore {
         painter->setTransform(QTransform::fromTranslate(dev.viewport.X, dev.viewport.Y) * base);
     }
     QFontMetrics Metrics() const { return QFontMetrics(dev.qfont, painter->device()); }
+    QColor TextColor() const { return qt::ToQColor(TextColorOver(textBackground, st.fontColor)); }
 
     void SelectFont() override { dev.qfont = qt::ToQFont(st.font); }
     // The painter takes the colours and the mode when it draws text.
@@ -113,7 +115,7 @@ void PCanvas::TextOut(int x, int y, const std::string& text) {
     if (d->st.bkMode == TBkMode::Opaque)
         d->painter->fillRect(QRect(x, y, fm.horizontalAdvance(s), fm.height()), qt::ToQColor(d->st.bkColor));
     d->painter->setFont(d->dev.qfont);
-    d->painter->setPen(qt::ToQColor(d->st.fontColor));
+    d->painter->setPen(d->TextColor());
     d->painter->drawText(QPoint(x, y + fm.ascent()), s);
 }
 
@@ -129,7 +131,7 @@ int PCanvas::DrawText(const std::string& text, TRect& rect, uint32_t flags) {
     p->save();
     if (!(flags & DT_NOCLIP)) p->setClipRect(ToQRect(rect), Qt::IntersectClip);
     p->setFont(d->dev.qfont);
-    p->setPen(qt::ToQColor(d->st.fontColor));
+    p->setPen(d->TextColor());
     for (const TTextLine& l : lines) {
         if (d->st.bkMode == TBkMode::Opaque)
             p->fillRect(QRect(l.X, l.Y, l.Width, fm.height()), qt::ToQColor(d->st.bkColor));
@@ -187,6 +189,8 @@ PImage PCanvas::Picture() const {
 namespace plat::qt {
 
 QPainter* PainterOf(PCanvas& canvas) { return canvas.impl()->painter; }
+
+void SetTextBackground(PCanvas& canvas, uint32_t background) { canvas.impl()->textBackground = background; }
 
 std::unique_ptr<PCanvas> MakeCanvas(QPainter& painter, QPoint deviceOrigin, const QRect* bounds) {
     auto d = std::make_unique<PCanvas::Impl>();

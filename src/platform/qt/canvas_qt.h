@@ -30,4 +30,9 @@ QPainter* PainterOf(PCanvas& canvas);
 // not report, as the client area of a window paint.
 std::unique_ptr<PCanvas> MakeCanvas(QPainter& painter, QPoint deviceOrigin = {}, const QRect* bounds = nullptr);
 
+// The background the canvas's text lies on (a label's colour), by which its
+// text colour is read as TextColorOver tells; none (0, a plain colour) at
+// first, which leaves every text colour as it is.
+void SetTextBackground(PCanvas& canvas, uint32_t background);
+
 }  // namespace plat::qt

@@ -163,6 +163,9 @@ struct PControl::Impl : ControlCore {
     bool ReadText(std::string& out) const override;
     void ApplyColor() override;
     void ApplyFont() override;
+    // The widget's background and text colours from the control's colour and
+    // font colour, system colours as they stand now (palette_qt.cpp).
+    void ApplyPalette();
     void Repaint() override;
     void ApplyIcon(const std::vector<PImage>& larger) override;
     void ApplyTextAlign() override;

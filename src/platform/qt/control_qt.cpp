@@ -197,28 +197,14 @@ void PControl::Impl::WidgetGone() {
 
 // --- look ---
 
-void PControl::Impl::ApplyColor() {
-    if (!widget) return;
-    QPalette pal = widget->palette();
-    const QColor c = qt::ToQColor(color);
-    if (kind == TControlKind::Edit)
-        pal.setColor(QPalette::Base, c);
-    else if (kind == TControlKind::Button)
-        pal.setColor(QPalette::Button, c);
-    else
-        pal.setColor(QPalette::Window, c);
-    widget->setPalette(pal);
-}
+// The widget's palette holds both: a text colour can depend on the
+// background (palette_qt.cpp).
+void PControl::Impl::ApplyColor() { ApplyPalette(); }
 
 void PControl::Impl::ApplyFont() {
     if (!widget) return;
     widget->setFont(qt::ToQFont(font, antialiased));
-    QPalette pal = widget->palette();
-    const QColor c = qt::ToQColor(font.Color);
-    pal.setColor(QPalette::WindowText, c);
-    pal.setColor(QPalette::Text, c);
-    pal.setColor(QPalette::ButtonText, c);
-    widget->setPalette(pal);
+    ApplyPalette();
 }
 
 void PControl::Impl::Repaint() {

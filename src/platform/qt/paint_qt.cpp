@@ -47,6 +47,9 @@ std::unique_ptr<PCanvas> PControl::Impl::MakePaintCanvas(QPainter& painter) {
     auto canvas = qt::MakeCanvas(painter, QPoint(border, border), &client);
     canvas->SetFont(font);
     canvas->SetBrushColor(color);
+    // A label's text lies on its colour (the form's, through the parent's
+    // picture under it): black there follows the palette's text colour.
+    if (kind == TControlKind::Label) qt::SetTextBackground(*canvas, color);
     return canvas;
 }
 

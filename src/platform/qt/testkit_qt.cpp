@@ -23,6 +23,7 @@
 #include "platform/control.h"
 #include "platform/qt/access.h"
 #include "platform/qt/input_qt.h"
+#include "platform/qt/palette_qt.h"
 #include "platform/qt/push_button_qt.h"
 #include "platform/qt/text_qt.h"
 #include "platform/testkit.h"
@@ -57,6 +58,10 @@ QWidget* Widget(const PControl* c) { return qt::WidgetOf(c); }
 void StartForTests(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
     PApplication::Initialize(argc, argv);
+    // The system colours follow the application's palette; the pictures the
+    // tests expect are those of the classic colours, whatever the platform's
+    // default palette.
+    QApplication::setPalette(qt::ClassicPalette(QApplication::palette()));
 }
 
 bool UnderWine() { return false; }

@@ -61,10 +61,3 @@ QColor ToQColor(uint32_t color) {
 }
 
 }  // namespace plat::qt
-
-namespace plat {
-
-// The toolkit's palette follows no Windows scheme: the classic table stands in.
-uint32_t SysColor(int index) { return ClassicSysColor(index); }
-
-}  // namespace plat
