@@ -85,7 +85,7 @@ constexpr double kDecadeStarts[] = {1e-5, 1e-4, 1e-3, 1e-2, 1e-1, 1e0,  1e1,  1e
 // four of two, then eight of one; each lane's quotient by 100 or 10 comes
 // from a multiplication and a shift, exact for the lane's range, and its
 // remainder goes to the next lane up.
-uint64_t EightDigits(uint32_t value) {
+inline uint64_t EightDigits(uint32_t value) {
     const uint32_t high = value / 10000u;
     uint64_t lanes = high | (static_cast<uint64_t>(value - high * 10000u) << 32);
     // x / 100 == (x * 5243) >> 19 for x below 10^4.

@@ -55,7 +55,7 @@ const TextCase kTextCases[] = {
     {"half_up_to_even_0", 999999999999999.5, "1000000000000000"},
     {"half_of_hundredths_down", 1234567890123.125, "1234567890123.12"},
     {"half_of_hundredths_up", 1234567890123.375, "1234567890123.38"},
-    {"half_below_one_up_to_even_8", 0.1000213623046875, "0.100021362304688"},  // 6555 / 2^16
+    {"half_below_one_up_to_even_8", 0.1000213623046875, "0.100021362304688"},    // 6555 / 2^16
     {"half_below_one_down_to_even_2", 0.1000518798828125, "0.100051879882812"},  // 6557 / 2^16
     // exact binary fractions with fewer than 15 digits
     {"two_to_minus_15", 0.000030517578125, "0.000030517578125"},
