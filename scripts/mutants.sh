@@ -70,13 +70,13 @@ fault exact-path-rounds-twice src/frame/RealText.cpp \
   "const double v = scale >= 0 ? whole * kExactPowers[scale] : whole * (1 / kExactPowers[-scale]);" \
   '^(ReadDecimal|StrToReal|RealToStr|Cases/ReadDecimalTable|Table/StrToRealTest)' frame_tests "number_filter real_readback"
 # Real to text: the largest doubles round up to a text beyond the double range.
-fault top-rounds-away-from-zero src/frame/Share_convert.cpp \
-  "std::memcpy(fifteen, kTopDigitsTowardZero, 15);" "(void)kTopDigitsTowardZero;" \
+fault top-rounds-away-from-zero src/frame/RealText_text.cpp \
+  "std::memcpy(digits, kTopDigitsTowardZero, 15);" "(void)kTopDigitsTowardZero;" \
   '^(RealToStr|Table/RealToStrTest)' frame_tests real_readback
 # Real to text: a half of the 15th digit goes to the odd neighbour.
 fault real-text-halves-to-odd src/frame/RealText_digits.cpp \
-  "if (half && (n.AnyBelow(-e - 1) || (digits & 1u) != 0)) ++digits;" \
-  "if (half && (n.AnyBelow(-e - 1) || (digits & 1u) == 0)) ++digits;" \
+  "const TWide bias = (TWide{1} << (s - 1)) - 1 + ((v >> s) & 1u);" \
+  "const TWide bias = (TWide{1} << (s - 1)) - 1 + (~(v >> s) & 1u);" \
   '^(RealToStr|Table/RealToStrTest)' frame_tests real_readback
 fault key-minus-dropped src/keypad/KeypadLogic.cpp \
   '"8", "9", "+", "-", "/", ")",' '"8", "9", "+", "", "/", ")",' \

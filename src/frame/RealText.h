@@ -2,8 +2,8 @@
 // RealText: decimal number texts read as the nearest double, halves to even.
 // The one conversion behind the frame's text to real, the evaluator's number
 // tokens and the amount field's filter, so that all three give one text the
-// same value; and the 15 significant digits of a double that real to text
-// shows.
+// same value; and the 15 significant digits of a double and the text that
+// real to text shows of them.
 #pragma once
 
 #include <cstddef>
@@ -43,3 +43,17 @@ TDecimalRead ReadDecimal(std::string_view text, bool exponentBlanks = false);
 // 0.d1...d15 * 10^n with the n this answers. `significant` tells how many of
 // the digits are left without the zeros at their end (1 to 15).
 int RealFifteenDigits(double magnitude, char* fifteen, int& significant);
+
+// The longest display text: "-0.", 323 zeros and the 15 digits of the
+// smallest subnormal.
+constexpr size_t kRealTextCapacity = 341;
+
+// Writes the display text of `value` into `text`, which has room for
+// kRealTextCapacity characters, and answers its length (no terminating
+// zero). The 15 digits of RealFifteenDigits, positional, without an
+// exponent: as many as the value needs before the point, then the
+// fraction's up to the last that is not 0; "0" for ±0. The doubles whose 15
+// digits would pass the largest double end at the digits rounded toward
+// zero instead, so that every text reads back as a number. Infinity gives
+// "INF"/"-INF" and NaN "NAN".
+size_t WriteRealText(double value, char* text);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // RealText: the 15 significant digits of a real, rounded to nearest with
 // halves to even from its exact binary value, as real to text shows them.
+#include <bit>
 #include <cfloat>
 #include <charconv>
 #include <cstdint>
@@ -10,32 +11,48 @@
 
 namespace {
 
-// An unsigned 128-bit number, for exact products of a 53-bit significand
-// and a power of ten (portable: 32-bit targets have no 128-bit type).
+// Unsigned 128-bit numbers, for exact products of a 53-bit significand and
+// a power of ten: the compiler's type where the target has one, a pair of
+// 64-bit halves on 32-bit targets.
+#ifdef __SIZEOF_INT128__
+__extension__ using TWide = unsigned __int128;
+
+TWide Product(uint64_t a, uint64_t b) { return static_cast<TWide>(a) * b; }
+// v / 2^s, truncated (1 <= s <= 127); it must fit in 64 bits.
+uint64_t Quotient(TWide v, int s) { return static_cast<uint64_t>(v >> s); }
+// v / 2^s rounded to nearest with halves to even: adding half of 2^s less
+// one, and one more when the truncated quotient is odd, carries into the
+// quotient exactly when the remainder lies above the half, or on it with
+// an odd quotient.
+uint64_t RoundedQuotient(TWide v, int s) {
+    const TWide bias = (TWide{1} << (s - 1)) - 1 + ((v >> s) & 1u);
+    return static_cast<uint64_t>((v + bias) >> s);
+}
+#else
 struct TWide {
     uint64_t Hi, Lo;
-
-    static TWide Product(uint64_t a, uint64_t b) {
-#ifdef __SIZEOF_INT128__
-        __extension__ using Wide = unsigned __int128;  // one multiplication where the target has it
-        const Wide p = static_cast<Wide>(a) * b;
-        return {static_cast<uint64_t>(p >> 64), static_cast<uint64_t>(p)};
-#else
-        const uint64_t aLo = a & 0xFFFFFFFFu, aHi = a >> 32, bLo = b & 0xFFFFFFFFu, bHi = b >> 32;
-        const uint64_t ll = aLo * bLo, lh = aLo * bHi, hl = aHi * bLo, hh = aHi * bHi;
-        const uint64_t mid = (ll >> 32) + (lh & 0xFFFFFFFFu) + (hl & 0xFFFFFFFFu);
-        return {hh + (lh >> 32) + (hl >> 32) + (mid >> 32), (mid << 32) | (ll & 0xFFFFFFFFu)};
-#endif
-    }
-    bool Bit(int i) const { return ((i < 64 ? Lo >> i : Hi >> (i - 64)) & 1u) != 0; }
-    // Whether any of the bits below bit i is set.
-    bool AnyBelow(int i) const {
-        if (i <= 64) return i > 0 && (i == 64 ? Lo != 0 : (Lo & ((uint64_t{1} << i) - 1)) != 0);
-        return Lo != 0 || (Hi & ((uint64_t{1} << (i - 64)) - 1)) != 0;
-    }
-    // The number shifted right by s (1..127) bits; it must fit in 64 bits.
-    uint64_t Shifted(int s) const { return s >= 64 ? Hi >> (s - 64) : (Hi << (64 - s)) | (Lo >> s); }
 };
+
+TWide Product(uint64_t a, uint64_t b) {
+    const uint64_t aLo = a & 0xFFFFFFFFu, aHi = a >> 32, bLo = b & 0xFFFFFFFFu, bHi = b >> 32;
+    const uint64_t ll = aLo * bLo, lh = aLo * bHi, hl = aHi * bLo, hh = aHi * bHi;
+    const uint64_t mid = (ll >> 32) + (lh & 0xFFFFFFFFu) + (hl & 0xFFFFFFFFu);
+    return {hh + (lh >> 32) + (hl >> 32) + (mid >> 32), (mid << 32) | (ll & 0xFFFFFFFFu)};
+}
+uint64_t Quotient(TWide v, int s) { return s >= 64 ? v.Hi >> (s - 64) : (v.Hi << (64 - s)) | (v.Lo >> s); }
+uint64_t RoundedQuotient(TWide v, int s) {
+    const uint64_t odd = Quotient(v, s) & 1u;
+    // Half of 2^s less one, in two halves.
+    const TWide bias =
+        s - 1 >= 64 ? TWide{(uint64_t{1} << (s - 65)) - 1, ~uint64_t{0}} : TWide{0, (uint64_t{1} << (s - 1)) - 1};
+    uint64_t lo = v.Lo + bias.Lo;
+    uint64_t hi = v.Hi + bias.Hi + (lo < v.Lo ? 1u : 0u);
+    const uint64_t before = lo;
+    lo += odd;
+    hi += lo < before ? 1u : 0u;
+    return Quotient(TWide{hi, lo}, s);
+}
+#endif
 
 constexpr uint64_t kPowersOfTen[] = {1u,
                                      10u,
@@ -62,46 +79,60 @@ constexpr uint64_t kFifteenDigits = 1000000000000000u;  // 10^15
 constexpr double kDecadeStarts[] = {1e-5, 1e-4, 1e-3, 1e-2, 1e-1, 1e0,  1e1,  1e2,  1e3,  1e4, 1e5,
                                     1e6,  1e7,  1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
 
-// "00" to "99".
-constexpr char kDigitPairs[] =
-    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-    "8081828384858687888990919293949596979899";
-
-// The decimal zeros at the end of `value`, which is not 0.
-int TrailingZeros(uint32_t value) {
-    int zeros = 0;
-    if (value % 10000 == 0) value /= 10000, zeros += 4;
-    if (value % 100 == 0) value /= 100, zeros += 2;
-    if (value % 10 == 0) ++zeros;
-    return zeros;
+// The eight decimal digits of `value` (below 10^8), leading zeros
+// included, as the bytes 0 to 9 of a word, the first digit in its lowest
+// byte. The word is split into lanes of two numbers of four digits, then
+// four of two, then eight of one; each lane's quotient by 100 or 10 comes
+// from a multiplication and a shift, exact for the lane's range, and its
+// remainder goes to the next lane up.
+inline uint64_t EightDigits(uint32_t value) {
+    const uint32_t high = value / 10000u;
+    uint64_t lanes = high | (static_cast<uint64_t>(value - high * 10000u) << 32);
+    // x / 100 == (x * 5243) >> 19 for x below 10^4.
+    uint64_t q = ((lanes * 5243u) >> 19) & 0x0000007F0000007Fu;
+    lanes = q | ((lanes - q * 100u) << 16);
+    // x / 10 == (x * 103) >> 10 for x below 100.
+    q = ((lanes * 103u) >> 10) & 0x000F000F000F000Fu;
+    return q | ((lanes - q * 10u) << 8);
 }
 
-// `value` as exactly `count` decimal digits (leading zeros included) at `out`.
-void WriteDigits(uint32_t value, char* out, int count) {
-    int i = count;
-    for (; i >= 2; i -= 2) {
-        std::memcpy(out + i - 2, kDigitPairs + 2 * (value % 100), 2);
-        value /= 100;
-    }
-    if (i == 1) out[0] = static_cast<char>('0' + value);
+// The word's bytes at `out`, its lowest first.
+void StoreBytes(uint64_t word, char* out) {
+    if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap64(word);
+    std::memcpy(out, &word, sizeof word);
+}
+
+// `digits` (10^14 to 10^15 - 1) as 15 characters at `fifteen`; answers
+// how many of them are left without the zeros at their end. The first
+// seven digits are one word (the eight of EightDigits without its leading
+// zero) and the last eight another, stored one byte into the first; the
+// zeros at the end are the zero bytes at the top of the last word that is
+// not 0.
+int WriteFifteen(uint64_t digits, char* fifteen) {
+    constexpr uint64_t kZeros = 0x3030303030303030u;  // '0' in every byte
+    const uint64_t first = EightDigits(static_cast<uint32_t>(digits / 100000000u)) >> 8;
+    const uint64_t last = EightDigits(static_cast<uint32_t>(digits % 100000000u));
+    StoreBytes(first | kZeros, fifteen);
+    StoreBytes(last | kZeros, fifteen + 7);
+    const int trailing = last != 0 ? std::countl_zero(last) / 8 : 7 + std::countl_zero(first) / 8;
+    return 15 - trailing;
 }
 
 // The 15 digits of `magnitude` from its exact value, in integers: with
 // x = m * 2^e (m the 53-bit significand), x * 10^k for the k that puts 15
-// digits before the point is m * 10^k / 2^-e, whose quotient and
-// remainder a shift gives exactly; the remainder against half of 2^-e
-// rounds to nearest with halves to even. That needs m * 10^k in 128 bits
-// and a fraction (e < 0): the doubles from 10^-5 up to 10^15, where the
-// keypad's results lie. Answers n as RealFifteenDigits does, or 0 outside them.
-int ExactFifteenDigits(double magnitude, char* fifteen, int& significant) {
+// digits before the point is m * 10^k / 2^-e, which a shift divides
+// exactly and rounds to nearest with halves to even. That needs m * 10^k
+// in 128 bits and a fraction (e < 0): the doubles from 10^-5 up to 10^15,
+// where the keypad's results lie. Answers false outside them; otherwise
+// the digits as an integer of 15 digits and the n of RealFifteenDigits.
+bool ExactFifteenDigits(double magnitude, uint64_t& digits, int& n) {
     uint64_t bits;
     std::memcpy(&bits, &magnitude, sizeof bits);
     const int biased = static_cast<int>(bits >> 52);
-    if (biased == 0) return 0;  // subnormal
+    if (biased == 0) return false;  // subnormal
     const uint64_t m = (bits & ((uint64_t{1} << 52) - 1)) | (uint64_t{1} << 52);
-    const int e = biased - 1075;
-    if (e >= 0) return 0;
+    const int shift = 1075 - biased;  // -e
+    if (shift <= 0 || shift > 127) return false;
     // floor(log10 x) is this or one more (78913 / 2^18 is log10(2) from
     // below); the nearest doubles to the powers of ten tell which nearly
     // always, and the digit count settles it.
@@ -109,33 +140,26 @@ int ExactFifteenDigits(double magnitude, char* fifteen, int& significant) {
     if (decimal >= -6 && decimal <= 14 && magnitude >= kDecadeStarts[decimal + 6]) ++decimal;
     for (int attempt = 0; attempt < 3; ++attempt) {
         const int k = 14 - decimal;
-        if (k < 0 || k > 19 || -e > 127) return 0;
-        const TWide n = TWide::Product(m, kPowersOfTen[k]);
-        uint64_t digits = n.Shifted(-e);
-        if (digits >= kFifteenDigits) {  // 16 digits: one decimal place more
+        if (k < 0 || k > 19) return false;
+        const TWide product = Product(m, kPowersOfTen[k]);
+        const uint64_t truncated = Quotient(product, shift);
+        if (truncated >= kFifteenDigits) {  // 16 digits: one decimal place more
             ++decimal;
             continue;
         }
-        if (digits < kFifteenDigits / 10) {  // 14 digits: one less
+        if (truncated < kFifteenDigits / 10) {  // 14 digits: one less
             --decimal;
             continue;
         }
-        const bool half = n.Bit(-e - 1);
-        if (half && (n.AnyBelow(-e - 1) || (digits & 1u) != 0)) ++digits;
-        int exponent = decimal + 1;
+        digits = RoundedQuotient(product, shift);
+        n = decimal + 1;
         if (digits == kFifteenDigits) {  // 999...9.5 rounded up: 10^15
             digits /= 10;
-            ++exponent;
+            ++n;
         }
-        // Two independent halves of 7 and 8 digits, two digits a step.
-        const auto high = static_cast<uint32_t>(digits / 100000000u);
-        const auto low = static_cast<uint32_t>(digits % 100000000u);
-        WriteDigits(high, fifteen, 7);
-        WriteDigits(low, fifteen + 7, 8);
-        significant = low != 0 ? 15 - TrailingZeros(low) : 7 - TrailingZeros(high);
-        return exponent;
+        return true;
     }
-    return 0;
+    return false;
 }
 
 // The significant digits of a decimal in std::to_chars' scientific form
@@ -211,8 +235,13 @@ int RoundedFifteenDigits(double magnitude, char* fifteen) {
 // Between 10^-5 and 10^15 integer arithmetic gives the digits exactly,
 // elsewhere the shortest round-trip digits or std::to_chars.
 int RealFifteenDigits(double magnitude, char* fifteen, int& significant) {
-    if (const int n = ExactFifteenDigits(magnitude, fifteen, significant); n != 0) return n;
-    const int n = RoundedFifteenDigits(magnitude, fifteen);
+    uint64_t digits = 0;
+    int n = 0;
+    if (ExactFifteenDigits(magnitude, digits, n)) {
+        significant = WriteFifteen(digits, fifteen);
+        return n;
+    }
+    n = RoundedFifteenDigits(magnitude, fifteen);
     significant = 15;
     while (fifteen[significant - 1] == '0') --significant;  // the first digit is not 0
     return n;

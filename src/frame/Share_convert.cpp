@@ -1,25 +1,10 @@
 // SPDX-License-Identifier: MIT
 // Share: integer and real values to text and back, and the TData
 // conversions built on them.
-#include <cmath>
-#include <cstring>
-
 #include "frame/RealText.h"
 #include "frame/Share.h"
 #include "frame/checked.h"
 #include "frame/err.h"
-
-namespace {
-
-// The largest double rounds, to 15 digits, to 1.79769313486232e308, which is
-// beyond the double range; so do all the doubles from 1.797693134862315e308
-// up to it. Their text ends at the digits rounded toward zero instead, so
-// that every text this program shows reads back as a number.
-constexpr char kTopDigits[] = "179769313486232";
-constexpr char kTopDigitsTowardZero[] = "179769313486231";
-constexpr int kTopExponent = 309;
-
-}  // namespace
 
 std::string IntToStr(int32_t value) {
     char buf[12];
@@ -35,46 +20,11 @@ std::string IntToStr(int32_t value) {
     return std::string(p, end);
 }
 
-// The 15 digits come from RealFifteenDigits, which rounds the exact binary
-// value once, to nearest with halves to even; the placement is the
-// program's own: the value is 0.d1...d15 * 10^n.
+// The text is written by WriteRealText into a buffer on the stack and
+// copied once: a short one stays in the string's own buffer.
 std::string RealToStr(double value) {
-    if (value == 0.0) return "0";
-    if (std::isnan(value)) return "NAN";
-    if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
-
-    const bool negative = std::signbit(value);
-    char fifteen[15];
-    int significant = 15;
-    const int n = RealFifteenDigits(std::fabs(value), fifteen, significant);
-    if (n == kTopExponent && std::memcmp(fifteen, kTopDigits, 15) == 0) std::memcpy(fifteen, kTopDigitsTowardZero, 15);
-
-    std::string out;
-    if (n >= 15) {
-        out.reserve(static_cast<size_t>(n) + 1);
-        if (negative) out.push_back('-');
-        out.append(fifteen, 15);
-        out.append(static_cast<size_t>(n - 15), '0');
-        return out;
-    }
-    if (n > 0) {
-        // The exact length: a short text stays in the string's own buffer.
-        out.reserve(static_cast<size_t>(negative) + static_cast<size_t>(n) +
-                    (significant > n ? static_cast<size_t>(significant - n) + 1 : 0));
-        if (negative) out.push_back('-');
-        out.append(fifteen, static_cast<size_t>(n));
-        if (significant > n) {
-            out.push_back('.');
-            out.append(fifteen + n, static_cast<size_t>(significant - n));
-        }
-        return out;
-    }
-    out.reserve(static_cast<size_t>(3 - n + significant));
-    if (negative) out.push_back('-');
-    out.append("0.");
-    out.append(static_cast<size_t>(-n), '0');
-    out.append(fifteen, static_cast<size_t>(significant));
-    return out;
+    char text[kRealTextCapacity];
+    return std::string(text, WriteRealText(value, text));
 }
 
 int32_t StrToInt(std::string_view text) {
