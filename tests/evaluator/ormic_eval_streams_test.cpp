@@ -74,13 +74,16 @@ TEST(OrmicEvalCoprocess, EachAnswerComesBeforeTheNextLine) {
     const std::string outFile = ::testing::TempDir() + "ormic_eval_coprocess.out";
     const std::string script = R"(set -u
 coproc EVAL_CO { "$EVAL"; }
+# bash unsets EVAL_CO_PID as soon as the co-process ends, which can be
+# before the wait below; keep the number while it is there.
+pid=$EVAL_CO_PID
 for q in '1+2' '2*3' '7/2'; do
   printf '%s\n' "$q" >&"${EVAL_CO[1]}"
   read -t 20 -r answer <&"${EVAL_CO[0]}" || { echo "no answer to $q" >"$OUT"; exit 3; }
   printf '%s;' "$answer" >>"$OUT"
 done
 exec {EVAL_CO[1]}>&-
-wait "$EVAL_CO_PID")";
+wait "$pid")";
     std::remove(outFile.c_str());
     const std::string command = "EVAL=" + ShellQuote(ORMIC_EVAL_PATH) + " OUT=" + ShellQuote(outFile) +
                                 " timeout 90 bash -c " + ShellQuote(script);
