@@ -102,6 +102,10 @@ struct ControlHooks {
     virtual void PaintOwnFace(PCanvas& canvas) = 0;
     // Where this control's client origin lies in its parent's client area.
     virtual TPoint ClientOriginInParent() const = 0;
+    // Called by Click: delivers WM_LBUTTONDOWN or WM_LBUTTONUP at a client
+    // point through the window as real input arrives, so that the window's
+    // own button logic sees it. Nothing for a control without a window.
+    virtual void SendClickThroughWindow(uint32_t id, int x, int y) = 0;
 
     // --- accessibility ---
     // An accessible state kept in the core (expandable, expanded) changed on

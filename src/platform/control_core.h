@@ -149,6 +149,11 @@ struct ControlCore : ControlHooks {
     void NotifyShown(bool shown);
     // A top-level window became the active one or stopped being it.
     void NotifyActivated(bool active);
+    // The window system reports a button's click or an edit's text change:
+    // OnClick of a button, or OnChange of an edit unless the program is
+    // setting its text (SetText); nothing once the control is destroyed.
+    void NotifyClicked();
+    void NotifyEdited();
     // WM_CLOSE from the window system to the raw handler: true when nobody
     // handled it and the control lives, so that the window closes as the
     // system closes one.

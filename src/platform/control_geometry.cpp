@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The geometry of a control that follows from its outer bounds and client
-// size, over every backend: the single edges and sizes, the client
-// rectangle less the inner margins, and the screen conversions over the
-// client area's screen position.
+// size, over every backend: the single edges and sizes, the client size set
+// through the outer bounds, the client rectangle less the inner margins,
+// and the screen conversions over the client area's screen position.
 #include <algorithm>
 
 #include "platform/control_core.h"
@@ -29,6 +29,12 @@ void PControl::SetWidth(int v) {
 void PControl::SetHeight(int v) {
     const TRect b = BoundsRect();
     SetBounds(b.Left, b.Top, b.Width(), v);
+}
+
+// The border and frame around the client area keep their size.
+void PControl::SetClientSize(int width, int height) {
+    const TRect b = BoundsRect();
+    SetBounds(b.Left, b.Top, b.Width() - ClientWidth() + width, b.Height() - ClientHeight() + height);
 }
 
 TPoint PControl::ClientToScreen(TPoint p) const {

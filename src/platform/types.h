@@ -64,6 +64,19 @@ inline intptr_t PackPoint(int x, int y) {
                                  (static_cast<uint32_t>(static_cast<uint16_t>(y)) << 16));
 }
 
+// A key message's lParam: a repeat count of 1, the scan code's low byte in
+// bits 16 to 23, the extended-key flag in bit 24, Alt held in bit 29, the
+// key's previous state in bit 30 (down for a repeat and for a release) and
+// the transition in bit 31 (set for a release).
+inline intptr_t KeyLParam(uint32_t scanCode, bool extended, bool alt, bool repeat, bool release) {
+    uint32_t l = 1u | ((scanCode & 0xFFu) << 16);
+    if (extended) l |= 1u << 24;
+    if (alt) l |= 1u << 29;
+    if (repeat || release) l |= 1u << 30;
+    if (release) l |= 1u << 31;
+    return static_cast<intptr_t>(l);
+}
+
 // WM_SYSCOMMAND parameters that start moving a window: the system menu's
 // Move, and the drag by the caption (the low four bits carry no command).
 constexpr uint32_t SC_MOVE = 0xF010;

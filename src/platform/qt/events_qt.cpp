@@ -41,14 +41,7 @@ QString TypedText(const QKeyEvent* k) {
 bool KeyEvent(ControlLink& link, PControl::Impl* d, QKeyEvent* k) {
     const bool press = k->type() == QEvent::KeyPress;
     const uint32_t shift = ShiftFromQt(QGuiApplication::mouseButtons(), k->modifiers());
-    // The key message's lParam as Win32 lays it out: a repeat count of 1,
-    // the scan code in bits 16 to 23, the key's previous state in bit 30
-    // (down for a repeat and for a release) and the transition in bit 31.
-    constexpr uint32_t kRepeatOnce = 1u, kWasDown = 1u << 30, kReleasing = 1u << 31;
-    uint32_t lp = kRepeatOnce | ((k->nativeScanCode() & 0xFFu) << 16);
-    if (k->isAutoRepeat()) lp |= kWasDown;
-    if (!press) lp |= kWasDown | kReleasing;
-    const intptr_t lParam = static_cast<intptr_t>(lp);
+    const intptr_t lParam = KeyLParam(k->nativeScanCode(), false, false, k->isAutoRepeat(), !press);
     k->accept();  // keys never travel on to the parent window
 
     const int before = VirtualKeyFromQt(k->key(), k->modifiers());

@@ -205,12 +205,6 @@ void PControl::SetBounds(int left, int top, int width, int height) { impl_->SetB
 int PControl::ClientWidth() const { return impl_->ClientSize().width(); }
 int PControl::ClientHeight() const { return impl_->ClientSize().height(); }
 
-void PControl::SetClientSize(int width, int height) {
-    const TRect b = impl_->Bounds();
-    const QSize extra = impl_->TopLevel() ? impl_->FrameExtra() : QSize(2 * impl_->border, 2 * impl_->border);
-    impl_->SetBoundsNow(b.Left, b.Top, width + extra.width(), height + extra.height());
-}
-
 TPoint PControl::Impl::ClientOrigin() const {
     if (!widget) return {};
     const QPoint g = widget->mapToGlobal(QPoint(border, border));

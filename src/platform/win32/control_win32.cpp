@@ -164,10 +164,6 @@ int PControl::ClientHeight() const {
     if (impl_->hwnd) GetClientRect(impl_->hwnd, &r);
     return r.bottom;
 }
-void PControl::SetClientSize(int width, int height) {
-    const TRect b = BoundsRect();
-    SetBounds(b.Left, b.Top, b.Width() - ClientWidth() + width, b.Height() - ClientHeight() + height);
-}
 TPoint PControl::Impl::ClientOrigin() const {
     POINT q{0, 0};
     if (hwnd) ::ClientToScreen(hwnd, &q);
@@ -280,11 +276,8 @@ void PControl::InvalidateTree() {
 
 // --- mouse ---
 
-void PControl::Click() {
-    if (!impl_->hwnd) return;
-    const LPARAM at = MAKELPARAM(ClientWidth() / 2, ClientHeight() / 2);
-    SendMessageW(impl_->hwnd, WM_LBUTTONDOWN, MK_LBUTTON, at);
-    if (impl_->hwnd) SendMessageW(impl_->hwnd, WM_LBUTTONUP, 0, at);
+void PControl::Impl::SendClickThroughWindow(uint32_t id, int x, int y) {
+    if (hwnd) SendMessageW(hwnd, id, id == WM_LBUTTONDOWN ? MK_LBUTTON : 0, MAKELPARAM(x, y));
 }
 void PControl::CaptureMouse() {
     if (impl_->hwnd) SetCapture(impl_->hwnd);

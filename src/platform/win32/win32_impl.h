@@ -57,6 +57,9 @@ COLORREF Colour(uint32_t color);
 // A font handle for a font record (cached by record; never freed before exit).
 HFONT FontHandle(const TFontRec& font);
 
+// A 32-bit top-down DIB section of width x height pixels; `bits` gets its
+// rows, the top one first (text_win32.cpp).
+HBITMAP TopDownDib(int width, int height, void*& bits);
 // A 32-bit top-down DIB section holding the image (premultiplied for GDI).
 HBITMAP BitmapOf(const PImage& image);
 HICON IconOf(const PImage& image);
@@ -150,7 +153,8 @@ struct PControl::Impl : ControlCore {
     bool ParentShowsThrough() const override { return false; }  // a child window sees no parent pixels
     void PaintOwnFace(PCanvas& canvas) override;
     TPoint ClientOriginInParent() const override;
-    void AnnounceAccessState() override;  // access_win32.cpp
+    void SendClickThroughWindow(uint32_t id, int x, int y) override;  // control_win32.cpp
+    void AnnounceAccessState() override;                              // access_win32.cpp
 };
 
 }  // namespace plat
