@@ -98,6 +98,9 @@ struct ControlCore : ControlHooks {
     // Docks the aligned children inside the client rectangle (see dock.h);
     // nothing while a docking of this control is running.
     void Realign();
+    // The window was shown or hidden: a docked control takes or gives up its
+    // place, so its living parent docks its children anew.
+    void RedockParent();
 
     // Takes the tree down: the children first (creation order), then
     // OnDestroy, then this control leaves its parent and its window goes.

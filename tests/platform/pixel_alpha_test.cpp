@@ -19,10 +19,8 @@ struct AlphaCase {
 
 TEST(PixelAlpha, PremultipliedScalesTheChannelsByAlphaRoundedDown) {
     const AlphaCase cases[] = {
-        {"opaque_unchanged", 0xFF123456u, 0xFF123456u},
-        {"transparent_goes_black", 0x00FFFFFFu, 0x00000000u},
-        {"half_white", 0x80FFFFFFu, 0x80808080u},
-        {"half_rounds_down", 0x80010203u, 0x80000101u},
+        {"opaque_unchanged", 0xFF123456u, 0xFF123456u}, {"transparent_goes_black", 0x00FFFFFFu, 0x00000000u},
+        {"half_white", 0x80FFFFFFu, 0x80808080u},       {"half_rounds_down", 0x80010203u, 0x80000101u},
         {"one_step", 0x01FF0000u, 0x01010000u},
     };
     for (const AlphaCase& k : cases) {

@@ -143,9 +143,10 @@ struct PControl::Impl : ControlCore {
     std::unique_ptr<PCanvas> MakePaintCanvas(QPainter& painter);
 
     // --- keys, focus and painting: what this backend supplies ---
-    void SelectAllByTab() override;  // focus_qt.cpp
-    void ApplyTabStop() override {}  // Qt keeps no flag of its own
-    void ApplyFocusable() override;  // focus_qt.cpp
+    bool ReadSelection(int& start, int& end, int& length) const override;  // selection_qt.cpp
+    void SelectRange(int start, int end) override;                         // selection_qt.cpp
+    void ApplyTabStop() override {}                                        // Qt keeps no flag of its own
+    void ApplyFocusable() override;                                        // focus_qt.cpp
     bool SendThroughWindow(uint32_t, uintptr_t, intptr_t, intptr_t&) override { return false; }
     bool NoteMouseInside() override { return true; }                  // Qt tells of the entry by an event
     bool ParentShowsThrough() const override { return true; }         // non-opaque children are composed

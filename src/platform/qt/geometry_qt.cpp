@@ -161,8 +161,7 @@ void PControl::Impl::NotifyVisibility() {
     notifiedHidden = hidden;
     qt::DispatchScope scope;
     NotifyShown(!hidden);
-    if (dead) return;
-    if (align != TAlign::None && parent && !parent->impl()->dead) parent->impl()->Realign();
+    RedockParent();
 }
 
 void PControl::Impl::ApplyEdge(int e) {

@@ -223,22 +223,15 @@ void PControl::SetCursor(int cursorId) { impl_->cursorId = cursorId; }
 // --- visibility ---
 
 bool PControl::Visible() const { return impl_->hwnd && (GetWindowLongPtrW(impl_->hwnd, GWL_STYLE) & WS_VISIBLE) != 0; }
-namespace {
-// A docked child shown or hidden takes or gives up its place: the parent
-// docks its children anew once the window's visibility has changed.
-void RedockParent(PControl::Impl* d) {
-    if (!d->dead && d->align != TAlign::None && d->parent && !d->parent->impl()->dead) d->parent->impl()->Realign();
-}
-}  // namespace
 void PControl::SetVisible(bool v) {
     if (!impl_->hwnd) return;
     ShowWindow(impl_->hwnd, v ? (impl_->TopLevel() ? SW_SHOW : SW_SHOWNA) : SW_HIDE);
-    RedockParent(impl_.get());
+    impl_->RedockParent();
 }
 void PControl::Show() {
     if (!impl_->hwnd) return;
     ShowWindow(impl_->hwnd, SW_SHOW);
-    RedockParent(impl_.get());
+    impl_->RedockParent();
     if (impl_->dead) return;
     BringWindowToTop(impl_->hwnd);
     // A form is activated; a child takes the focus only as a tab stop, so
@@ -286,14 +279,6 @@ void PControl::ReleaseMouse() { ReleaseCapture(); }
 
 // --- edit ---
 
-int PControl::CaretPos() const {
-    DWORD start = 0;
-    if (impl_->kind == TControlKind::Edit) SendMessageW(impl_->hwnd, EM_GETSEL, reinterpret_cast<WPARAM>(&start), 0);
-    return static_cast<int>(start);
-}
-void PControl::SetCaretPos(int pos) {
-    if (impl_->kind == TControlKind::Edit) SendMessageW(impl_->hwnd, EM_SETSEL, WPARAM(pos), LPARAM(pos));
-}
 void PControl::SetMaxLength(int length) {
     if (impl_->kind == TControlKind::Edit) SendMessageW(impl_->hwnd, EM_SETLIMITTEXT, WPARAM(length), 0);
 }

@@ -145,9 +145,10 @@ struct PControl::Impl : ControlCore {
     void ApplyPasswordChar() override;
 
     // --- keys, focus and painting: what this backend supplies ---
-    void SelectAllByTab() override;    // focus_win32.cpp
-    void ApplyTabStop() override;      // focus_win32.cpp
-    void ApplyFocusable() override {}  // a window refuses the focus in SetFocus
+    bool ReadSelection(int& start, int& end, int& length) const override;  // selection_win32.cpp
+    void SelectRange(int start, int end) override;                         // selection_win32.cpp
+    void ApplyTabStop() override;                                          // focus_win32.cpp
+    void ApplyFocusable() override {}                                      // a window refuses the focus in SetFocus
     bool SendThroughWindow(uint32_t id, uintptr_t wParam, intptr_t lParam, intptr_t& result) override;
     bool NoteMouseInside() override;                            // messages_win32.cpp, as the two below
     bool ParentShowsThrough() const override { return false; }  // a child window sees no parent pixels
