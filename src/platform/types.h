@@ -130,6 +130,29 @@ enum : uint32_t {
     MK_ALT = 0x0020,  // not a Win32 flag; kept apart from the button bits
 };
 
+// The message of a button's press, release or double click: `leftMessage`
+// (WM_LBUTTONDOWN, WM_LBUTTONUP or WM_LBUTTONDBLCLK) is the left button's,
+// the right and middle buttons' messages stand three and six after it.
+constexpr uint32_t ButtonMessage(uint32_t leftMessage, int button) {
+    return leftMessage + 3u * static_cast<uint32_t>(button - MB_LEFT);
+}
+// The MK_ flag of a button; 0 for none.
+constexpr uint32_t ButtonFlag(int button) {
+    constexpr uint32_t kFlags[] = {0, MK_LBUTTON, MK_RBUTTON, MK_MBUTTON};
+    return button >= MB_LEFT && button <= MB_MIDDLE ? kFlags[button] : 0;
+}
+// The button of the first button flag in `flags` (left, right, middle); 0
+// for none.
+constexpr int ButtonOfFlags(uint32_t flags) {
+    return (flags & MK_LBUTTON) ? MB_LEFT : (flags & MK_RBUTTON) ? MB_RIGHT : (flags & MK_MBUTTON) ? MB_MIDDLE : 0;
+}
+// WM_MOUSEWHEEL's wParam: the turn (120 a notch, held within 16 bits) in
+// the high word, the MK_ flags in the low word.
+constexpr uintptr_t WheelWParam(int delta, uint32_t flags) {
+    const int held = delta < -32768 ? -32768 : delta > 32767 ? 32767 : delta;
+    return (static_cast<uintptr_t>(static_cast<uint16_t>(static_cast<int16_t>(held))) << 16) | (flags & 0xFFFFu);
+}
+
 // Virtual key codes (Win32 numbers). Letters and digits use their upper-case
 // ASCII codes, as on Win32.
 enum : int {

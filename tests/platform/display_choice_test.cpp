@@ -18,11 +18,11 @@ namespace {
 
 struct ChoiceCase {
     const char* name;
-    std::vector<std::string> args;         // after the program's name
-    std::vector<std::string> usual;        // platforms whose plugin has its usual file name
+    std::vector<std::string> args;   // after the program's name
+    std::vector<std::string> usual;  // platforms whose plugin has its usual file name
     std::map<std::string, std::string> installed;
-    std::vector<std::string> opening;      // X displays that open
-    std::string problem;                   // "" when the platform starts
+    std::vector<std::string> opening;  // X displays that open
+    std::string problem;               // "" when the platform starts
     bool readsMetadata;
 };
 

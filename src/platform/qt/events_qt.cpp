@@ -96,8 +96,7 @@ uint32_t MouseMessageOf(const QMouseEvent* me) {
         default: return WM_MOUSEMOVE;
     }
     const int button = ButtonFromQt(me->button());
-    // Left, right and middle messages are three apart.
-    return button == 0 ? 0 : first + 3u * static_cast<uint32_t>(button - MB_LEFT);
+    return button == 0 ? 0 : ButtonMessage(first, button);
 }
 
 bool MouseEvent(ControlLink& link, PControl::Impl* d, QMouseEvent* me) {
@@ -115,10 +114,8 @@ bool MouseEvent(ControlLink& link, PControl::Impl* d, QMouseEvent* me) {
 
 bool WheelEvent(ControlLink& link, PControl::Impl* d, QWheelEvent* we) {
     const QPoint p = ClientPoint(d, we->position());
-    const int delta = std::clamp(we->angleDelta().y(), -32768, 32767);
-    const uint32_t flags = ShiftFromQt(we->buttons(), we->modifiers());
-    const uint32_t w =
-        (static_cast<uint32_t>(static_cast<uint16_t>(static_cast<int16_t>(delta))) << 16) | (flags & 0xFFFFu);
+    const auto w =
+        static_cast<uint32_t>(WheelWParam(we->angleDelta().y(), ShiftFromQt(we->buttons(), we->modifiers())));
     if (d->DeliverWheel(w, p.x(), p.y())) return true;
     link.BaseEvent(we);
     we->accept();

@@ -81,16 +81,9 @@ private:
     BYTE saved_[256];
 };
 
-// The MK_ flags of a mouse message: the modifiers and the buttons held.
-WPARAM MouseFlags(uint32_t shift, TButton held) {
-    WPARAM w = 0;
-    if (shift & MK_SHIFT) w |= MK_SHIFT;
-    if (shift & MK_CONTROL) w |= MK_CONTROL;
-    if (held == MB_LEFT) w |= MK_LBUTTON;
-    if (held == MB_RIGHT) w |= MK_RBUTTON;
-    if (held == MB_MIDDLE) w |= MK_MBUTTON;
-    return w;
-}
+// The MK_ flags of a mouse message: the modifiers Win32 has flags for and
+// the button held.
+WPARAM MouseFlags(uint32_t shift, TButton held) { return (shift & (MK_SHIFT | MK_CONTROL)) | ButtonFlag(held); }
 
 // Sends one mouse message at a window point, the pointer moved there first.
 // Answers whether the window still stands after it.
@@ -102,14 +95,6 @@ bool SendMouse(PControl* control, UINT msg, TButton held, TPoint at, uint32_t sh
     HeldKeys keys(shift, stateButton);
     SendMessageW(h, msg, MouseFlags(shift, held), Packed(ClientPoint(h, at)));
     return IsWindow(h) != FALSE;
-}
-
-// The button of MouseFlags for a move: the one button flag in `held`.
-TButton HeldButton(uint32_t held) {
-    if (held & MK_LBUTTON) return MB_LEFT;
-    if (held & MK_RBUTTON) return MB_RIGHT;
-    if (held & MK_MBUTTON) return MB_MIDDLE;
-    return 0;
 }
 
 struct TrackedSearch {
@@ -299,7 +284,7 @@ TPoint WindowSize(const PControl* control) {
 }
 
 void MouseMove(PControl* control, TPoint at, uint32_t shift, uint32_t held) {
-    const TButton button = HeldButton(held);
+    const TButton button = ButtonOfFlags(held);
     SendMouse(control, WM_MOUSEMOVE, button, at, shift, button);
     PApplication::ProcessMessages();
     // A window the pointer has left learns of it from the system's mouse
@@ -316,18 +301,17 @@ void MouseWheel(PControl* control, TPoint at, int delta, uint32_t shift) {
     const POINT screen = ScreenPoint(h, at);
     SetCursorPos(int(screen.x), int(screen.y));
     HeldKeys keys(shift, 0);
-    const WPARAM w = MAKEWPARAM(MouseFlags(shift, 0), uint16_t(int16_t(delta)));
-    SendMessageW(h, WM_MOUSEWHEEL, w, Packed(screen));
+    SendMessageW(h, WM_MOUSEWHEEL, WheelWParam(delta, MouseFlags(shift, 0)), Packed(screen));
     PApplication::ProcessMessages();
 }
 
 bool SendMouseButton(PControl* control, TMouseAct act, TButton button, TPoint at, uint32_t shift) {
-    // Left, right and middle messages are three apart. The second press of
-    // a double click comes as the double-click message in place of a press.
+    // The second press of a double click comes as the double-click message
+    // in place of a press.
     const UINT first = act == TMouseAct::Press     ? WM_LBUTTONDOWN
                        : act == TMouseAct::Release ? WM_LBUTTONUP
                                                    : WM_LBUTTONDBLCLK;
-    const UINT msg = first + 3u * UINT(button == MB_RIGHT ? 1 : button == MB_MIDDLE ? 2 : 0);
+    const UINT msg = ButtonMessage(first, button);
     const TButton held = act == TMouseAct::Release ? 0 : button;
     const bool stands = SendMouse(control, msg, held, at, shift, held);
     PApplication::ProcessMessages();
