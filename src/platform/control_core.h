@@ -98,6 +98,12 @@ struct ControlCore : ControlHooks {
     // Docks the aligned children inside the client rectangle (see dock.h);
     // nothing while a docking of this control is running.
     void Realign();
+    // For a backend whose window system sends no WM_WINDOWPOSCHANGING: the
+    // offer of the place `wp` against the bounds `now` (the move and size
+    // flags set where they stay), the raw handler's chance to change the
+    // size, which then stays at 0 or more. False when nothing changes or the
+    // control died in the handler.
+    bool OfferPlace(const TRect& now, TWindowPos& wp);
     // The window was shown or hidden: a docked control takes or gives up its
     // place, so its living parent docks its children anew.
     void RedockParent();
