@@ -76,10 +76,16 @@ struct ControlHooks {
     virtual void ApplyMargins() = 0;
     virtual void ApplyPasswordChar() = 0;
 
+    // --- an edit's selection ---
+    // Fills `start` and `end` with the edit's selection (both at the caret
+    // when nothing is selected) and `length` with its text's length; false
+    // for a control that is no edit or has no window.
+    virtual bool ReadSelection(int& start, int& end, int& length) const = 0;
+    // Selects start .. end of the edit's text (start == end: the caret goes
+    // there, nothing selected). Called for an edit with a window only.
+    virtual void SelectRange(int start, int end) = 0;
+
     // --- keys, focus and painting ---
-    // After Tab gave an edit the focus: selects its whole text, as a dialog's
-    // Tab does. Called for edits only.
-    virtual void SelectAllByTab() = 0;
     // The tab-stop flag changed: mirrors it where the window system keeps
     // one of its own (the window style's tab-stop bit).
     virtual void ApplyTabStop() = 0;
@@ -102,6 +108,10 @@ struct ControlHooks {
     virtual void PaintOwnFace(PCanvas& canvas) = 0;
     // Where this control's client origin lies in its parent's client area.
     virtual TPoint ClientOriginInParent() const = 0;
+    // Called by Click: delivers WM_LBUTTONDOWN or WM_LBUTTONUP at a client
+    // point through the window as real input arrives, so that the window's
+    // own button logic sees it. Nothing for a control without a window.
+    virtual void SendClickThroughWindow(uint32_t id, int x, int y) = 0;
 
     // --- accessibility ---
     // An accessible state kept in the core (expandable, expanded) changed on

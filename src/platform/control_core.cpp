@@ -67,6 +67,10 @@ void ControlCore::Realign() {
     inRealign = false;
 }
 
+void ControlCore::RedockParent() {
+    if (!dead && align != TAlign::None && parent && !CoreOf(*parent).dead) CoreOf(*parent).Realign();
+}
+
 PControl* PControl::CreateForm(PControl* parent, const std::string& caption) {
     PControl* c = NewControl(TControlKind::Form, parent, "Form");
     c->SetCaption(caption);

@@ -98,6 +98,15 @@ struct ControlCore : ControlHooks {
     // Docks the aligned children inside the client rectangle (see dock.h);
     // nothing while a docking of this control is running.
     void Realign();
+    // For a backend whose window system sends no WM_WINDOWPOSCHANGING: the
+    // offer of the place `wp` against the bounds `now` (the move and size
+    // flags set where they stay), the raw handler's chance to change the
+    // size, which then stays at 0 or more. False when nothing changes or the
+    // control died in the handler.
+    bool OfferPlace(const TRect& now, TWindowPos& wp);
+    // The window was shown or hidden: a docked control takes or gives up its
+    // place, so its living parent docks its children anew.
+    void RedockParent();
 
     // Takes the tree down: the children first (creation order), then
     // OnDestroy, then this control leaves its parent and its window goes.
@@ -149,6 +158,11 @@ struct ControlCore : ControlHooks {
     void NotifyShown(bool shown);
     // A top-level window became the active one or stopped being it.
     void NotifyActivated(bool active);
+    // The window system reports a button's click or an edit's text change:
+    // OnClick of a button, or OnChange of an edit unless the program is
+    // setting its text (SetText); nothing once the control is destroyed.
+    void NotifyClicked();
+    void NotifyEdited();
     // WM_CLOSE from the window system to the raw handler: true when nobody
     // handled it and the control lives, so that the window closes as the
     // system closes one.

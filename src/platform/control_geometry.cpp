@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The geometry of a control that follows from its outer bounds and client
-// size, over every backend: the single edges and sizes, the client
-// rectangle less the inner margins, and the screen conversions over the
-// client area's screen position.
+// size, over every backend: the single edges and sizes, the client size set
+// through the outer bounds, the offer of a new place to the raw handler,
+// the client rectangle less the inner margins, and the screen conversions
+// over the client area's screen position.
 #include <algorithm>
 
 #include "platform/control_core.h"
@@ -31,6 +32,12 @@ void PControl::SetHeight(int v) {
     SetBounds(b.Left, b.Top, b.Width(), v);
 }
 
+// The border and frame around the client area keep their size.
+void PControl::SetClientSize(int width, int height) {
+    const TRect b = BoundsRect();
+    SetBounds(b.Left, b.Top, b.Width() - ClientWidth() + width, b.Height() - ClientHeight() + height);
+}
+
 TPoint PControl::ClientToScreen(TPoint p) const {
     const TPoint o = CoreOf(*this).ClientOrigin();
     return {p.X + o.X, p.Y + o.Y};
@@ -38,6 +45,17 @@ TPoint PControl::ClientToScreen(TPoint p) const {
 TPoint PControl::ScreenToClient(TPoint p) const {
     const TPoint o = CoreOf(*this).ClientOrigin();
     return {p.X - o.X, p.Y - o.Y};
+}
+
+bool ControlCore::OfferPlace(const TRect& now, TWindowPos& wp) {
+    if (wp.X == now.Left && wp.Y == now.Top) wp.Flags |= SWP_NOMOVE;
+    if (wp.Width == now.Width() && wp.Height == now.Height()) wp.Flags |= SWP_NOSIZE;
+    if ((wp.Flags & (SWP_NOMOVE | SWP_NOSIZE)) == (SWP_NOMOVE | SWP_NOSIZE)) return false;
+    Dispatch(WM_WINDOWPOSCHANGING, 0, reinterpret_cast<intptr_t>(&wp));
+    if (dead) return false;
+    wp.Width = std::max(0, wp.Width);
+    wp.Height = std::max(0, wp.Height);
+    return true;
 }
 
 // Margins wider than the client area leave its right and bottom edges at 0,

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The toolkit-free parts of image.h: the memory stream and the grey copy.
+// The toolkit-free parts of image.h: the memory stream, the grey copy and
+// the premultiplied form of a pixel.
 #include "platform/image.h"
 
 #include <algorithm>
@@ -26,6 +27,21 @@ PImage GrayCopy(const PImage& image) {
         p = (p & 0xFF000000u) | (y << 16) | (y << 8) | y;
     }
     return out;
+}
+
+uint32_t Premultiplied(uint32_t argb) {
+    const uint32_t a = argb >> 24;
+    const uint32_t r = ((argb >> 16) & 0xFF) * a / 255, g = ((argb >> 8) & 0xFF) * a / 255, b = (argb & 0xFF) * a / 255;
+    return (a << 24) | (r << 16) | (g << 8) | b;
+}
+
+uint32_t Unpremultiplied(uint32_t argb) {
+    const uint32_t a = argb >> 24;
+    if (a == 0 || a == 255) return argb;
+    const uint32_t r = std::min(255u, ((argb >> 16) & 0xFF) * 255 / a);
+    const uint32_t g = std::min(255u, ((argb >> 8) & 0xFF) * 255 / a);
+    const uint32_t b = std::min(255u, (argb & 0xFF) * 255 / a);
+    return (a << 24) | (r << 16) | (g << 8) | b;
 }
 
 }  // namespace plat

@@ -42,6 +42,15 @@ std::optional<PImage> DecodeImage(const uint8_t* data, size_t size);
 // 0.3 R + 0.59 G + 0.11 B (alpha unchanged).
 PImage GrayCopy(const PImage& image);
 
+// A pixel (0xAARRGGBB) with its red, green and blue multiplied by its alpha
+// (alpha / 255, rounded down), the form a device that blends premultiplied
+// colours keeps.
+uint32_t Premultiplied(uint32_t argb);
+// The reverse, for a pixel of alpha 1 to 254: each channel times 255 /
+// alpha, rounded down and at most 255. Pixels of alpha 0 or 255 come back
+// unchanged.
+uint32_t Unpremultiplied(uint32_t argb);
+
 // Icons of the desktop theme by name (for example "document-open"); empty
 // when the theme has no such icon. The image is size x size.
 std::optional<PImage> ThemeIcon(const std::string& name, int size);

@@ -51,4 +51,16 @@ void ControlCore::NotifyMouseLeft() {
     if (!Dispatch(WM_MOUSELEAVE) && !dead && self->OnMouseLeave) self->OnMouseLeave(self);
 }
 
+// A click of the left button at the centre of the client area. The
+// control's memory stays while it runs, so that a press that destroys the
+// control leaves nothing to release and nothing freed under the call.
+void PControl::Click() {
+    ControlCore& d = CoreOf(*this);
+    if (d.dead) return;
+    DispatchHold hold(d);
+    const int x = ClientWidth() / 2, y = ClientHeight() / 2;
+    d.SendClickThroughWindow(WM_LBUTTONDOWN, x, y);
+    if (!d.dead) d.SendClickThroughWindow(WM_LBUTTONUP, x, y);
+}
+
 }  // namespace plat

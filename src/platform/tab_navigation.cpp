@@ -62,7 +62,9 @@ bool ControlCore::MoveTabFocus(bool forward) {
     PControl* target = stops[next];
     target->SetFocus();
     ControlCore& t = CoreOf(*target);
-    if (!t.dead && t.kind == TControlKind::Edit && target->Focused()) t.SelectAllByTab();
+    // An edit Tab gave the focus to has its whole text selected, as a
+    // dialog's Tab leaves it.
+    if (!t.dead && t.kind == TControlKind::Edit && target->Focused()) target->SetSelection(0, INT_MAX);
     return true;
 }
 

@@ -1,14 +1,48 @@
 // SPDX-License-Identifier: MIT
-// The part of the test kit that is the same over every backend: a click
-// made of its press and release, the centre a test aims at, and the
-// pictures of the screen.
+// The part of the test kit that is the same over every backend: the input
+// sequences (a click made of its press and release, a key stroke, typed
+// text, selecting an edit's text) over the backend's one delivery of each
+// kind, the centre a test aims at, and the pictures of the screen.
+#include <climits>
+
+#include "platform/control.h"
 #include "platform/testkit_backend.h"
 
 namespace plat::testkit {
 
+void MousePress(PControl* control, TButton button, TPoint at, uint32_t shift) {
+    SendMouseButton(control, TMouseAct::Press, button, at, shift);
+}
+
+void MouseRelease(PControl* control, TButton button, TPoint at, uint32_t shift) {
+    SendMouseButton(control, TMouseAct::Release, button, at, shift);
+}
+
+void MouseDoubleClick(PControl* control, TButton button, TPoint at, uint32_t shift) {
+    SendMouseButton(control, TMouseAct::DoubleClick, button, at, shift);
+}
+
+// A press that destroyed the control leaves nothing to release over.
 void MouseClick(PControl* control, TButton button, TPoint at, uint32_t shift) {
-    MousePress(control, button, at, shift);
-    MouseRelease(control, button, at, shift);
+    if (SendMouseButton(control, TMouseAct::Press, button, at, shift))
+        SendMouseButton(control, TMouseAct::Release, button, at, shift);
+}
+
+void KeyClick(PControl* control, int vk, uint32_t shift) { SendKeyStroke(control, vk, shift, true, true, nullptr); }
+void KeyPress(PControl* control, int vk, uint32_t shift) { SendKeyStroke(control, vk, shift, true, false, nullptr); }
+void KeyRelease(PControl* control, int vk, uint32_t shift) { SendKeyStroke(control, vk, shift, false, true, nullptr); }
+
+void KeyClickTyping(PControl* control, int vk, uint32_t shift, const std::string& utf8) {
+    SendKeyStroke(control, vk, shift, true, true, &utf8);
+}
+
+void TypeText(PControl* control, const std::string& text) {
+    for (char ch : text)
+        if (!TypeCharacter(control, ch)) return;
+}
+
+void SelectAll(PControl* edit) {
+    if (edit) edit->SetSelection(0, INT_MAX);
 }
 
 TPoint Centre(const PControl* control) {

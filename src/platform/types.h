@@ -64,6 +64,19 @@ inline intptr_t PackPoint(int x, int y) {
                                  (static_cast<uint32_t>(static_cast<uint16_t>(y)) << 16));
 }
 
+// A key message's lParam: a repeat count of 1, the scan code's low byte in
+// bits 16 to 23, the extended-key flag in bit 24, Alt held in bit 29, the
+// key's previous state in bit 30 (down for a repeat and for a release) and
+// the transition in bit 31 (set for a release).
+inline intptr_t KeyLParam(uint32_t scanCode, bool extended, bool alt, bool repeat, bool release) {
+    uint32_t l = 1u | ((scanCode & 0xFFu) << 16);
+    if (extended) l |= 1u << 24;
+    if (alt) l |= 1u << 29;
+    if (repeat || release) l |= 1u << 30;
+    if (release) l |= 1u << 31;
+    return static_cast<intptr_t>(l);
+}
+
 // WM_SYSCOMMAND parameters that start moving a window: the system menu's
 // Move, and the drag by the caption (the low four bits carry no command).
 constexpr uint32_t SC_MOVE = 0xF010;
@@ -116,6 +129,29 @@ enum : uint32_t {
     MK_MBUTTON = 0x0010,
     MK_ALT = 0x0020,  // not a Win32 flag; kept apart from the button bits
 };
+
+// The message of a button's press, release or double click: `leftMessage`
+// (WM_LBUTTONDOWN, WM_LBUTTONUP or WM_LBUTTONDBLCLK) is the left button's,
+// the right and middle buttons' messages stand three and six after it.
+constexpr uint32_t ButtonMessage(uint32_t leftMessage, int button) {
+    return leftMessage + 3u * static_cast<uint32_t>(button - MB_LEFT);
+}
+// The MK_ flag of a button; 0 for none.
+constexpr uint32_t ButtonFlag(int button) {
+    constexpr uint32_t kFlags[] = {0, MK_LBUTTON, MK_RBUTTON, MK_MBUTTON};
+    return button >= MB_LEFT && button <= MB_MIDDLE ? kFlags[button] : 0;
+}
+// The button of the first button flag in `flags` (left, right, middle); 0
+// for none.
+constexpr int ButtonOfFlags(uint32_t flags) {
+    return (flags & MK_LBUTTON) ? MB_LEFT : (flags & MK_RBUTTON) ? MB_RIGHT : (flags & MK_MBUTTON) ? MB_MIDDLE : 0;
+}
+// WM_MOUSEWHEEL's wParam: the turn (120 a notch, held within 16 bits) in
+// the high word, the MK_ flags in the low word.
+constexpr uintptr_t WheelWParam(int delta, uint32_t flags) {
+    const int held = delta < -32768 ? -32768 : delta > 32767 ? 32767 : delta;
+    return (static_cast<uintptr_t>(static_cast<uint16_t>(static_cast<int16_t>(held))) << 16) | (flags & 0xFFFFu);
+}
 
 // Virtual key codes (Win32 numbers). Letters and digits use their upper-case
 // ASCII codes, as on Win32.

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // What a control does when its window was resized, shown, activated or
-// asked to close, over every backend: the raw handler first, then the
-// notification and the docking.
+// asked to close, or a button clicked or an edit changed, over every
+// backend: the raw handler first, then the notification and the docking.
 #include "platform/control_core.h"
 
 namespace plat {
@@ -25,6 +25,18 @@ void ControlCore::NotifyShown(bool shown) {
 
 void ControlCore::NotifyActivated(bool active) {
     if (!dead && TopLevel()) Dispatch(WM_ACTIVATE, active ? 1u : 0u, 0);
+}
+
+void ControlCore::NotifyClicked() {
+    if (dead || kind != TControlKind::Button || !self->OnClick) return;
+    DispatchHold hold(*this);
+    self->OnClick(self);
+}
+
+void ControlCore::NotifyEdited() {
+    if (dead || kind != TControlKind::Edit || inSetText || !self->OnChange) return;
+    DispatchHold hold(*this);
+    self->OnChange(self);
 }
 
 bool ControlCore::AskClose() {

@@ -2,6 +2,8 @@
 // Mouse and key input reaches the raw message handler as Win32-numbered
 // messages, then the notifications; a handler that answers true swallows
 // the event.
+#include <functional>
+
 #include "fixture.h"
 #include "recorder.h"
 
@@ -46,6 +48,38 @@ TEST_F(MessagesTest, MouseClickGivesDownAndUpWithFlagsAndClientPosition) {
     EXPECT_EQ(downs.back().Button, MB_RIGHT);
     testkit::MouseDoubleClick(panel, MB_LEFT, {3, 4});
     EXPECT_EQ(rec.Count(WM_LBUTTONDBLCLK), 1);
+}
+
+// Regression: a press that destroys its control ends the click there; the
+// release went to the freed control (the test kit's click, and Click on
+// Win32, where the control's memory goes as its last message returns).
+TEST_F(MessagesTest, ClickWhosePressDestroysTheControlEndsThere) {
+    struct Case {
+        const char* name;
+        std::function<void(PControl*)> click;
+    };
+    const Case cases[] = {
+        {"test_kit_click",
+         [](PControl* c) {
+             testkit::MouseClick(c, MB_LEFT, {5, 5});
+         }},
+        {"control_click", [](PControl* c) { c->Click(); }},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        PControl* key = PControl::CreatePanel(form);
+        key->SetBounds(10, 10, 40, 20);
+        bool gone = false;
+        int ups = 0;
+        key->OnDestroy = [&gone](PControl*) { gone = true; };
+        key->OnMouseDown = [](PControl* self, TMouseData&) { self->Destroy(); };
+        key->OnMouseUp = [&ups](PControl*, TMouseData&) { ++ups; };
+        k.click(key);
+        PApplication::ProcessMessages();
+        EXPECT_TRUE(gone);
+        EXPECT_EQ(ups, 0);
+        EXPECT_EQ(form->ChildCount(), 1);  // the recorded panel alone
+    }
 }
 
 TEST_F(MessagesTest, HandlerAnsweringTrueSwallowsTheNotification) {
@@ -95,6 +129,30 @@ TEST_F(MessagesTest, KeysGiveKeyDownCharAndKeyUpWithVirtualKeys) {
     EXPECT_EQ(er.Count(WM_KEYUP), 5);
     EXPECT_EQ(er.Only(WM_KEYDOWN)[0].WParam, uintptr_t('A'));
     EXPECT_EQ(edit->Text(), "A5+");
+}
+
+// The key messages' lParam in Win32's layout: one repeat, and the previous
+// state and transition bits set for the release only.
+TEST_F(MessagesTest, KeyMessagesCarryTheRepeatCountAndTransitionBits) {
+    PControl* edit = PControl::CreateEdit(form);
+    MessageRecorder er;
+    er.Attach(edit);
+    edit->SetFocus();
+    testkit::KeyClick(edit, VK_LEFT);
+    struct Case {
+        const char* name;
+        uint32_t id;
+        uint32_t wasDown, releasing;
+    };
+    const Case cases[] = {{"press", WM_KEYDOWN, 0, 0}, {"release", WM_KEYUP, 1, 1}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        ASSERT_EQ(er.Count(k.id), 1);
+        const auto l = static_cast<uint32_t>(er.Only(k.id)[0].LParam);
+        EXPECT_EQ(l & 0xFFFFu, 1u);
+        EXPECT_EQ((l >> 30) & 1u, k.wasDown);
+        EXPECT_EQ(l >> 31, k.releasing);
+    }
 }
 
 TEST_F(MessagesTest, KeyReplacedInKeyDownReachesTheWidgetAsTheNewKey) {

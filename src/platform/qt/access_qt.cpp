@@ -40,18 +40,13 @@ PControl* PControl::LabelledBy() const { return qt::ControlOf(impl_->labelledBy.
 void PControl::SetAccessibleRole(TAccessRole role) { impl_->accessRole = role; }
 TAccessRole PControl::AccessibleRole() const { return impl_->accessRole; }
 
-void PControl::Click() {
-    Impl* d = impl_.get();
-    if (d->dead || !d->widget) return;
-    qt::DispatchScope scope;
-    QPointer<QWidget> w = d->widget;
-    const QPointF local(w->width() / 2, w->height() / 2);
-    const QPointF global = w->mapToGlobal(local);
-    QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(w, &press);
-    if (!w || d->dead) return;
-    QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(w, &release);
+void PControl::Impl::SendClickThroughWindow(uint32_t id, int x, int y) {
+    if (!widget) return;
+    const bool down = id == WM_LBUTTONDOWN;
+    const QPointF local(x + border, y + border);
+    QMouseEvent e(down ? QEvent::MouseButtonPress : QEvent::MouseButtonRelease, local, widget->mapToGlobal(local),
+                  Qt::LeftButton, down ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &e);
 }
 
 }  // namespace plat

@@ -143,15 +143,17 @@ struct PControl::Impl : ControlCore {
     std::unique_ptr<PCanvas> MakePaintCanvas(QPainter& painter);
 
     // --- keys, focus and painting: what this backend supplies ---
-    void SelectAllByTab() override;  // focus_qt.cpp
-    void ApplyTabStop() override {}  // Qt keeps no flag of its own
-    void ApplyFocusable() override;  // focus_qt.cpp
+    bool ReadSelection(int& start, int& end, int& length) const override;  // selection_qt.cpp
+    void SelectRange(int start, int end) override;                         // selection_qt.cpp
+    void ApplyTabStop() override {}                                        // Qt keeps no flag of its own
+    void ApplyFocusable() override;                                        // focus_qt.cpp
     bool SendThroughWindow(uint32_t, uintptr_t, intptr_t, intptr_t&) override { return false; }
-    bool NoteMouseInside() override { return true; }           // Qt tells of the entry by an event
-    bool ParentShowsThrough() const override { return true; }  // non-opaque children are composed
-    void PaintOwnFace(PCanvas& canvas) override;               // paint_qt.cpp
-    TPoint ClientOriginInParent() const override;              // paint_qt.cpp
-    void AnnounceAccessState() override;                       // access_expand_qt.cpp
+    bool NoteMouseInside() override { return true; }                  // Qt tells of the entry by an event
+    bool ParentShowsThrough() const override { return true; }         // non-opaque children are composed
+    void PaintOwnFace(PCanvas& canvas) override;                      // paint_qt.cpp
+    TPoint ClientOriginInParent() const override;                     // paint_qt.cpp
+    void SendClickThroughWindow(uint32_t id, int x, int y) override;  // access_qt.cpp
+    void AnnounceAccessState() override;                              // access_expand_qt.cpp
 
     // --- settings applied to the widget (control_qt.cpp, focus_qt.cpp) ---
     void ApplyWindowFlags();

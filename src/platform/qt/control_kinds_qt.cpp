@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// PControl settings that belong to one kind of control: the edit (caret,
-// length limit, mask, margins, cue banner), the button (icon), the label
+// PControl settings that belong to one kind of control: the edit (length
+// limit, mask, margins, cue banner), the button (icon), the label
 // (size to text) and the form (caption, style bits, icon, opacity, states).
 #include <algorithm>
 
@@ -27,14 +27,6 @@ QLineEdit* EditOf(const PControl::Impl* d) {
 }
 }  // namespace
 
-int PControl::CaretPos() const {
-    QLineEdit* e = EditOf(impl_.get());
-    if (!e) return 0;
-    return e->hasSelectedText() ? e->selectionStart() : e->cursorPosition();
-}
-void PControl::SetCaretPos(int pos) {
-    if (QLineEdit* e = EditOf(impl_.get())) e->setCursorPosition(pos);
-}
 namespace {
 // The length limit of an edit applies to what the user types or pastes, as
 // on Win32; text the program sets may be longer, and the user may still

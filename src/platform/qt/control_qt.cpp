@@ -105,23 +105,14 @@ PControl* PControl::Impl::Create(TControlKind kind, PControl* parent, const std:
             e->setFrame(false);
             d->widget = e;
             d->link = e;
-            QObject::connect(e, &QLineEdit::textChanged, e, [c]() {
-                Impl* i = c->impl();
-                if (i->dead || i->inSetText || !c->OnChange) return;
-                qt::DispatchScope scope;
-                c->OnChange(c);
-            });
+            QObject::connect(e, &QLineEdit::textChanged, e, [d]() { d->NotifyEdited(); });
             break;
         }
         case TControlKind::Button: {
             auto* b = new qt::ButtonWidget(pw);
             d->widget = b;
             d->link = b;
-            b->Clicked = [c]() {
-                if (c->impl()->dead || !c->OnClick) return;
-                qt::DispatchScope scope;
-                c->OnClick(c);
-            };
+            b->Clicked = [d]() { d->NotifyClicked(); };
             break;
         }
         case TControlKind::Label: {

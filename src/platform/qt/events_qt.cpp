@@ -41,14 +41,7 @@ QString TypedText(const QKeyEvent* k) {
 bool KeyEvent(ControlLink& link, PControl::Impl* d, QKeyEvent* k) {
     const bool press = k->type() == QEvent::KeyPress;
     const uint32_t shift = ShiftFromQt(QGuiApplication::mouseButtons(), k->modifiers());
-    // The key message's lParam as Win32 lays it out: a repeat count of 1,
-    // the scan code in bits 16 to 23, the key's previous state in bit 30
-    // (down for a repeat and for a release) and the transition in bit 31.
-    constexpr uint32_t kRepeatOnce = 1u, kWasDown = 1u << 30, kReleasing = 1u << 31;
-    uint32_t lp = kRepeatOnce | ((k->nativeScanCode() & 0xFFu) << 16);
-    if (k->isAutoRepeat()) lp |= kWasDown;
-    if (!press) lp |= kWasDown | kReleasing;
-    const intptr_t lParam = static_cast<intptr_t>(lp);
+    const intptr_t lParam = KeyLParam(k->nativeScanCode(), false, false, k->isAutoRepeat(), !press);
     k->accept();  // keys never travel on to the parent window
 
     const int before = VirtualKeyFromQt(k->key(), k->modifiers());
@@ -103,8 +96,7 @@ uint32_t MouseMessageOf(const QMouseEvent* me) {
         default: return WM_MOUSEMOVE;
     }
     const int button = ButtonFromQt(me->button());
-    // Left, right and middle messages are three apart.
-    return button == 0 ? 0 : first + 3u * static_cast<uint32_t>(button - MB_LEFT);
+    return button == 0 ? 0 : ButtonMessage(first, button);
 }
 
 bool MouseEvent(ControlLink& link, PControl::Impl* d, QMouseEvent* me) {
@@ -122,10 +114,8 @@ bool MouseEvent(ControlLink& link, PControl::Impl* d, QMouseEvent* me) {
 
 bool WheelEvent(ControlLink& link, PControl::Impl* d, QWheelEvent* we) {
     const QPoint p = ClientPoint(d, we->position());
-    const int delta = std::clamp(we->angleDelta().y(), -32768, 32767);
-    const uint32_t flags = ShiftFromQt(we->buttons(), we->modifiers());
-    const uint32_t w =
-        (static_cast<uint32_t>(static_cast<uint16_t>(static_cast<int16_t>(delta))) << 16) | (flags & 0xFFFFu);
+    const auto w =
+        static_cast<uint32_t>(WheelWParam(we->angleDelta().y(), ShiftFromQt(we->buttons(), we->modifiers())));
     if (d->DeliverWheel(w, p.x(), p.y())) return true;
     link.BaseEvent(we);
     we->accept();

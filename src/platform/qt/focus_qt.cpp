@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-// Keyboard focus over Qt widgets: the focus itself, the widgets' focus
-// policy, and what Tab into an edit leaves there. Tab stops, tab order and
-// navigation are the core's (tab_navigation.cpp).
+// Keyboard focus over Qt widgets: the focus itself and the widgets' focus
+// policy. Tab stops, tab order and navigation are the core's
+// (tab_navigation.cpp).
 #include <QApplication>
 #include <QLineEdit>
 #include <QWidget>
@@ -21,10 +21,6 @@ void PControl::Impl::ApplyFocusPolicy() {
 void PControl::Impl::ApplyFocusable() {
     ApplyFocusPolicy();
     if (!focusable && widget && widget->hasFocus()) widget->clearFocus();
-}
-
-void PControl::Impl::SelectAllByTab() {
-    if (auto* edit = qobject_cast<QLineEdit*>(widget)) edit->selectAll();
 }
 
 void PControl::SetFocus() {

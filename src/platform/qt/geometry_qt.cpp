@@ -62,20 +62,8 @@ void PControl::Impl::ResizeClient(QSize client) {
 
 void PControl::Impl::SetBoundsNow(int left, int top, int width, int height) {
     if (dead || !widget) return;
-    width = std::max(0, width);
-    height = std::max(0, height);
-    const TRect cur = Bounds();
-    TWindowPos wp{left, top, width, height, 0};
-    if (left == cur.Left && top == cur.Top) wp.Flags |= SWP_NOMOVE;
-    if (width == cur.Width() && height == cur.Height()) wp.Flags |= SWP_NOSIZE;
-    if ((wp.Flags & (SWP_NOMOVE | SWP_NOSIZE)) == (SWP_NOMOVE | SWP_NOSIZE)) return;
-    {
-        qt::DispatchScope scope;
-        Dispatch(WM_WINDOWPOSCHANGING, 0, reinterpret_cast<intptr_t>(&wp));
-        if (dead) return;
-    }
-    wp.Width = std::max(0, wp.Width);
-    wp.Height = std::max(0, wp.Height);
+    TWindowPos wp{left, top, std::max(0, width), std::max(0, height), 0};
+    if (!OfferPlace(Bounds(), wp)) return;
     settingBounds = true;
     if (TopLevel()) {
         const QSize extra = FrameExtra();
@@ -161,8 +149,7 @@ void PControl::Impl::NotifyVisibility() {
     notifiedHidden = hidden;
     qt::DispatchScope scope;
     NotifyShown(!hidden);
-    if (dead) return;
-    if (align != TAlign::None && parent && !parent->impl()->dead) parent->impl()->Realign();
+    RedockParent();
 }
 
 void PControl::Impl::ApplyEdge(int e) {
@@ -204,12 +191,6 @@ TRect PControl::BoundsRect() const { return impl_->Bounds(); }
 void PControl::SetBounds(int left, int top, int width, int height) { impl_->SetBoundsNow(left, top, width, height); }
 int PControl::ClientWidth() const { return impl_->ClientSize().width(); }
 int PControl::ClientHeight() const { return impl_->ClientSize().height(); }
-
-void PControl::SetClientSize(int width, int height) {
-    const TRect b = impl_->Bounds();
-    const QSize extra = impl_->TopLevel() ? impl_->FrameExtra() : QSize(2 * impl_->border, 2 * impl_->border);
-    impl_->SetBoundsNow(b.Left, b.Top, width + extra.width(), height + extra.height());
-}
 
 TPoint PControl::Impl::ClientOrigin() const {
     if (!widget) return {};

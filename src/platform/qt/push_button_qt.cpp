@@ -38,7 +38,7 @@ void PushButton::paintEvent(QPaintEvent*) {
     QStyleOptionButton option;
     option.initFrom(this);
     option.features = QStyleOptionButton::None;
-    option.state |= down_ ? QStyle::State_Sunken : QStyle::State_Raised;
+    option.state |= state_.Down() ? QStyle::State_Sunken : QStyle::State_Raised;
     option.text = text_;
     option.icon = icon_;
     option.iconSize = iconSize_;
@@ -46,87 +46,59 @@ void PushButton::paintEvent(QPaintEvent*) {
     painter.drawControl(QStyle::CE_PushButton, option);
 }
 
-void PushButton::SetDown(bool down) {
-    if (down == down_) return;
-    down_ = down;
-    update();
+template <class Step>
+void PushButton::Follow(QEvent* e, Step step) {
+    const bool wasDown = state_.Down();
+    const TButtonOutcome outcome = step();
+    if (state_.Down() != wasDown) update();
+    if (outcome == TButtonOutcome::Ignored) e->ignore();
+    if (outcome == TButtonOutcome::Clicked && Clicked) Clicked();
 }
 
-void PushButton::Click() {
-    SetDown(false);
-    if (Clicked) Clicked();
+namespace {
+bool Inside(const QWidget* w, const QMouseEvent* e) { return w->rect().contains(e->position().toPoint()); }
+TButtonKey KeyOf(const QKeyEvent* e) {
+    if (e->key() == Qt::Key_Space || e->key() == Qt::Key_Select) return TButtonKey::Click;
+    return e->key() == Qt::Key_Escape ? TButtonKey::Escape : TButtonKey::Other;
 }
+}  // namespace
 
 void PushButton::mousePressEvent(QMouseEvent* e) {
-    if (e->button() != Qt::LeftButton || !rect().contains(e->position().toPoint())) {
-        e->ignore();
-        return;
-    }
-    mouseHeld_ = true;
-    SetDown(true);
+    Follow(e, [&] { return state_.MousePress(e->button() == Qt::LeftButton, Inside(this, e)); });
 }
 
 void PushButton::mouseMoveEvent(QMouseEvent* e) {
-    if (!mouseHeld_ || !(e->buttons() & Qt::LeftButton)) {
-        e->ignore();
-        return;
-    }
-    SetDown(rect().contains(e->position().toPoint()));
+    Follow(e, [&] { return state_.MouseMove((e->buttons() & Qt::LeftButton) != 0, Inside(this, e)); });
 }
 
 void PushButton::mouseReleaseEvent(QMouseEvent* e) {
-    if (e->button() != Qt::LeftButton || !mouseHeld_) {
-        e->ignore();
-        return;
-    }
-    mouseHeld_ = false;
-    if (down_ && rect().contains(e->position().toPoint())) {
-        Click();
-    } else {
-        SetDown(false);
-        e->ignore();
-    }
+    Follow(e, [&] { return state_.MouseRelease(e->button() == Qt::LeftButton, Inside(this, e)); });
 }
 
 void PushButton::keyPressEvent(QKeyEvent* e) {
-    switch (e->key()) {
-        case Qt::Key_Space:
-        case Qt::Key_Select:
-            if (!e->isAutoRepeat()) SetDown(true);
-            return;
-        case Qt::Key_Escape:
-            if (down_) {
-                mouseHeld_ = false;
-                SetDown(false);
-                return;
-            }
-            break;
-        default: break;
-    }
-    e->ignore();
+    Follow(e, [&] { return state_.KeyPress(KeyOf(e), e->isAutoRepeat()); });
 }
 
 void PushButton::keyReleaseEvent(QKeyEvent* e) {
-    const bool clickKey = e->key() == Qt::Key_Space || e->key() == Qt::Key_Select;
-    if (!clickKey) {
-        e->ignore();
-        return;
-    }
-    if (!e->isAutoRepeat() && down_) Click();
+    Follow(e, [&] { return state_.KeyRelease(KeyOf(e), e->isAutoRepeat()); });
 }
 
 void PushButton::focusOutEvent(QFocusEvent* e) {
     if (e->reason() != Qt::PopupFocusReason) {
-        mouseHeld_ = false;
-        SetDown(false);
+        Follow(e, [&] {
+            state_.LetGo();
+            return TButtonOutcome::Taken;
+        });
     }
     QWidget::focusOutEvent(e);
 }
 
 void PushButton::changeEvent(QEvent* e) {
     if (e->type() == QEvent::EnabledChange && !isEnabled()) {
-        mouseHeld_ = false;
-        SetDown(false);
+        Follow(e, [&] {
+            state_.LetGo();
+            return TButtonOutcome::Taken;
+        });
     }
     QWidget::changeEvent(e);
 }

@@ -10,18 +10,16 @@
 #include <QString>
 #include <QWidget>
 
+#include "platform/push_button_state.h"
+
 namespace plat::qt {
 
 // The toolkit's QPushButton brings the whole button machinery (auto-repeat,
 // checkable groups, menus, shortcuts, default buttons) of which a control's
 // push button uses none, and its code is paged in at every start. This one
-// keeps the part a push button needs:
-// - a left press on it shows it sunken while the pointer stays on it, and a
-//   release on it clicks;
-// - Space (or Select) pressed and released with the focus on it clicks;
-//   Escape while it is held lets it go without a click;
-// - losing the focus or being disabled while held lets it go, no click;
-// - it shows hot under the pointer.
+// keeps the part a push button needs: the press rules of the core's
+// TPushButtonState (mouse, Space or Select, Escape, losing the focus or
+// being disabled), and it shows hot under the pointer.
 // It draws with the style's push-button element from the same style option
 // QPushButton fills in, so it looks the same in every style.
 class PushButton : public QWidget {
@@ -35,7 +33,7 @@ public:
     QSize iconSize() const { return iconSize_; }
     void setIconSize(const QSize& size);
     // Drawn sunken: held by the mouse over it or by the keyboard.
-    bool isDown() const { return down_; }
+    bool isDown() const { return state_.Down(); }
 
     // Runs on every click.
     std::function<void()> Clicked;
@@ -51,14 +49,15 @@ protected:
     void changeEvent(QEvent* e) override;
 
 private:
-    void SetDown(bool down);
-    void Click();
+    // Runs one step of the press rules for the event: repaints when the
+    // sunken look changed, lets an event it did not take travel on, clicks.
+    template <class Step>
+    void Follow(QEvent* e, Step step);
 
     QString text_;
     QIcon icon_;
     QSize iconSize_;
-    bool down_ = false;
-    bool mouseHeld_ = false;  // the left button went down on it and is not up yet
+    TPushButtonState state_;
 };
 
 }  // namespace plat::qt

@@ -1,29 +1,25 @@
 // SPDX-License-Identifier: MIT
-// An edit's selection: its length and selecting a range.
-#include <algorithm>
-
+// An edit's selection as the line edit holds it (the rules over it are the
+// core's, edit_selection.cpp).
 #include "platform/qt/control_impl.h"
 
 namespace plat {
-namespace {
 
-QLineEdit* LineEditOf(const PControl::Impl* d) {
-    return d->kind == TControlKind::Edit && d->widget ? static_cast<QLineEdit*>(d->widget) : nullptr;
+bool PControl::Impl::ReadSelection(int& start, int& end, int& length) const {
+    if (kind != TControlKind::Edit || !widget) return false;
+    const auto* e = static_cast<const QLineEdit*>(widget);
+    start = e->hasSelectedText() ? e->selectionStart() : e->cursorPosition();
+    end = e->hasSelectedText() ? e->selectionEnd() : start;
+    length = static_cast<int>(e->text().size());
+    return true;
 }
 
-}  // namespace
-
-int PControl::SelectionLength() const {
-    QLineEdit* e = LineEditOf(impl_.get());
-    return e && e->hasSelectedText() ? static_cast<int>(e->selectionLength()) : 0;
-}
-
-void PControl::SetSelection(int start, int length) {
-    QLineEdit* e = LineEditOf(impl_.get());
-    if (!e) return;
-    const int size = static_cast<int>(e->text().size());
-    start = std::clamp(start, 0, size);
-    e->setSelection(start, std::clamp(length, 0, size - start));
+void PControl::Impl::SelectRange(int start, int end) {
+    auto* e = static_cast<QLineEdit*>(widget);
+    if (start == end)
+        e->setCursorPosition(start);
+    else
+        e->setSelection(start, end - start);
 }
 
 }  // namespace plat

@@ -140,17 +140,16 @@ void MouseWheel(PControl* control, TPoint at, int delta, uint32_t shift) {
     QApplication::sendEvent(w, &wheel);
 }
 
-void MousePress(PControl* control, TButton button, TPoint at, uint32_t shift) {
-    QTest::mousePress(Widget(control), QtButton(button), Modifiers(shift), At(at));
-}
-
-// A control whose press destroyed it has no widget left to release over.
-void MouseRelease(PControl* control, TButton button, TPoint at, uint32_t shift) {
-    if (QWidget* w = Widget(control)) QTest::mouseRelease(w, QtButton(button), Modifiers(shift), At(at));
-}
-
-void MouseDoubleClick(PControl* control, TButton button, TPoint at, uint32_t shift) {
-    QTest::mouseDClick(Widget(control), QtButton(button), Modifiers(shift), At(at));
+bool SendMouseButton(PControl* control, TMouseAct act, TButton button, TPoint at, uint32_t shift) {
+    // A control whose press destroyed it has no widget left to act on.
+    QWidget* w = Widget(control);
+    if (!w) return false;
+    switch (act) {
+        case TMouseAct::Press: QTest::mousePress(w, QtButton(button), Modifiers(shift), At(at)); break;
+        case TMouseAct::Release: QTest::mouseRelease(w, QtButton(button), Modifiers(shift), At(at)); break;
+        case TMouseAct::DoubleClick: QTest::mouseDClick(w, QtButton(button), Modifiers(shift), At(at)); break;
+    }
+    return Widget(control) != nullptr;
 }
 
 void MouseLeave(PControl* control) {
@@ -180,39 +179,36 @@ TQtKey KeyOf(int vk, uint32_t shift) {
 
 }  // namespace
 
-void KeyClick(PControl* control, int vk, uint32_t shift) {
+void SendKeyStroke(PControl* control, int vk, uint32_t shift, bool press, bool release, const std::string* typed) {
     const TQtKey k = KeyOf(vk, shift);
-    QTest::keyClick(Widget(control), k.Key, k.Modifiers);
+    if (!typed) {
+        if (press && release)
+            QTest::keyClick(Widget(control), k.Key, k.Modifiers);
+        else if (press)
+            QTest::keyPress(Widget(control), k.Key, k.Modifiers);
+        else if (release)
+            QTest::keyRelease(Widget(control), k.Key, k.Modifiers);
+        return;
+    }
+    const QString text = QString::fromUtf8(*typed);
+    if (press) {
+        QKeyEvent down(QEvent::KeyPress, k.Key, k.Modifiers, text);
+        QApplication::sendEvent(Widget(control), &down);
+    }
+    if (release && Widget(control)) {
+        QKeyEvent up(QEvent::KeyRelease, k.Key, k.Modifiers, text);
+        QApplication::sendEvent(Widget(control), &up);
+    }
 }
 
-void KeyPress(PControl* control, int vk, uint32_t shift) {
-    const TQtKey k = KeyOf(vk, shift);
-    QTest::keyPress(Widget(control), k.Key, k.Modifiers);
-}
-
-void KeyRelease(PControl* control, int vk, uint32_t shift) {
-    const TQtKey k = KeyOf(vk, shift);
-    QTest::keyRelease(Widget(control), k.Key, k.Modifiers);
-}
-
-void TypeText(PControl* control, const std::string& text) { QTest::keyClicks(Widget(control), qt::ToQString(text)); }
-
-void KeyClickTyping(PControl* control, int vk, uint32_t shift, const std::string& utf8) {
-    const TQtKey k = KeyOf(vk, shift);
-    const QString text = QString::fromUtf8(utf8);
-    QKeyEvent press(QEvent::KeyPress, k.Key, k.Modifiers, text);
-    QApplication::sendEvent(Widget(control), &press);
-    QKeyEvent release(QEvent::KeyRelease, k.Key, k.Modifiers, text);
-    QApplication::sendEvent(Widget(control), &release);
+bool TypeCharacter(PControl* control, char ch) {
+    QTest::keyClicks(Widget(control), qt::ToQString(std::string(1, ch)));
+    return Widget(control) != nullptr;
 }
 
 namespace {
 QLineEdit* LineEdit(const PControl* edit) { return qobject_cast<QLineEdit*>(Widget(edit)); }
 }  // namespace
-
-void SelectAll(PControl* edit) {
-    if (QLineEdit* e = LineEdit(edit)) e->selectAll();
-}
 
 void ReplaceSelection(PControl* edit, const std::string& text) {
     if (QLineEdit* e = LineEdit(edit)) e->insert(qt::ToQString(text));

@@ -149,10 +149,6 @@ void PControl::SetBounds(int left, int top, int width, int height) {
 }
 int PControl::ClientWidth() const { return win32::LogicalClientSize(impl_.get()).X; }
 int PControl::ClientHeight() const { return win32::LogicalClientSize(impl_.get()).Y; }
-void PControl::SetClientSize(int width, int height) {
-    const TRect b = BoundsRect();
-    SetBounds(b.Left, b.Top, b.Width() - ClientWidth() + width, b.Height() - ClientHeight() + height);
-}
 TPoint PControl::Impl::ClientOrigin() const { return win32::LogicalClientOrigin(this); }
 TRect PControl::ScreenRect() const { return win32::LogicalScreenRect(impl_.get()); }
 
@@ -204,22 +200,15 @@ void PControl::SetCursor(int cursorId) { impl_->cursorId = cursorId; }
 // --- visibility ---
 
 bool PControl::Visible() const { return impl_->hwnd && (GetWindowLongPtrW(impl_->hwnd, GWL_STYLE) & WS_VISIBLE) != 0; }
-namespace {
-// A docked child shown or hidden takes or gives up its place: the parent
-// docks its children anew once the window's visibility has changed.
-void RedockParent(PControl::Impl* d) {
-    if (!d->dead && d->align != TAlign::None && d->parent && !d->parent->impl()->dead) d->parent->impl()->Realign();
-}
-}  // namespace
 void PControl::SetVisible(bool v) {
     if (!impl_->hwnd) return;
     ShowWindow(impl_->hwnd, v ? (impl_->TopLevel() ? SW_SHOW : SW_SHOWNA) : SW_HIDE);
-    RedockParent(impl_.get());
+    impl_->RedockParent();
 }
 void PControl::Show() {
     if (!impl_->hwnd) return;
     ShowWindow(impl_->hwnd, SW_SHOW);
-    RedockParent(impl_.get());
+    impl_->RedockParent();
     if (impl_->dead) return;
     BringWindowToTop(impl_->hwnd);
     // A form is activated; a child takes the focus only as a tab stop, so
@@ -257,13 +246,10 @@ void PControl::InvalidateTree() {
 
 // --- mouse ---
 
-void PControl::Click() {
-    if (!impl_->hwnd) return;
-    RECT r{};
-    GetClientRect(impl_->hwnd, &r);
-    const LPARAM at = MAKELPARAM(r.right / 2, r.bottom / 2);  // the device point of the centre
-    SendMessageW(impl_->hwnd, WM_LBUTTONDOWN, MK_LBUTTON, at);
-    if (impl_->hwnd) SendMessageW(impl_->hwnd, WM_LBUTTONUP, 0, at);
+void PControl::Impl::SendClickThroughWindow(uint32_t id, int x, int y) {
+    // The point arrives in logical pixels; the window takes device ones.
+    const LPARAM at = MAKELPARAM(win32::Scale(x, dpi), win32::Scale(y, dpi));
+    if (hwnd) SendMessageW(hwnd, id, id == WM_LBUTTONDOWN ? MK_LBUTTON : 0, at);
 }
 void PControl::CaptureMouse() {
     if (impl_->hwnd) SetCapture(impl_->hwnd);
@@ -272,14 +258,6 @@ void PControl::ReleaseMouse() { ReleaseCapture(); }
 
 // --- edit ---
 
-int PControl::CaretPos() const {
-    DWORD start = 0;
-    if (impl_->kind == TControlKind::Edit) SendMessageW(impl_->hwnd, EM_GETSEL, reinterpret_cast<WPARAM>(&start), 0);
-    return static_cast<int>(start);
-}
-void PControl::SetCaretPos(int pos) {
-    if (impl_->kind == TControlKind::Edit) SendMessageW(impl_->hwnd, EM_SETSEL, WPARAM(pos), LPARAM(pos));
-}
 void PControl::SetMaxLength(int length) {
     if (impl_->kind == TControlKind::Edit) SendMessageW(impl_->hwnd, EM_SETLIMITTEXT, WPARAM(length), 0);
 }

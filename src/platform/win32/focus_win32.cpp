@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
-// Keyboard focus over Win32 windows, the window style's tab-stop bit, and
-// what Tab into an edit leaves there. Tab stops, tab order and navigation
-// are the core's (tab_navigation.cpp).
+// Keyboard focus over Win32 windows and the window style's tab-stop bit.
+// Tab stops, tab order and navigation are the core's (tab_navigation.cpp).
 #include "platform/win32/win32_impl.h"
 
 namespace plat {
@@ -18,7 +17,5 @@ void PControl::Impl::ApplyTabStop() {
     if (tabStop) s |= WS_TABSTOP;
     SetWindowLongPtrW(hwnd, GWL_STYLE, s);
 }
-
-void PControl::Impl::SelectAllByTab() { SendMessageW(hwnd, EM_SETSEL, 0, -1); }
 
 }  // namespace plat

@@ -86,16 +86,9 @@ constexpr TNamedIcon kIcons[] = {
 
 std::optional<PImage> ImageOfIcon(HICON icon, int size) {
     PImage img(size, size);
-    BITMAPINFO bi{};
-    bi.bmiHeader.biSize = sizeof(bi.bmiHeader);
-    bi.bmiHeader.biWidth = size;
-    bi.bmiHeader.biHeight = -size;
-    bi.bmiHeader.biPlanes = 1;
-    bi.bmiHeader.biBitCount = 32;
-    bi.bmiHeader.biCompression = BI_RGB;
     void* bits = nullptr;
     HDC dc = CreateCompatibleDC(nullptr);
-    HBITMAP bmp = CreateDIBSection(dc, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HBITMAP bmp = win32::TopDownDib(size, size, bits);
     if (!bmp) {
         DeleteDC(dc);
         return std::nullopt;
@@ -106,18 +99,10 @@ std::optional<PImage> ImageOfIcon(HICON icon, int size) {
     const auto* px = static_cast<const uint32_t*>(bits);
     bool anyAlpha = false;
     for (int i = 0; i < size * size; ++i) anyAlpha |= (px[i] >> 24) != 0;
-    for (int i = 0; i < size * size; ++i) {
-        uint32_t p = px[i];
-        const uint32_t a = anyAlpha ? p >> 24 : 255;
-        if (a && a < 255) {
-            // Back from the premultiplied form GDI drew in.
-            const uint32_t r = std::min(255u, ((p >> 16) & 0xFF) * 255 / a);
-            const uint32_t g = std::min(255u, ((p >> 8) & 0xFF) * 255 / a);
-            const uint32_t b = std::min(255u, (p & 0xFF) * 255 / a);
-            p = (r << 16) | (g << 8) | b;
-        }
-        img.Pixels[size_t(i)] = (a << 24) | (p & 0xFFFFFFu);
-    }
+    // Back from the premultiplied form GDI drew in; an icon without any
+    // alpha is opaque.
+    for (int i = 0; i < size * size; ++i)
+        img.Pixels[size_t(i)] = anyAlpha ? Unpremultiplied(px[i]) : px[i] | 0xFF000000u;
     SelectObject(dc, old);
     DeleteObject(bmp);
     DeleteDC(dc);

@@ -227,11 +227,8 @@ bool Common(PControl::Impl* d, HWND h, UINT msg, WPARAM w, LPARAM l, LRESULT& ou
         case WM_COMMAND: {
             PControl* from = win32::ControlOf(reinterpret_cast<HWND>(l));
             if (!from || from->impl()->dead) return false;
-            DispatchHold hold(*from->impl());
-            if (HIWORD(w) == BN_CLICKED && from->Kind() == TControlKind::Button && from->OnClick) from->OnClick(from);
-            if (HIWORD(w) == EN_CHANGE && from->Kind() == TControlKind::Edit && !from->impl()->inSetText &&
-                from->OnChange)
-                from->OnChange(from);
+            if (HIWORD(w) == BN_CLICKED) from->impl()->NotifyClicked();
+            if (HIWORD(w) == EN_CHANGE) from->impl()->NotifyEdited();
             out = 0;
             return true;
         }

@@ -1,24 +1,20 @@
 // SPDX-License-Identifier: MIT
-// An edit's selection: its length and selecting a range.
-#include <algorithm>
-
+// An edit's selection as the system's edit holds it (the rules over it are
+// the core's, edit_selection.cpp).
 #include "platform/win32/win32_impl.h"
 
 namespace plat {
 
-int PControl::SelectionLength() const {
-    if (impl_->kind != TControlKind::Edit || !impl_->hwnd) return 0;
-    DWORD start = 0, end = 0;
-    SendMessageW(impl_->hwnd, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
-    return end > start ? static_cast<int>(end - start) : 0;
+bool PControl::Impl::ReadSelection(int& start, int& end, int& length) const {
+    if (kind != TControlKind::Edit || !hwnd) return false;
+    DWORD from = 0, to = 0;
+    SendMessageW(hwnd, EM_GETSEL, reinterpret_cast<WPARAM>(&from), reinterpret_cast<LPARAM>(&to));
+    start = static_cast<int>(from);
+    end = static_cast<int>(to);
+    length = GetWindowTextLengthW(hwnd);
+    return true;
 }
 
-void PControl::SetSelection(int start, int length) {
-    if (impl_->kind != TControlKind::Edit || !impl_->hwnd) return;
-    const int size = GetWindowTextLengthW(impl_->hwnd);
-    start = std::clamp(start, 0, size);
-    const int end = start + std::clamp(length, 0, size - start);
-    SendMessageW(impl_->hwnd, EM_SETSEL, WPARAM(start), LPARAM(end));
-}
+void PControl::Impl::SelectRange(int start, int end) { SendMessageW(hwnd, EM_SETSEL, WPARAM(start), LPARAM(end)); }
 
 }  // namespace plat

@@ -22,11 +22,6 @@ using Clock = std::chrono::steady_clock;
 
 // The key-state byte of a key that is down.
 constexpr BYTE kKeyDown = 0x80;
-// The bits of a key message's lParam above the repeat count.
-constexpr int kScanCodeShift = 16;
-constexpr LPARAM kExtendedKey = LPARAM(1) << 24;
-constexpr LPARAM kAltContext = LPARAM(1) << 29;
-constexpr LPARAM kReleaseBits = LPARAM(0xC0000000u);  // the key was down and is going up
 // The shift-state byte VkKeyScanW answers above the virtual key.
 constexpr SHORT kScanShift = 0x100, kScanControl = 0x200, kScanAlt = 0x400, kScanKey = 0xFF;
 
@@ -86,41 +81,20 @@ private:
     BYTE saved_[256];
 };
 
-// The MK_ flags of a mouse message: the modifiers and the buttons held.
-WPARAM MouseFlags(uint32_t shift, TButton held) {
-    WPARAM w = 0;
-    if (shift & MK_SHIFT) w |= MK_SHIFT;
-    if (shift & MK_CONTROL) w |= MK_CONTROL;
-    if (held == MB_LEFT) w |= MK_LBUTTON;
-    if (held == MB_RIGHT) w |= MK_RBUTTON;
-    if (held == MB_MIDDLE) w |= MK_MBUTTON;
-    return w;
-}
-
-UINT DownMessage(TButton b) {
-    return b == MB_RIGHT ? WM_RBUTTONDOWN : b == MB_MIDDLE ? WM_MBUTTONDOWN : WM_LBUTTONDOWN;
-}
-UINT UpMessage(TButton b) { return b == MB_RIGHT ? WM_RBUTTONUP : b == MB_MIDDLE ? WM_MBUTTONUP : WM_LBUTTONUP; }
-UINT DoubleMessage(TButton b) {
-    return b == MB_RIGHT ? WM_RBUTTONDBLCLK : b == MB_MIDDLE ? WM_MBUTTONDBLCLK : WM_LBUTTONDBLCLK;
-}
+// The MK_ flags of a mouse message: the modifiers Win32 has flags for and
+// the button held.
+WPARAM MouseFlags(uint32_t shift, TButton held) { return (shift & (MK_SHIFT | MK_CONTROL)) | ButtonFlag(held); }
 
 // Sends one mouse message at a window point, the pointer moved there first.
-void SendMouse(PControl* control, UINT msg, TButton held, TPoint at, uint32_t shift, TButton stateButton) {
+// Answers whether the window still stands after it.
+bool SendMouse(PControl* control, UINT msg, TButton held, TPoint at, uint32_t shift, TButton stateButton) {
     HWND h = Hwnd(control);
-    if (!h) return;
+    if (!h) return false;
     const POINT screen = ScreenPoint(h, at);
     SetCursorPos(int(screen.x), int(screen.y));
     HeldKeys keys(shift, stateButton);
     SendMessageW(h, msg, MouseFlags(shift, held), Packed(ClientPoint(h, at)));
-}
-
-// The button of MouseFlags for a move: the one button flag in `held`.
-TButton HeldButton(uint32_t held) {
-    if (held & MK_LBUTTON) return MB_LEFT;
-    if (held & MK_RBUTTON) return MB_RIGHT;
-    if (held & MK_MBUTTON) return MB_MIDDLE;
-    return 0;
+    return IsWindow(h) != FALSE;
 }
 
 struct TrackedSearch {
@@ -162,12 +136,8 @@ void SendKey(HWND h, int vk, bool down, uint32_t shift) {
     if (extended) vk = VK_RETURN;
     const UINT scan = MapVirtualKeyW(UINT(vk), MAPVK_VK_TO_VSC);
     const bool alt = (shift & MK_ALT) != 0;
-    LPARAM l = LPARAM(1 | (scan << kScanCodeShift));
-    if (extended) l |= kExtendedKey;
-    if (alt) l |= kAltContext;
-    if (!down) l |= kReleaseBits;
     const UINT msg = down ? (alt ? WM_SYSKEYDOWN : WM_KEYDOWN) : (alt ? WM_SYSKEYUP : WM_KEYUP);
-    SendMessageW(h, msg, WPARAM(vk), l);
+    SendMessageW(h, msg, WPARAM(vk), KeyLParam(scan, extended, alt, false, !down));
 }
 
 // The characters a key types with the key state as it stands.
@@ -193,14 +163,21 @@ void PressKey(HWND h, int vk, uint32_t shift, const std::wstring* typed) {
     }
 }
 
-void ReleaseKey(HWND h, int vk, uint32_t shift) {
+// A key's press (with its characters) and release, as far as each is asked
+// for and the window stands.
+void StrikeKey(HWND h, int vk, uint32_t shift, bool press, bool release, const std::wstring* typed) {
+    if (press) PressKey(h, vk, shift, typed);
+    if (!release || !IsWindow(h)) return;
     HeldKeys keys(shift, 0);
-    if (IsWindow(h)) SendKey(h, vk, false, shift);
+    SendKey(h, vk, false, shift);
 }
 
-void StrikeKey(HWND h, int vk, uint32_t shift, const std::wstring* typed) {
-    PressKey(h, vk, shift, typed);
-    ReleaseKey(h, vk, shift);
+std::wstring FromUtf8(const std::string& utf8) {
+    if (utf8.empty()) return {};
+    const int n = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), int(utf8.size()), nullptr, 0);
+    std::wstring out(size_t(n > 0 ? n : 0), L'\0');
+    if (n > 0) MultiByteToWideChar(CP_UTF8, 0, utf8.data(), int(utf8.size()), out.data(), n);
+    return out;
 }
 
 }  // namespace
@@ -282,17 +259,10 @@ TImage Grab(PControl* control) {
     const TPoint size = WindowSize(control);
     if (size.X <= 0 || size.Y <= 0) return {};
 
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = size.X;
-    info.bmiHeader.biHeight = -size.Y;  // top-down rows
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
     void* bits = nullptr;
     HDC source = GetWindowDC(h);
     HDC mem = CreateCompatibleDC(source);
-    HBITMAP bitmap = CreateDIBSection(source, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HBITMAP bitmap = win32::TopDownDib(size.X, size.Y, bits);
     TImage out;
     if (bitmap && bits) {
         HGDIOBJ old = SelectObject(mem, bitmap);
@@ -314,7 +284,7 @@ TPoint WindowSize(const PControl* control) {
 }
 
 void MouseMove(PControl* control, TPoint at, uint32_t shift, uint32_t held) {
-    const TButton button = HeldButton(held);
+    const TButton button = ButtonOfFlags(held);
     SendMouse(control, WM_MOUSEMOVE, button, at, shift, button);
     PApplication::ProcessMessages();
     // A window the pointer has left learns of it from the system's mouse
@@ -331,27 +301,21 @@ void MouseWheel(PControl* control, TPoint at, int delta, uint32_t shift) {
     const POINT screen = ScreenPoint(h, at);
     SetCursorPos(int(screen.x), int(screen.y));
     HeldKeys keys(shift, 0);
-    const WPARAM w = MAKEWPARAM(MouseFlags(shift, 0), uint16_t(int16_t(delta)));
-    SendMessageW(h, WM_MOUSEWHEEL, w, Packed(screen));
+    SendMessageW(h, WM_MOUSEWHEEL, WheelWParam(delta, MouseFlags(shift, 0)), Packed(screen));
     PApplication::ProcessMessages();
 }
 
-void MousePress(PControl* control, TButton button, TPoint at, uint32_t shift) {
-    SendMouse(control, DownMessage(button), button, at, shift, button);
-    PApplication::ProcessMessages();
-}
-
-void MouseRelease(PControl* control, TButton button, TPoint at, uint32_t shift) {
-    SendMouse(control, UpMessage(button), 0, at, shift, 0);
-    PApplication::ProcessMessages();
-}
-
-void MouseDoubleClick(PControl* control, TButton button, TPoint at, uint32_t shift) {
+bool SendMouseButton(PControl* control, TMouseAct act, TButton button, TPoint at, uint32_t shift) {
     // The second press of a double click comes as the double-click message
-    // in place of a press; the click before it and the release after it are
-    // the caller's, as with Qt's.
-    SendMouse(control, DoubleMessage(button), button, at, shift, button);
+    // in place of a press.
+    const UINT first = act == TMouseAct::Press     ? WM_LBUTTONDOWN
+                       : act == TMouseAct::Release ? WM_LBUTTONUP
+                                                   : WM_LBUTTONDBLCLK;
+    const UINT msg = ButtonMessage(first, button);
+    const TButton held = act == TMouseAct::Release ? 0 : button;
+    const bool stands = SendMouse(control, msg, held, at, shift, held);
     PApplication::ProcessMessages();
+    return stands;
 }
 
 void MouseLeave(PControl*) { ParkPointer(); }
@@ -363,65 +327,32 @@ void ParkPointer() {
     PumpUntil([] { return !TrackedOtherThan(nullptr); }, 3000);
 }
 
-void KeyClick(PControl* control, int vk, uint32_t shift) {
-    HWND h = Hwnd(control);
-    if (!h) return;
-    StrikeKey(h, vk, shift, nullptr);
-    PApplication::ProcessMessages();
-}
-
-void KeyPress(PControl* control, int vk, uint32_t shift) {
-    if (HWND h = Hwnd(control)) PressKey(h, vk, shift, nullptr);
-    PApplication::ProcessMessages();
-}
-
-void KeyRelease(PControl* control, int vk, uint32_t shift) {
-    if (HWND h = Hwnd(control)) ReleaseKey(h, vk, shift);
-    PApplication::ProcessMessages();
-}
-
-void TypeText(PControl* control, const std::string& text) {
-    HWND h = Hwnd(control);
-    for (wchar_t ch : win32::Wide(text)) {
-        if (!IsWindow(h)) return;
-        const std::wstring typed(1, ch);
-        const SHORT scan = VkKeyScanW(ch);
-        if (scan == -1) {
-            SendMessageW(h, WM_CHAR, WPARAM(ch), LPARAM(1));
-        } else {
-            uint32_t shift = 0;
-            if (scan & kScanShift) shift |= MK_SHIFT;
-            if (scan & kScanControl) shift |= MK_CONTROL;
-            if (scan & kScanAlt) shift |= MK_ALT;
-            // AltGr characters come as WM_CHAR, not as system characters.
-            StrikeKey(h, scan & kScanKey, shift & ~uint32_t(MK_ALT), &typed);
-        }
-        PApplication::ProcessMessages();
+void SendKeyStroke(PControl* control, int vk, uint32_t shift, bool press, bool release, const std::string* typed) {
+    if (HWND h = Hwnd(control)) {
+        const std::wstring chars = typed ? FromUtf8(*typed) : std::wstring();
+        StrikeKey(h, vk, shift, press, release, typed ? &chars : nullptr);
     }
-}
-
-namespace {
-
-std::wstring FromUtf8(const std::string& utf8) {
-    if (utf8.empty()) return {};
-    const int n = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), int(utf8.size()), nullptr, 0);
-    std::wstring out(size_t(n > 0 ? n : 0), L'\0');
-    if (n > 0) MultiByteToWideChar(CP_UTF8, 0, utf8.data(), int(utf8.size()), out.data(), n);
-    return out;
-}
-
-}  // namespace
-
-void KeyClickTyping(PControl* control, int vk, uint32_t shift, const std::string& utf8) {
-    HWND h = Hwnd(control);
-    if (!h) return;
-    const std::wstring typed = FromUtf8(utf8);
-    StrikeKey(h, vk, shift, &typed);
     PApplication::ProcessMessages();
 }
 
-void SelectAll(PControl* edit) {
-    if (HWND h = Hwnd(edit)) SendMessageW(h, EM_SETSEL, 0, -1);
+bool TypeCharacter(PControl* control, char cp1251) {
+    HWND h = Hwnd(control);
+    if (!h) return false;
+    const std::wstring typed = win32::Wide(std::string(1, cp1251));
+    const wchar_t ch = typed.empty() ? L'?' : typed[0];
+    const SHORT scan = VkKeyScanW(ch);
+    if (scan == -1) {
+        SendMessageW(h, WM_CHAR, WPARAM(ch), LPARAM(1));
+    } else {
+        uint32_t shift = 0;
+        if (scan & kScanShift) shift |= MK_SHIFT;
+        if (scan & kScanControl) shift |= MK_CONTROL;
+        if (scan & kScanAlt) shift |= MK_ALT;
+        // AltGr characters come as WM_CHAR, not as system characters.
+        StrikeKey(h, scan & kScanKey, shift & ~uint32_t(MK_ALT), true, true, &typed);
+    }
+    PApplication::ProcessMessages();
+    return IsWindow(h) != FALSE;
 }
 
 void ReplaceSelection(PControl* edit, const std::string& text) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Text, colours and fonts for the Win32 backend: code page 1251 to UTF-16
 // and back, the system's colours and font handles.
+#include <algorithm>
 #include <map>
 #include <tuple>
 
@@ -63,14 +64,11 @@ HFONT FontHandle(const TFontRec& font, int dpi) {
     return f;
 }
 
-namespace {
-
-// A 32-bit top-down DIB section of the image's size; `bits` gets its pixels.
-HBITMAP TopDownDib(const PImage& image, void*& bits) {
+HBITMAP TopDownDib(int width, int height, void*& bits) {
     BITMAPINFO bi{};
     bi.bmiHeader.biSize = sizeof(bi.bmiHeader);
-    bi.bmiHeader.biWidth = image.Width;
-    bi.bmiHeader.biHeight = -image.Height;
+    bi.bmiHeader.biWidth = width;
+    bi.bmiHeader.biHeight = -height;
     bi.bmiHeader.biPlanes = 1;
     bi.bmiHeader.biBitCount = 32;
     bi.bmiHeader.biCompression = BI_RGB;
@@ -78,27 +76,19 @@ HBITMAP TopDownDib(const PImage& image, void*& bits) {
     return CreateDIBSection(nullptr, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
 }
 
-}  // namespace
-
 HBITMAP BitmapOf(const PImage& image) {
     if (image.Empty()) return nullptr;
     void* bits = nullptr;
-    HBITMAP bmp = TopDownDib(image, bits);
+    HBITMAP bmp = TopDownDib(image.Width, image.Height, bits);
     if (!bmp) return nullptr;
-    auto* out = static_cast<uint32_t*>(bits);
-    for (size_t i = 0; i < image.Pixels.size(); ++i) {
-        const uint32_t p = image.Pixels[i];
-        const uint32_t a = p >> 24;
-        const uint32_t r = ((p >> 16) & 0xFF) * a / 255, g = ((p >> 8) & 0xFF) * a / 255, b = (p & 0xFF) * a / 255;
-        out[i] = (a << 24) | (r << 16) | (g << 8) | b;
-    }
+    std::transform(image.Pixels.begin(), image.Pixels.end(), static_cast<uint32_t*>(bits), Premultiplied);
     return bmp;
 }
 
 HICON IconOf(const PImage& image) {
     if (image.Empty()) return nullptr;
     void* bits = nullptr;
-    HBITMAP colour = TopDownDib(image, bits);
+    HBITMAP colour = TopDownDib(image.Width, image.Height, bits);
     if (!colour) return nullptr;
     std::copy(image.Pixels.begin(), image.Pixels.end(), static_cast<uint32_t*>(bits));
     HBITMAP mask = CreateBitmap(image.Width, image.Height, 1, 1, nullptr);

@@ -58,6 +58,9 @@ COLORREF Colour(uint32_t color);
 // DPI (cached by record and DPI; never freed before exit).
 HFONT FontHandle(const TFontRec& font, int dpi = 96);
 
+// A 32-bit top-down DIB section of width x height pixels; `bits` gets its
+// rows, the top one first (text_win32.cpp).
+HBITMAP TopDownDib(int width, int height, void*& bits);
 // A 32-bit top-down DIB section holding the image (premultiplied for GDI).
 HBITMAP BitmapOf(const PImage& image);
 HICON IconOf(const PImage& image);
@@ -151,15 +154,17 @@ struct PControl::Impl : ControlCore {
     void ApplyPasswordChar() override;
 
     // --- keys, focus and painting: what this backend supplies ---
-    void SelectAllByTab() override;    // focus_win32.cpp
-    void ApplyTabStop() override;      // focus_win32.cpp
-    void ApplyFocusable() override {}  // a window refuses the focus in SetFocus
+    bool ReadSelection(int& start, int& end, int& length) const override;  // selection_win32.cpp
+    void SelectRange(int start, int end) override;                         // selection_win32.cpp
+    void ApplyTabStop() override;                                          // focus_win32.cpp
+    void ApplyFocusable() override {}                                      // a window refuses the focus in SetFocus
     bool SendThroughWindow(uint32_t id, uintptr_t wParam, intptr_t lParam, intptr_t& result) override;
     bool NoteMouseInside() override;                            // messages_win32.cpp, as the two below
     bool ParentShowsThrough() const override { return false; }  // a child window sees no parent pixels
     void PaintOwnFace(PCanvas& canvas) override;
     TPoint ClientOriginInParent() const override;
-    void AnnounceAccessState() override;  // access_win32.cpp
+    void SendClickThroughWindow(uint32_t id, int x, int y) override;  // control_win32.cpp
+    void AnnounceAccessState() override;                              // access_win32.cpp
 };
 
 }  // namespace plat
