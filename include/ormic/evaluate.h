@@ -33,9 +33,11 @@ extern "C" {
  * minor version may add kinds, so treat an unknown one as an error.
  */
 typedef enum ormic_status {
-    ORMIC_OK = 0,                /**< The text evaluated. */
-    ORMIC_ERROR_SYNTAX = 1,      /**< The text is not an expression (also: a character outside the calculator's character set, or invalid UTF-8). */
-    ORMIC_ERROR_COMPUTATION = 2, /**< The expression has no value: division by zero, a function outside its domain, an overflow, an integer result beyond 32 bits. */
+    ORMIC_OK = 0,           /**< The text evaluated. */
+    ORMIC_ERROR_SYNTAX = 1, /**< The text is not an expression (also: a character outside the calculator's character
+                               set, or invalid UTF-8). */
+    ORMIC_ERROR_COMPUTATION = 2, /**< The expression has no value: division by zero, a function outside its domain, an
+                                    overflow, an integer result beyond 32 bits. */
     ORMIC_ERROR_ARGUMENT = 3,    /**< The call itself is wrong: a null text or evaluator, an option out of range. */
     ORMIC_ERROR_MEMORY = 4       /**< Memory ran out. */
 } ormic_status;
@@ -84,7 +86,7 @@ typedef struct ormic_error {
  * @param error Filled on success and on error when not null.
  * @return ::ORMIC_OK (0) or the ::ormic_status of the error.
  */
-ORMIC_EVAL_EXPORT int ormic_evaluate(const char *utf8, double *value, ormic_error *error);
+ORMIC_EVAL_EXPORT int ormic_evaluate(const char* utf8, double* value, ormic_error* error);
 
 /**
  * @brief Evaluates the @p length bytes at @p utf8, which need no terminating
@@ -96,7 +98,7 @@ ORMIC_EVAL_EXPORT int ormic_evaluate(const char *utf8, double *value, ormic_erro
  * @param error Filled on success and on error when not null.
  * @return ::ORMIC_OK (0) or the ::ormic_status of the error.
  */
-ORMIC_EVAL_EXPORT int ormic_evaluate_n(const char *utf8, size_t length, double *value, ormic_error *error);
+ORMIC_EVAL_EXPORT int ormic_evaluate_n(const char* utf8, size_t length, double* value, ormic_error* error);
 
 /**
  * @brief A short English name of an ::ormic_status: "ok", "syntax",
@@ -104,14 +106,14 @@ ORMIC_EVAL_EXPORT int ormic_evaluate_n(const char *utf8, size_t length, double *
  * @param code An ::ormic_status.
  * @return A static zero-terminated text; never null.
  */
-ORMIC_EVAL_EXPORT const char *ormic_status_name(int code);
+ORMIC_EVAL_EXPORT const char* ormic_status_name(int code);
 
 /**
  * @brief The version of the library that runs, "MAJOR.MINOR.PATCH"; compare
  * with ORMIC_VERSION_STRING, the version the program was built against.
  * @return A static zero-terminated text.
  */
-ORMIC_EVAL_EXPORT const char *ormic_version(void);
+ORMIC_EVAL_EXPORT const char* ormic_version(void);
 
 /** @brief A buffer of this many bytes holds every text ormic_format() writes, with its zero. */
 #define ORMIC_FORMAT_SIZE 352
@@ -128,7 +130,7 @@ ORMIC_EVAL_EXPORT const char *ormic_version(void);
  * @return The length of the whole text without its zero (as snprintf does);
  * never more than ORMIC_FORMAT_SIZE - 1.
  */
-ORMIC_EVAL_EXPORT size_t ormic_format(double value, char *buffer, size_t size);
+ORMIC_EVAL_EXPORT size_t ormic_format(double value, char* buffer, size_t size);
 
 /**
  * @brief A reusable evaluator: its options and the buffers it keeps between
@@ -143,13 +145,13 @@ typedef struct ormic_evaluator ormic_evaluator;
  * in radians.
  * @return The new evaluator, or null when memory ran out.
  */
-ORMIC_EVAL_EXPORT ormic_evaluator *ormic_evaluator_new(void);
+ORMIC_EVAL_EXPORT ormic_evaluator* ormic_evaluator_new(void);
 
 /**
  * @brief Frees an evaluator and its buffers.
  * @param evaluator What ormic_evaluator_new() gave; null does nothing.
  */
-ORMIC_EVAL_EXPORT void ormic_evaluator_free(ormic_evaluator *evaluator);
+ORMIC_EVAL_EXPORT void ormic_evaluator_free(ormic_evaluator* evaluator);
 
 /**
  * @brief Chooses integer or real results.
@@ -159,7 +161,7 @@ ORMIC_EVAL_EXPORT void ormic_evaluator_free(ormic_evaluator *evaluator);
  * (ormic-eval --int); 0: real results (the default).
  * @return ::ORMIC_OK, or ::ORMIC_ERROR_ARGUMENT for a null evaluator.
  */
-ORMIC_EVAL_EXPORT int ormic_evaluator_set_integer(ormic_evaluator *evaluator, int integer);
+ORMIC_EVAL_EXPORT int ormic_evaluator_set_integer(ormic_evaluator* evaluator, int integer);
 
 /**
  * @brief Sets the angle unit of the trigonometric functions as radians per
@@ -171,7 +173,7 @@ ORMIC_EVAL_EXPORT int ormic_evaluator_set_integer(ormic_evaluator *evaluator, in
  * results or computation errors in the trigonometric functions.
  * @return ::ORMIC_OK, or ::ORMIC_ERROR_ARGUMENT for a null evaluator.
  */
-ORMIC_EVAL_EXPORT int ormic_evaluator_set_angle_factor(ormic_evaluator *evaluator, double radians_per_unit);
+ORMIC_EVAL_EXPORT int ormic_evaluator_set_angle_factor(ormic_evaluator* evaluator, double radians_per_unit);
 
 /** @brief Radians per degree, the angle factor of ormic-eval --angle=deg. */
 #define ORMIC_DEGREES 0.017453292519943295
@@ -186,8 +188,8 @@ ORMIC_EVAL_EXPORT int ormic_evaluator_set_angle_factor(ormic_evaluator *evaluato
  * @param error Filled on success and on error when not null.
  * @return ::ORMIC_OK (0) or the ::ormic_status of the error.
  */
-ORMIC_EVAL_EXPORT int ormic_evaluator_evaluate(ormic_evaluator *evaluator, const char *utf8, size_t length,
-                                               double *value, ormic_error *error);
+ORMIC_EVAL_EXPORT int ormic_evaluator_evaluate(ormic_evaluator* evaluator, const char* utf8, size_t length,
+                                               double* value, ormic_error* error);
 
 #ifdef __cplusplus
 } /* extern "C" */
@@ -202,11 +204,11 @@ namespace ormic {
 
 /** @brief The kind of an evaluation's outcome; the numbers of ::ormic_status. */
 enum class Status : int {
-    Ok = ORMIC_OK,                    /**< The text evaluated. */
-    Syntax = ORMIC_ERROR_SYNTAX,      /**< The text is not an expression. */
+    Ok = ORMIC_OK,                         /**< The text evaluated. */
+    Syntax = ORMIC_ERROR_SYNTAX,           /**< The text is not an expression. */
     Computation = ORMIC_ERROR_COMPUTATION, /**< The expression has no value. */
-    Argument = ORMIC_ERROR_ARGUMENT,  /**< The call itself was wrong (a moved-from Evaluator). */
-    Memory = ORMIC_ERROR_MEMORY       /**< Memory ran out. */
+    Argument = ORMIC_ERROR_ARGUMENT,       /**< The call itself was wrong (a moved-from Evaluator). */
+    Memory = ORMIC_ERROR_MEMORY            /**< Memory ran out. */
 };
 
 /** @brief An error of an evaluation, as ::ormic_error has it. */

@@ -61,8 +61,7 @@ int FailAt(ormic_error* error, int code, int16_t parserCode, const TVexaMathPars
 
 // The place of the first character that code page 1251 cannot hold: just
 // after the characters before it, in the evaluator's terms.
-TVexaMathParse::TPlace BadCharacterPlace(TVexaMathParse& locator, const std::string& converted,
-                                         size_t charsBefore) {
+TVexaMathParse::TPlace BadCharacterPlace(TVexaMathParse& locator, const std::string& converted, size_t charsBefore) {
     locator.SetExpression(std::string_view(converted).substr(0, charsBefore));
     const auto position = static_cast<int32_t>(locator.ScanText.size());
     locator.SetExpression(converted);
