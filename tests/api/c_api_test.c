@@ -9,7 +9,7 @@
 
 static int failures = 0;
 
-static void check(int ok, const char *what) {
+static void check(int ok, const char* what) {
     if (!ok) {
         printf("failed: %s\n", what);
         ++failures;
@@ -20,7 +20,7 @@ int main(void) {
     double value = 0.0;
     ormic_error error;
     char text[ORMIC_FORMAT_SIZE];
-    ormic_evaluator *ev;
+    ormic_evaluator* ev;
 
     check(ormic_evaluate("(1+2)*3", &value, &error) == ORMIC_OK && value == 9.0, "(1+2)*3 is 9");
     check(error.code == ORMIC_OK && error.message[0] == '\0', "a success leaves no message");

@@ -175,8 +175,12 @@ TEST(EvaluateNames, StatusNamesAndVersion) {
     const struct {
         int Code;
         const char* Name;
-    } cases[] = {{ORMIC_OK, "ok"},       {ORMIC_ERROR_SYNTAX, "syntax"}, {ORMIC_ERROR_COMPUTATION, "computation"},
-                 {ORMIC_ERROR_ARGUMENT, "argument"}, {ORMIC_ERROR_MEMORY, "memory"}, {-1, "unknown"},
+    } cases[] = {{ORMIC_OK, "ok"},
+                 {ORMIC_ERROR_SYNTAX, "syntax"},
+                 {ORMIC_ERROR_COMPUTATION, "computation"},
+                 {ORMIC_ERROR_ARGUMENT, "argument"},
+                 {ORMIC_ERROR_MEMORY, "memory"},
+                 {-1, "unknown"},
                  {99, "unknown"}};
     for (const auto& c : cases) EXPECT_STREQ(ormic_status_name(c.Code), c.Name) << c.Code;
     EXPECT_STREQ(ormic_version(), ORMIC_VERSION_STRING);

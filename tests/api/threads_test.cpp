@@ -50,9 +50,8 @@ TEST(Threads, ConcurrentEvaluationsAgreeWithOneThread) {
                 for (size_t i = 0; i < texts.size(); ++i) {
                     double value = 0.0;
                     ormic_error error;
-                    const int status = (k + round) % 2 == 0
-                                           ? evaluator.evaluate(texts[i], value, error)
-                                           : ormic_evaluate(texts[i].c_str(), &value, &error);
+                    const int status = (k + round) % 2 == 0 ? evaluator.evaluate(texts[i], value, error)
+                                                            : ormic_evaluate(texts[i].c_str(), &value, &error);
                     if (Outcome(status, value, error) != expected[i]) ++mismatches[static_cast<size_t>(k)];
                 }
             }
