@@ -14,6 +14,7 @@
 set -euo pipefail
 source "$(dirname "$0")/preset.sh"
 ormic_no_args "$0" "usage: $0 [--help]" "$@"
+bash "$ormic_root/scripts/setup.sh" pkg-config
 build=${ORMIC_BUILD_DIR:-$ormic_root/build}
 if [ ! -f "$build/CMakeCache.txt" ]; then
   bash "$ormic_root/scripts/build.sh"

@@ -6,7 +6,7 @@
 #include <ormic/evaluate.h>
 #include <stdio.h>
 
-int main(int argc, char **argv) {
+int main(int argc, char** argv) {
     int status = 0;
     int i;
     if (argc < 2) {
