@@ -14,7 +14,9 @@ set(CPACK_PACKAGE_VENDOR "The Ormic developers")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_CONTACT ${ORMIC_PACKAGE_MAINTAINER})
 set(CPACK_PACKAGE_HOMEPAGE_URL ${ORMIC_HOMEPAGE})
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "desktop calculator with drop-down keypads for amount fields")
+# Each package's description starts with its own summary line; CPack's
+# summary is left at its default, which it does not put above them.
+set(ormic_summary "desktop calculator with drop-down keypads for amount fields")
 set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_SOURCE_DIR}/LICENSE)
 set(CPACK_GENERATOR DEB TGZ)
 set(CPACK_PACKAGE_FILE_NAME ormic-${PROJECT_VERSION}-linux-${CMAKE_SYSTEM_PROCESSOR})
@@ -40,19 +42,21 @@ set(CPACK_DEBIAN_PROGRAMS_PACKAGE_NAME ormic)
 set(CPACK_DEBIAN_PROGRAMS_PACKAGE_SECTION math)
 # The shlibs file and the ldconfig trigger of the shared libraries; a
 # program built against 1.x runs with any later 1.x.
-set(CPACK_DEBIAN_LIB_PACKAGE_GENERATE_SHLIBS ON)
+set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS_POLICY ">=")
-set(CPACK_COMPONENT_LIB_DESCRIPTION "Ormic's calculator expression evaluator (shared library)
+set(CPACK_DEBIAN_LIB_PACKAGE_CONTROL_EXTRA ${CMAKE_SOURCE_DIR}/data/debian/libormic1/triggers)
+set(CPACK_DEBIAN_LIB_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+set(CPACK_COMPONENT_LIB_DESCRIPTION "calculator expression evaluator of Ormic (shared library)
 libormic-eval evaluates calculator expressions exactly as the keypad of
 Ormic's amount fields does: a UTF-8 text in, its value or the error with
 its column, line and message out. Its interface is plain C with an inline
 C++ layer.")
-set(CPACK_COMPONENT_DEV_DESCRIPTION "Ormic's calculator expression evaluator (development files)
+set(CPACK_COMPONENT_DEV_DESCRIPTION "calculator expression evaluator of Ormic (development files)
 The headers of libormic-eval (ormic/evaluate.h, for C and C++), the link
 to the shared library, the CMake package (find_package(Ormic)) and the
 pkg-config file (ormic-eval).")
 # CPack puts the summary above this and indents it as the control file wants.
-set(CPACK_COMPONENT_PROGRAMS_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}
+set(CPACK_COMPONENT_PROGRAMS_DESCRIPTION "${ormic_summary}
 Ormic's window holds three amount fields. The button at the right end of
 each field drops down a calculator keypad under it; the keypad collects
 digits, operators and parentheses, and its equals key evaluates them and
@@ -61,7 +65,6 @@ column and line of the error.
 
 The package also holds ormic-eval, which evaluates expressions on the
 command line exactly as the keypad does.")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "${CPACK_COMPONENT_PROGRAMS_DESCRIPTION}")
 # dpkg-shlibdeps finds the libraries the programs link with (libqt6gui6
 # brings the X11 platform plugin). What is loaded at run time it cannot see:
 # the Wayland platform plugin, and a font to draw the text with. It runs in
