@@ -1,6 +1,10 @@
 # SPDX-License-Identifier: MIT
-# CPack: a .deb for Debian 12 and its derivatives, and a .tar.gz of the
-# installed tree. scripts/package.sh makes both from a clean build; by hand:
+# CPack: the .deb packages for Debian 12 and its derivatives, one for each
+# install component: libormic1 (the shared libraries), libormic-dev
+# (headers, the link, the CMake and pkg-config packages) and ormic (the
+# programs and their data); the two others depend on libormic1 at exactly
+# their own version. And a .tar.gz of the whole installed tree.
+# scripts/package.sh makes them from a clean build; by hand:
 #   cpack --config <build>/CPackConfig.cmake -G DEB   (or -G TGZ)
 set(ORMIC_PACKAGE_MAINTAINER "The Ormic developers <ormic@example.org>" CACHE STRING
     "Maintainer of the .deb (name and mail address)")
@@ -10,7 +14,9 @@ set(CPACK_PACKAGE_VENDOR "The Ormic developers")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_CONTACT ${ORMIC_PACKAGE_MAINTAINER})
 set(CPACK_PACKAGE_HOMEPAGE_URL ${ORMIC_HOMEPAGE})
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "desktop calculator with drop-down keypads for amount fields")
+# Each package's description starts with its own summary line; CPack's
+# summary is left at its default, which it does not put above them.
+set(ormic_summary "desktop calculator with drop-down keypads for amount fields")
 set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_SOURCE_DIR}/LICENSE)
 set(CPACK_GENERATOR DEB TGZ)
 set(CPACK_PACKAGE_FILE_NAME ormic-${PROJECT_VERSION}-linux-${CMAKE_SYSTEM_PROCESSOR})
@@ -22,8 +28,36 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 set(CPACK_DEBIAN_PACKAGE_SECTION math)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+
+# One .deb per component (the .tar.gz stays one archive of everything).
+set(CPACK_DEB_COMPONENT_INSTALL ON)
+set(CPACK_COMPONENTS_ALL lib dev programs)
+set(CPACK_COMPONENTS_GROUPING IGNORE)
+set(ormic_deb_version ${PROJECT_VERSION}-${CPACK_DEBIAN_PACKAGE_RELEASE})
+set(CPACK_DEBIAN_LIB_PACKAGE_NAME libormic1)
+set(CPACK_DEBIAN_LIB_PACKAGE_SECTION libs)
+set(CPACK_DEBIAN_DEV_PACKAGE_NAME libormic-dev)
+set(CPACK_DEBIAN_DEV_PACKAGE_SECTION libdevel)
+set(CPACK_DEBIAN_PROGRAMS_PACKAGE_NAME ormic)
+set(CPACK_DEBIAN_PROGRAMS_PACKAGE_SECTION math)
+# The shlibs file and the ldconfig trigger of the shared libraries; a
+# program built against 1.x runs with any later 1.x.
+set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
+set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS_POLICY ">=")
+set(CPACK_DEBIAN_LIB_PACKAGE_CONTROL_EXTRA ${CMAKE_SOURCE_DIR}/data/debian/libormic1/triggers)
+set(CPACK_DEBIAN_LIB_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+set(CPACK_COMPONENT_LIB_DESCRIPTION "calculator expression evaluator of Ormic (shared library)
+libormic-eval evaluates calculator expressions exactly as the keypad of
+Ormic's amount fields does: a UTF-8 text in, its value or the error with
+its column, line and message out. Its interface is plain C with an inline
+C++ layer.")
+set(CPACK_COMPONENT_DEV_DESCRIPTION "calculator expression evaluator of Ormic (development files)
+The headers of libormic-eval (ormic/evaluate.h, for C and C++), the link
+to the shared library, the CMake package (find_package(Ormic)) and the
+pkg-config file (ormic-eval).")
 # CPack puts the summary above this and indents it as the control file wants.
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Ormic's window holds three amount fields. The button at the right end of
+set(CPACK_COMPONENT_PROGRAMS_DESCRIPTION "${ormic_summary}
+Ormic's window holds three amount fields. The button at the right end of
 each field drops down a calculator keypad under it; the keypad collects
 digits, operators and parentheses, and its equals key evaluates them and
 writes the result into the field. A wrong expression is reported with the
@@ -42,7 +76,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS OFF)
 if(ORMIC_LINKER_PACKS_RELOCATIONS)
   set(CPACK_ORMIC_LIBC_MINIMUM 2.36)
 endif()
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, fonts-dejavu-core")
+set(CPACK_DEBIAN_PROGRAMS_PACKAGE_RECOMMENDS "qt6-wayland, fonts-dejavu-core")
+set(CPACK_ORMIC_LIB_PACKAGE "libormic1 (= ${ormic_deb_version})")
 # What dh_compress and dh_installdocs do for a Debian package: compressed
 # manual pages, the copyright file in Debian's format, the Debian changelog;
 # and the Depends field that dh_shlibdeps would give.

@@ -4,8 +4,9 @@
 # $ORMIC_PACKAGE_BUILD_DIR) afresh for /usr with Debian's build flags
 # (dpkg-buildflags, all hardening on) and -Werror, builds, runs the whole test
 # suite, checks the installed desktop entry and metainfo with their
-# validators, makes the .deb and the .tar.gz with CPack and runs lintian on
-# the .deb (an error fails; warnings are shown). --help lists the options.
+# validators, makes the .deb packages (libormic1, libormic-dev, ormic) and
+# the .tar.gz with CPack and runs lintian on each .deb (an error fails;
+# warnings are shown). --help lists the options.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${ORMIC_PACKAGE_BUILD_DIR:-$root/build-package}
@@ -19,15 +20,19 @@ Builds Ormic's Debian package from a clean build folder ($build):
 configures it afresh for /usr with Debian's build flags (dpkg-buildflags,
 all hardening on) and -Werror, builds, runs the whole test suite, checks the
 desktop entry and the AppStream metainfo with their validators, makes the
-.deb and a .tar.gz of the installed tree with CPack and runs lintian on the
-.deb (an error fails; warnings are shown). Installs the Debian packages it
+.deb packages libormic1, libormic-dev and ormic and a .tar.gz of the
+installed tree with CPack and runs lintian on each .deb (an error fails;
+warnings are shown). Installs the Debian packages it
 needs when they are missing. The build folder is emptied first, so a source
 tarball made there before goes too.
 
 Options:
-  --install-test  also installs the .deb (dpkg -i; apt-get -f install pulls
-                  what it lacks), runs ormic --version and ormic-eval 1+2
-                  from /usr/bin and removes it again (needs root or sudo)
+  --install-test  also installs the three .deb packages together (apt-get
+                  install, which pulls what they lack), runs ormic --version
+                  and ormic-eval 1+2 from /usr/bin, builds and runs the
+                  examples against the installed packages (CMake and
+                  pkg-config, no prefix path), removes the packages again
+                  and checks that nothing is left (needs root or sudo)
   --source        only makes the source tarball ormic-VERSION.tar.gz in the
                   build folder from the committed tree (git archive: what is
                   not committed is left out); it unpacks into ormic-VERSION/
@@ -82,7 +87,7 @@ if [ "$source_only" -eq 1 ]; then
   exit 0
 fi
 
-bash "$root/scripts/setup.sh" dpkg-dev fakeroot file desktop-file-utils appstream lintian
+bash "$root/scripts/setup.sh" dpkg-dev fakeroot file desktop-file-utils appstream lintian pkg-config
 
 rm -rf "$build"
 cd "$root"
@@ -115,45 +120,91 @@ if grep -q '^[EWIP]: ' <<<"$metainfo_report"; then
 fi
 
 echo "== packages"
+rm -f "$build"/*.deb
 (cd "$build" && cpack -G DEB >/dev/null && cpack -G TGZ >/dev/null)
-deb=$(ls "$build"/ormic_*.deb)
 tgz=$(ls "$build"/ormic-*-linux-*.tar.gz)
-dpkg-deb --field "$deb"
-# Each package is named once in Depends.
-repeated=$(dpkg-deb --field "$deb" Depends | tr ',' '\n' | sed -E 's/^ *//; s/[ (].*//' | sort | uniq -d)
-if [ -n "$repeated" ]; then
-  echo "package.sh: Depends names these packages more than once: $repeated" >&2
-  exit 1
-fi
-echo "== lintian $(basename "$deb")"
-lintian --info --fail-on error "$deb"
-echo "lintian: no errors"
-echo "Made $deb"
+debs=()
+for package in libormic1 libormic-dev ormic; do
+  deb=$(ls "$build/${package}_"*.deb 2>/dev/null || true)
+  if [ -z "$deb" ]; then
+    echo "package.sh: CPack made no $package package" >&2
+    exit 1
+  fi
+  debs+=("$deb")
+done
+version=$(dpkg-deb --field "${debs[0]}" Version)
+for deb in "${debs[@]}"; do
+  echo "== $(basename "$deb")"
+  dpkg-deb --field "$deb"
+  # Each package is named once in Depends; the two that use the library
+  # depend on it at exactly their own version.
+  depends=$(dpkg-deb --field "$deb" Depends)
+  repeated=$(tr ',' '\n' <<<"$depends" | sed -E 's/^ *//; s/[ (].*//' | sort | uniq -d)
+  if [ -n "$repeated" ]; then
+    echo "package.sh: Depends of $(basename "$deb") names these packages more than once: $repeated" >&2
+    exit 1
+  fi
+  if [ "$(dpkg-deb --field "$deb" Package)" != libormic1 ] && ! grep -qF "libormic1 (= $version)" <<<"$depends"; then
+    echo "package.sh: $(basename "$deb") does not depend on libormic1 (= $version)" >&2
+    exit 1
+  fi
+  echo "== lintian $(basename "$deb")"
+  lintian --info --fail-on error "$deb"
+  echo "lintian: no errors"
+done
+echo "Made ${debs[*]}"
 echo " and $tgz"
 
 if [ "$install_test" -eq 0 ]; then
   exit 0
 fi
-echo "== install, run, remove"
+echo "== install, run, build the examples, remove"
 sudo_cmd=()
 if [ "$(id -u)" -ne 0 ]; then
   sudo_cmd=(sudo)
 fi
-if ! "${sudo_cmd[@]}" dpkg -i "$deb"; then
-  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get -o DPkg::Lock::Timeout=900 -f install -y -q
-fi
-trap '"${sudo_cmd[@]}" dpkg -r ormic >/dev/null 2>&1 || true' EXIT
-version=$(/usr/bin/ormic --version)
+packages=(libormic1 libormic-dev ormic)
+remove() {
+  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get -o DPkg::Lock::Timeout=900 remove -y -q "${packages[@]}" >/dev/null 2>&1 || true
+}
+# apt-get takes the three together and pulls what they lack.
+DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get -o DPkg::Lock::Timeout=900 install -y -q "${debs[@]}"
+trap remove EXIT
+version_out=$(/usr/bin/ormic --version)
 sum=$(/usr/bin/ormic-eval 1+2)
-echo "ormic --version: $version"
+echo "ormic --version: $version_out"
 echo "ormic-eval 1+2: $sum"
-[ "$version" = "ormic 1.0" ] && [ "$sum" = "3" ] || { echo "the installed programs answered wrongly" >&2; exit 1; }
-files=$(dpkg -L ormic | while read -r f; do if [ -f "$f" ]; then echo "$f"; fi; done)
-"${sudo_cmd[@]}" dpkg -r ormic
-trap - EXIT
-left=$(for f in $files; do if [ -e "$f" ]; then echo "$f"; fi; done)
-if [ -n "$left" ] || dpkg-query -W -f='${Status}' ormic 2>/dev/null | grep -q 'ok installed'; then
-  echo "dpkg -r left the package or its files behind: $left" >&2
+[ "$version_out" = "ormic 1.0" ] && [ "$sum" = "3" ] || { echo "the installed programs answered wrongly" >&2; exit 1; }
+# The examples against the installed system package: no prefix path.
+work=$(mktemp -d "${TMPDIR:-/tmp}/ormic-package-examples.XXXXXX")
+trap 'remove; rm -rf "$work"' EXIT
+for dir in "$root"/examples/*/; do
+  name=$(basename "$dir")
+  [ -f "$dir/CMakeLists.txt" ] || continue
+  echo "== example $name against the installed packages"
+  cmake -S "$dir" -B "$work/$name" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+  cmake --build "$work/$name" --parallel "$jobs" >/dev/null
+  QT_QPA_PLATFORM=offscreen ctest --test-dir "$work/$name" --output-on-failure --no-tests=error
+done
+# shellcheck disable=SC2046 # the flags are separate words
+cc -std=c99 -Wall -Wextra -Werror "$root/examples/c-eval/c-eval.c" -o "$work/c-eval-pc" $(pkg-config --cflags --libs ormic-eval)
+[ "$("$work/c-eval-pc" "6*7")" = "42" ] || { echo "c-eval built by pkg-config answered wrongly" >&2; exit 1; }
+echo "c-eval built by pkg-config alone: 6*7 = 42"
+
+files=()
+for package in "${packages[@]}"; do
+  while read -r f; do
+    if [ -f "$f" ] || [ -L "$f" ]; then files+=("$f"); fi
+  done < <(dpkg -L "$package")
+done
+DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get -o DPkg::Lock::Timeout=900 remove -y -q "${packages[@]}" >/dev/null
+trap 'rm -rf "$work"' EXIT
+left=$(for f in "${files[@]}"; do if [ -e "$f" ] || [ -L "$f" ]; then echo "$f"; fi; done)
+still=$(for package in "${packages[@]}"; do
+  if dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'ok installed'; then echo "$package"; fi
+done)
+if [ -n "$left" ] || [ -n "$still" ]; then
+  echo "removing left packages or files behind: $still $left" >&2
   exit 1
 fi
-echo "installed, ran and removed cleanly"
+echo "installed ${#packages[@]} packages, ran the programs and examples and removed them cleanly (${#files[@]} files)"

@@ -3,13 +3,10 @@
 #include "evalCli.h"
 
 #include <cstdint>
-#include <numbers>
 #include <string_view>
 
 #include "evalLines.h"
-#include "frame/cp1251.h"
-#include "keypadEval.h"
-#include "vexaMathParse.h"
+#include "ormic/evaluate.h"
 
 namespace {
 
@@ -44,16 +41,6 @@ constexpr std::string_view HelpText =
     "\"ormic-eval: write error: ...\" on standard error; a write error ends the\n"
     "program at once).\n";
 
-// The place of the first character that code page 1251 cannot hold: a
-// column and line in the same terms as the evaluator's error locations.
-std::string BadCharacterLocation(const std::string& converted, size_t charsBefore) {
-    TVexaMathParse locator;
-    locator.SetExpression(converted.substr(0, charsBefore));
-    const auto position = static_cast<int32_t>(locator.ScanText.size());  // just after the prefix
-    locator.SetExpression(converted);
-    return locator.ErrorLocation(position);
-}
-
 // Standard error, unbuffered: these lines end the run.
 void Complain(TEvalStreams& streams, const std::string& text) {
     int ignored = 0;
@@ -79,45 +66,36 @@ int Say(TEvalStreams& streams, std::string_view text) {
     return out.Flush() ? EvalCliAllGood : StreamError(streams, "write error", out.Error());
 }
 
-// Appends `text`, code page 1251, as UTF-8; ASCII, as every result is, is
-// the same bytes in both.
-void AppendUtf8(const std::string& text, std::string& out) {
-    if (AsciiPrefix(text) == text.size()) {
-        out += text;
-    } else {
-        out += Cp1251ToUtf8(text);
-    }
-}
-
 }  // namespace
 
-bool EvalCliLine(const std::string& utf8, uint8_t resultKind, double angleFactor, std::string& out) {
-    TKeypadOutcome outcome;
-    if (AsciiPrefix(utf8) == utf8.size()) {
-        outcome = KeypadEvaluate(utf8, resultKind, angleFactor);
-    } else {
-        size_t badByte = Cp1251NoFault;
-        size_t badChar = Cp1251NoFault;
-        const std::string text = Utf8ToCp1251(utf8, &badByte, &badChar);
-        if (badByte != Cp1251NoFault) {
-            out += "error: syntax at ";
-            out += BadCharacterLocation(text, badChar);
-            return false;
-        }
-        outcome = KeypadEvaluate(text, resultKind, angleFactor);
-    }
-    if (outcome.Ok()) {
-        AppendUtf8(outcome.Text, out);
+bool EvalCliLine(ormic::Evaluator& evaluator, std::string_view utf8, std::string& out) {
+    double value = 0.0;
+    ormic_error error;
+    const int status = evaluator.evaluate(utf8, value, error);
+    if (status == ORMIC_OK) {
+        ormic::appendFormatted(value, out);  // ASCII: the same bytes in UTF-8
         return true;
     }
-    out += outcome.ErrorCode == MathParseSyntaxError ? "error: syntax at " : "error: computation at ";
-    out += outcome.Location;
+    out += "error: ";
+    out += ormic_status_name(status);
+    if (status == ORMIC_ERROR_SYNTAX || status == ORMIC_ERROR_COMPUTATION) {
+        out += " at ";
+        out += std::to_string(error.column);
+        out += ':';
+        out += std::to_string(error.line);
+    }
     return false;
 }
 
+bool EvalCliLine(const std::string& utf8, uint8_t resultKind, double angleFactor, std::string& out) {
+    ormic::Evaluator evaluator;
+    evaluator.setIntegerResults(resultKind == 0);
+    evaluator.setAngleFactor(angleFactor);
+    return EvalCliLine(evaluator, utf8, out);
+}
+
 int RunEvalCli(const std::vector<std::string>& args, TEvalStreams& streams) {
-    uint8_t resultKind = 1;
-    double angleFactor = KeypadAngleFactor;
+    ormic::Evaluator evaluator;
     size_t i = 0;
     for (; i < args.size(); ++i) {
         const std::string& a = args[i];
@@ -129,11 +107,11 @@ int RunEvalCli(const std::vector<std::string>& args, TEvalStreams& streams) {
         if (a == "--help") return Say(streams, HelpText);
         if (a == "--version") return Say(streams, "ormic-eval " ORMIC_VERSION "\n");
         if (a == "--int") {
-            resultKind = 0;
+            evaluator.setIntegerResults(true);
         } else if (a == "--angle=rad") {
-            angleFactor = 1.0;
+            evaluator.setAngleFactor(1.0);
         } else if (a == "--angle=deg") {
-            angleFactor = std::numbers::pi / 180.0;
+            evaluator.setAngleFactor(ormic::degrees);
         } else if (a.rfind("--angle=", 0) == 0) {
             return Usage(streams, "unknown angle unit '" + a.substr(8) + "' (use rad or deg)");
         } else {
@@ -148,7 +126,7 @@ int RunEvalCli(const std::vector<std::string>& args, TEvalStreams& streams) {
     TEvalOutput out(streams);
     bool allGood = true;
     auto run = [&](const std::string& expression) {
-        allGood = EvalCliLine(expression, resultKind, angleFactor, out.Pending()) && allGood;
+        allGood = EvalCliLine(evaluator, expression, out.Pending()) && allGood;
         out.Pending() += '\n';
         return out.Settle();
     };

@@ -6,9 +6,11 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "evalStreams.h"
+#include "ormic/evaluate.h"
 
 // Exit statuses. EvalCliUsage also stands for a read or write error.
 inline constexpr int EvalCliAllGood = 0;
@@ -20,11 +22,14 @@ inline constexpr int EvalCliUsage = 2;
 // standard error; a failing write ends the run at once. Results are held
 // back only while more input is at hand without waiting: whatever is
 // answered goes out before the next read that might wait, so a program that
-// talks to this one line by line gets each answer at once. The caller
-// installs the silent message-box hook (the evaluator's error box has no
-// place on a terminal).
+// talks to this one line by line gets each answer at once. It
+// evaluates through the public interface, which shows no message box.
 int RunEvalCli(const std::vector<std::string>& args, TEvalStreams& streams);
 
 // Appends the output line (without its line ending) for one UTF-8
-// expression to `out`; true when it evaluated.
+// expression to `out`: the value as the keypad shows it, or the error's
+// kind and place; true when it evaluated.
+bool EvalCliLine(ormic::Evaluator& evaluator, std::string_view utf8, std::string& out);
+// The same with an evaluator of its own: `resultKind` 0 for integer results,
+// `angleFactor` radians per angle unit.
 bool EvalCliLine(const std::string& utf8, uint8_t resultKind, double angleFactor, std::string& out);

@@ -1,23 +1,35 @@
 // SPDX-License-Identifier: MIT
-// keypadEval: the keypad's "=" evaluation.
+// keypadEval: the keypad's "=" evaluation, a client of the public
+// interface: the display's code page 1251 text goes in as UTF-8 (ASCII, as
+// the keys write it, as it is), the value comes back as the display shows
+// it, and an error's message goes to the error box.
 #include "keypadEval.h"
 
+#include <string>
+
 #include "frame/Share.h"
-#include "vexaMathParse.h"
+#include "frame/cp1251.h"
+#include "ormic/evaluate.h"
 
 TKeypadOutcome KeypadEvaluate(const std::string& text, uint8_t resultKind, double angleFactor) {
-    TVexaMathParse parser;
-    parser.ResultKind = resultKind;
-    parser.AngleFactor = angleFactor;
-    parser.SetExpression(text);
-    TData request;
-    MakeStr(request, std::string());
-    parser.Evaluate(request);  // what it forwards in `request` is not used
+    ormic::Evaluator evaluator;
+    evaluator.setIntegerResults(resultKind == 0);
+    evaluator.setAngleFactor(angleFactor);
+    const bool ascii = AsciiPrefix(text) == text.size();
+    const std::string utf8 = ascii ? std::string() : Cp1251ToUtf8(text);
+    double value = 0.0;
+    ormic_error error;
+    const int status = evaluator.evaluate(ascii ? text : utf8, value, error);
 
     TKeypadOutcome outcome;
-    parser.GetResult(request);  // on the same value, as the keypad reads it
-    outcome.Text = ToString(request);
-    outcome.ErrorCode = parser.ErrorCode;
-    if (!outcome.Ok()) outcome.Location = parser.ErrorLocation(parser.Position);
+    if (status == ORMIC_OK) {
+        ormic::appendFormatted(value, outcome.Text);
+        return outcome;
+    }
+    // The keypad knows two kinds of error; whatever else failed (memory)
+    // counts as a computation error, as it does inside the evaluator.
+    outcome.ErrorCode = status == ORMIC_ERROR_SYNTAX ? 0 : 1;
+    outcome.Location = std::to_string(error.column) + ":" + std::to_string(error.line);
+    ShowDebugText(Utf8ToCp1251(error.message));
     return outcome;
 }

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-// keypadEval: evaluates a text the way the keypad's "=" does, in one place
-// for the keypad's key logic and for ormic-eval: a fresh TVexaMathParse with
-// nothing linked, Evaluate called directly with an empty string request,
-// then GetResult and ToString. A wrong text shows the evaluator's error box
-// (through ShowDebugText) before this returns, and yields an empty text.
+// keypadEval: evaluates a text the way the keypad's "=" does, through the
+// public interface (ormic/evaluate.h, libormic-eval): a fresh evaluation of
+// the display text, its value as the display shows it. A wrong text shows
+// the evaluator's error box (through ShowDebugText) before this returns, and
+// yields an empty text.
 #pragma once
 
 #include <cstdint>

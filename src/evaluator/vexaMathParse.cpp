@@ -32,7 +32,7 @@ void TVexaMathParse::SetArgCount(int32_t count) {
     ArgPoints.resize(n);
 }
 
-void TVexaMathParse::SetExpression(const std::string& text) {
+void TVexaMathParse::SetExpression(std::string_view text) {
     Lazy_ = nullptr;  // it points into the text that goes
     const size_t n = text.size();
     if (std::memchr(text.data(), '\r', n) == nullptr) {  // nothing to remove: one copy
@@ -151,10 +151,10 @@ void TVexaMathParse::GetResult(TData& data) {
 // Lines end at a CR or a CR LF pair; a lone LF is a character of its line.
 // ScanText has the same characters less the CR LF pairs, so line k starts at
 // the sum of the lengths of the lines before it.
-std::string TVexaMathParse::ErrorLocation(int32_t position) const {
+TVexaMathParse::TPlace TVexaMathParse::ErrorPlace(int32_t position) const {
     std::string_view text(SourceText.empty() ? ScanText : SourceText);
     if (!text.empty() && text.back() == EndMarker) text.remove_suffix(1);
-    if (text.empty()) return "0:1";
+    if (text.empty()) return TPlace{0, 1};
 
     int64_t start = 1;
     int64_t line = 0;
@@ -172,5 +172,10 @@ std::string TVexaMathParse::ErrorLocation(int32_t position) const {
         start += length;
         ++line;
     }
-    return std::to_string(position - lineStart + 1) + ":" + std::to_string(line + 1);
+    return TPlace{position - lineStart + 1, line + 1};
+}
+
+std::string TVexaMathParse::ErrorLocation(int32_t position) const {
+    const TPlace place = ErrorPlace(position);
+    return std::to_string(place.Column) + ":" + std::to_string(place.Line);
 }

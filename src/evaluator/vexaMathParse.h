@@ -75,7 +75,7 @@ public:
     void SetArgCount(int32_t count);
 
     // Takes the expression text (code page 1251, lines separated by CR LF).
-    void SetExpression(const std::string& text);
+    void SetExpression(std::string_view text);
     // Point handler: evaluates the current text. `data` is the request value
     // (unlinked plain "%N" points take their values from its chain); on return
     // it carries the result forwarded to onResult, or the error code forwarded
@@ -85,6 +85,13 @@ public:
     // (and on a new object) a null value with IntValue = ErrorCode and StrValue
     // "MathParse Exception".
     void GetResult(TData& data);
+    // The column and line (both from 1; column 0 before the first character)
+    // of a ScanText position within the text as set.
+    struct TPlace {
+        int64_t Column = 0;
+        int64_t Line = 1;
+    };
+    TPlace ErrorPlace(int32_t position) const;
     // "column:line" of a ScanText position within the text as set.
     std::string ErrorLocation(int32_t position) const;
     // One run of the grammar over ScanText; raises Exception (code 34 syntax,

@@ -21,6 +21,12 @@ set(cases
   "shlibs:Depends=libqt6gui6 (>= 6.4.0)|2.36|libc6 (>= 2.36), libqt6gui6 (>= 6.4.0)"
   # A package whose name only begins with libc6 is another package.
   "shlibs:Depends=libc6-dev-bin, libc6 (>= 2.34)|2.36|libc6-dev-bin, libc6 (>= 2.36)"
+  # The programs' package: its own library pinned first, one libc6.
+  "shlibs:Depends=libc6 (>= 2.34), libqt6core6 (>= 6.4.0)|2.36|libormic1 (= 1.0-1), libc6 (>= 2.36), libqt6core6 (>= 6.4.0)|libormic1 (= 1.0-1)"
+  # dpkg-shlibdeps' own entry for the library gives way to the pinned one.
+  "shlibs:Depends=libc6 (>= 2.34), libormic1 (>= 1.0)||libormic1 (= 1.0-1), libc6 (>= 2.34)|libormic1 (= 1.0-1)"
+  # The development package: nothing from dpkg-shlibdeps, only the library.
+  "||libormic1 (= 1.0-1)|libormic1 (= 1.0-1)"
 )
 
 set(failed 0)
@@ -29,7 +35,12 @@ foreach(case IN LISTS cases)
   list(GET parts 0 answer)
   list(GET parts 1 minimum)
   list(GET parts 2 want)
-  ormic_debian_depends(got "${answer}" "${minimum}")
+  set(pinned "")
+  list(LENGTH parts fields)
+  if(fields GREATER 3)
+    list(GET parts 3 pinned)
+  endif()
+  ormic_debian_depends(got "${answer}" "${minimum}" ${pinned})
   if(NOT got STREQUAL want)
     message(SEND_ERROR "'${answer}' with minimum '${minimum}':\n  got  '${got}'\n  want '${want}'")
     math(EXPR failed "${failed} + 1")

@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Builds every example under examples/ the way a user of the libraries
+# would: installs the build (scripts/build.sh makes it when missing) into a
+# temporary prefix, configures each examples/NAME/ project with only
+# CMAKE_PREFIX_PATH pointing there, builds it and runs its tests (ctest in
+# the example's folder). c-eval is also built with nothing but
+# `pkg-config --cflags --libs ormic-eval` and run. The prefix goes again at
+# the end.
+#
+#   bash scripts/examples.sh
+#
+# Environment: ORMIC_BUILD_DIR (build/ by default), ORMIC_JOBS.
+set -euo pipefail
+source "$(dirname "$0")/preset.sh"
+ormic_no_args "$0" "usage: $0 [--help]" "$@"
+bash "$ormic_root/scripts/setup.sh" pkg-config
+build=${ORMIC_BUILD_DIR:-$ormic_root/build}
+if [ ! -f "$build/CMakeCache.txt" ]; then
+  bash "$ormic_root/scripts/build.sh"
+else
+  cmake --build "$build" --parallel "$ormic_jobs"
+fi
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/ormic-examples.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+prefix=$work/prefix
+cmake --install "$build" --prefix "$prefix" >/dev/null
+echo "== installed into $prefix"
+
+count=0
+for dir in "$ormic_root"/examples/*/; do
+  name=$(basename "$dir")
+  [ -f "$dir/CMakeLists.txt" ] || continue
+  echo "== example $name"
+  cmake -S "$dir" -B "$work/build-$name" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF >/dev/null
+  cmake --build "$work/build-$name" --parallel "$ormic_jobs"
+  QT_QPA_PLATFORM=offscreen ctest --test-dir "$work/build-$name" --output-on-failure --no-tests=error
+  count=$((count + 1))
+done
+if [ "$count" -eq 0 ]; then
+  echo "examples.sh: no example projects under examples/" >&2
+  exit 1
+fi
+
+echo "== the package refuses a component it does not have"
+mkdir -p "$work/missing"
+cat >"$work/missing/CMakeLists.txt" <<'CMAKE'
+cmake_minimum_required(VERSION 3.16)
+project(missing LANGUAGES NONE)
+find_package(Ormic 1.0 CONFIG REQUIRED COMPONENTS Evaluator NoSuchPart)
+CMAKE
+if cmake -S "$work/missing" -B "$work/build-missing" -DCMAKE_PREFIX_PATH="$prefix" >"$work/missing.log" 2>&1; then
+  echo "examples.sh: find_package(Ormic COMPONENTS NoSuchPart) succeeded" >&2
+  exit 1
+fi
+grep -q NoSuchPart "$work/missing.log" || {
+  cat "$work/missing.log" >&2
+  echo "examples.sh: the failed find_package does not name the missing component" >&2
+  exit 1
+}
+echo "find_package(Ormic COMPONENTS NoSuchPart): refused, naming it"
+
+echo "== example c-eval with pkg-config alone"
+pc=$(find "$prefix" -name ormic-eval.pc -print -quit)
+if [ -z "$pc" ]; then
+  echo "examples.sh: the install has no ormic-eval.pc" >&2
+  exit 1
+fi
+pcdir=$(dirname "$pc")
+# The .pc names the prefix it was configured for; the install went elsewhere.
+flags=$(PKG_CONFIG_PATH="$pcdir" pkg-config --define-variable=prefix="$prefix" --cflags --libs ormic-eval)
+echo "pkg-config --cflags --libs ormic-eval: $flags"
+# shellcheck disable=SC2086 # the flags are separate words
+cc -std=c99 -Wall -Wextra -Werror "$ormic_root/examples/c-eval/c-eval.c" -o "$work/c-eval-pc" $flags
+libdir=$(PKG_CONFIG_PATH="$pcdir" pkg-config --define-variable=prefix="$prefix" --variable=libdir ormic-eval)
+out=$(LD_LIBRARY_PATH="$libdir" "$work/c-eval-pc" "(1+2)*3" "7/2")
+if [ "$out" != $'9\n3.5' ]; then
+  echo "examples.sh: c-eval built by pkg-config printed: $out" >&2
+  exit 1
+fi
+echo "c-eval \"(1+2)*3\" \"7/2\": $(tr '\n' ' ' <<<"$out")"
+echo "examples.sh: $count example project(s) built and tested against the install"
