@@ -166,8 +166,8 @@ plat::TPoint TAmountAssembly::KeypadPlace(const plat::TRect& field, int width, i
 
 void TAmountAssembly::ToggleKeypad() {
     if (!KeypadShown()) {
-        const plat::TPoint at = KeypadPlace(Edit->Control->ScreenRect(), KeypadWindow->Width(),
-                                            KeypadWindow->Height(), ScreenAreaOf(Host));
+        const plat::TPoint at =
+            KeypadPlace(Edit->Control->ScreenRect(), KeypadWindow->Width(), KeypadWindow->Height(), ScreenAreaOf(Host));
         KeypadWindow->SetBounds(at.X, at.Y, KeypadWindow->Width(), KeypadWindow->Height());
     }
     // The keypad takes the point it is given less its window's origin as its

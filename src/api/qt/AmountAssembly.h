@@ -56,7 +56,7 @@ private:
     void KeypadResult(TData& data, uint16_t index);
 
     QWidget* Host;
-    plat::PControl* Panel = nullptr;        // the hosted panel holding the field
+    plat::PControl* Panel = nullptr;         // the hosted panel holding the field
     plat::PControl* KeypadWindow = nullptr;  // the keypad's own window
 };
 

@@ -106,7 +106,8 @@ public:
             }
         }
         const std::string cp1251 = Utf8ToCp1251(name.toStdString());
-        if (assembly.Edit->EditControl->AccessibleName() != cp1251) assembly.Edit->EditControl->SetAccessibleName(cp1251);
+        if (assembly.Edit->EditControl->AccessibleName() != cp1251)
+            assembly.Edit->EditControl->SetAccessibleName(cp1251);
     }
 
     bool eventFilter(QObject* watched, QEvent* e) override {

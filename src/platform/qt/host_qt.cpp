@@ -19,7 +19,8 @@ void SetWindowOwner(PControl* window, QWidget* owner) {
     QWidget* top = owner->window();
     if (!top->windowHandle()) top->winId();  // the native window the transient link needs
     if (!w->windowHandle()) w->winId();
-    if (w->windowHandle() && top->windowHandle() && top != w) w->windowHandle()->setTransientParent(top->windowHandle());
+    if (w->windowHandle() && top->windowHandle() && top != w)
+        w->windowHandle()->setTransientParent(top->windowHandle());
 }
 
 }  // namespace plat::qt
