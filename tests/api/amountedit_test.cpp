@@ -19,6 +19,7 @@
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <vector>
 
 #include "ormic/amountedit.h"
@@ -94,6 +95,7 @@ struct ValueCase {
     std::vector<double> emitted;
     QString text;  // the field's text afterwards
 };
+void PrintTo(const ValueCase& c, std::ostream* os) { *os << c.name; }
 
 class ValueSignals : public ::testing::TestWithParam<ValueCase> {};
 
@@ -161,6 +163,7 @@ struct SlotCase {
     std::vector<double> emitted;
     QString text;
 };
+void PrintTo(const SlotCase& c, std::ostream* os) { *os << c.name; }
 
 class SlotSetsValue : public ::testing::TestWithParam<SlotCase> {};
 
@@ -294,6 +297,7 @@ struct EdgeCase {
     const char* name;
     Qt::Alignment corner;
 };
+void PrintTo(const EdgeCase& c, std::ostream* os) { *os << c.name; }
 
 class KeypadAtEdges : public ::testing::TestWithParam<EdgeCase> {};
 
