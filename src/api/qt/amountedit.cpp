@@ -124,6 +124,8 @@ public:
         return true;
     }
 
+    static AmountEdit* EvaluatingInstance();
+
     AmountEdit* q;
     detail::TAmountAssembly assembly;
     QWidget* edit = nullptr;
@@ -131,6 +133,23 @@ public:
     std::string lastText;
     double value = 0.0;
 };
+
+// The widget whose keypad's "=" is running: the one whose keypad window has
+// the keyboard; failing that (a window system that did not activate it),
+// the only one with its keypad open. None when that does not tell.
+AmountEdit* AmountEdit::Private::EvaluatingInstance() {
+    AmountEdit* open = nullptr;
+    int openCount = 0;
+    for (AmountEdit* w : Instances()) {
+        const QWidget* window = w->d->keypadWindow;
+        if (window->isActiveWindow() || window->isAncestorOf(QApplication::focusWidget())) return w;
+        if (w->isKeypadVisible()) {
+            open = w;
+            ++openCount;
+        }
+    }
+    return openCount == 1 ? open : nullptr;
+}
 
 AmountEdit::AmountEdit(QWidget* parent) : QWidget(parent) {
     // Starting the platform inside a running application keeps the
@@ -143,14 +162,11 @@ AmountEdit::AmountEdit(QWidget* parent) : QWidget(parent) {
     d->assembly.Place(width(), height());
     Instances().push_back(this);
     detail::InstallExpressionErrorFilter([](const detail::TExpressionError& error) -> bool {
-        for (AmountEdit* w : Instances()) {
-            if (!w->d->keypadWindow->isActiveWindow() && !w->d->keypadWindow->isAncestorOf(QApplication::focusWidget()))
-                continue;
-            const bool taken = w->isSignalConnected(QMetaMethod::fromSignal(&AmountEdit::expressionError));
-            emit w->expressionError(QString::fromStdString(error.Message), error.Line, error.Column);
-            return taken;
-        }
-        return false;
+        AmountEdit* w = Private::EvaluatingInstance();
+        if (w == nullptr) return false;
+        const bool taken = w->isSignalConnected(QMetaMethod::fromSignal(&AmountEdit::expressionError));
+        emit w->expressionError(QString::fromStdString(error.Message), error.Line, error.Column);
+        return taken;
     });
 }
 

@@ -12,8 +12,9 @@ QString AmountEditPlugin::name() const { return QStringLiteral("ormic::AmountEdi
 QString AmountEditPlugin::group() const { return QStringLiteral("Input Widgets"); }
 QString AmountEditPlugin::toolTip() const { return tr("Amount field with a calculator keypad"); }
 QString AmountEditPlugin::whatsThis() const {
-    return tr("A number field; its icon button, F4 or Alt+Down drops down a calculator keypad whose \"=\" puts the "
-              "result into the field.");
+    return tr(
+        "A number field; its icon button, F4 or Alt+Down drops down a calculator keypad whose \"=\" puts the "
+        "result into the field.");
 }
 QString AmountEditPlugin::includeFile() const { return QStringLiteral("ormic/amountedit.h"); }
 QIcon AmountEditPlugin::icon() const { return {}; }
