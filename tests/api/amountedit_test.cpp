@@ -437,13 +437,3 @@ TEST(AmountEditErrors, UnconnectedShowsTheDefaultBox) {
 }
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    ::testing::InitGoogleTest(&argc, argv);
-    // Off-screen unless the environment names a platform (the listing of the
-    // cases at build time has no display either).
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The host's application comes first, as in any program that uses the widget.
-    QApplication app(argc, argv);
-    return RUN_ALL_TESTS();
-}
