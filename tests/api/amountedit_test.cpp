@@ -398,6 +398,23 @@ TEST(AmountEditFocus, TabGoesThroughHostWidgetsAndFields) {
     EXPECT_EQ(QApplication::focusWidget(), FieldOf(y));
 }
 
+TEST(AmountEditFocus, TabInTheKeypadStaysInTheKeypad) {
+    Host host;
+    AmountEdit* e = host.Add("Amount");
+    host.form->addRow("Next", new QLineEdit);
+    host.Show();
+    QWidget* display = OpenKeypad(e);
+    ASSERT_NE(display, nullptr);
+    // The display is the keypad's one tab stop: Tab leaves the expression
+    // where it is and typing goes on into it.
+    QTest::keyClicks(display, "1+");
+    QTest::keyClick(display, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), display);
+    EXPECT_TRUE(e->isKeypadVisible());
+    QTest::keyClicks(display, "2=");
+    EXPECT_EQ(e->value(), 3.0);
+}
+
 TEST(AmountEditErrors, ConnectedHostTakesTheReport) {
     Host host;
     AmountEdit* e = host.Add("Amount");
