@@ -51,4 +51,10 @@ set(CPACK_ORMIC_SOURCE_DIR ${CMAKE_SOURCE_DIR})
 set(CPACK_ORMIC_HOMEPAGE ${ORMIC_HOMEPAGE})
 set(CPACK_ORMIC_MAINTAINER ${ORMIC_PACKAGE_MAINTAINER})
 
+# The program's package holds the program alone: the widget library's files
+# (components lib and dev) belong to packages of their own.
+# (Quadruplets: build folder, project, component, folder in the package.)
+set(CPACK_INSTALL_CMAKE_PROJECTS
+  "${CMAKE_BINARY_DIR};${PROJECT_NAME};Unspecified;/"
+  "${CMAKE_BINARY_DIR};${PROJECT_NAME};programs;/")
 include(CPack)
