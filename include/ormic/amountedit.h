@@ -109,7 +109,6 @@ protected:
 
 private:
     class Private;
-    friend class Private;
     std::unique_ptr<Private> d;
 };
 

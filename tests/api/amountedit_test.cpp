@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -334,25 +335,58 @@ INSTANTIATE_TEST_SUITE_P(Corners, KeypadAtEdges,
                                            EdgeCase{"bottom_right", Qt::AlignBottom | Qt::AlignRight}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(AmountEditLayout, FieldFollowsTheWidgetInLayouts) {
+// The widget with a caption beside it in each of the usual layouts.
+struct LayoutCase {
+    const char* name;
+    std::function<void(QWidget* window, QWidget* caption, AmountEdit* edit)> build;
+};
+void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.name; }
+
+class InLayout : public ::testing::TestWithParam<LayoutCase> {};
+
+TEST_P(InLayout, FieldFollowsTheWidget) {
     QWidget window;
-    auto* row = new QHBoxLayout(&window);
     auto* e = new AmountEdit;
-    row->addWidget(new QLabel("Sum"));
-    row->addWidget(e);
-    window.resize(400, 50);
+    GetParam().build(&window, new QLabel("Sum"), e);
+    window.resize(400, 80);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    EXPECT_GE(e->height(), e->minimumSizeHint().height());
     EXPECT_GT(e->minimumSizeHint().width(), 0);
     EXPECT_LE(e->minimumSizeHint().width(), e->sizeHint().width());
-    for (int width : {250, 600, 120}) {
-        window.resize(width, 50);
+    // Fixed in height, as a line edit is: the hint's height whatever the window's.
+    EXPECT_EQ(e->height(), e->sizeHint().height());
+    for (int width : {250, 600, 150}) {
+        window.resize(width, 80);
         QApplication::processEvents();
-        EXPECT_EQ(FieldOf(e)->width(), e->width()) << width;
+        EXPECT_EQ(FieldOf(e)->size(), e->size()) << width;
         EXPECT_EQ(FieldOf(e)->mapTo(e, QPoint(0, 0)), QPoint(0, 0)) << width;
     }
+    EXPECT_GT(e->width(), e->minimumSizeHint().width()) << "the widget grows with its row";
 }
+
+const LayoutCase kLayouts[] = {
+    {"hbox",
+     [](QWidget* w, QWidget* caption, AmountEdit* e) {
+         auto* l = new QHBoxLayout(w);
+         l->addWidget(caption);
+         l->addWidget(e);
+     }},
+    {"grid",
+     [](QWidget* w, QWidget* caption, AmountEdit* e) {
+         auto* l = new QGridLayout(w);
+         l->addWidget(caption, 0, 0);
+         l->addWidget(e, 0, 1);
+     }},
+    {"form",
+     [](QWidget* w, QWidget* caption, AmountEdit* e) {
+         auto* l = new QFormLayout(w);
+         l->setFieldGrowthPolicy(QFormLayout::ExpandingFieldsGrow);
+         l->addRow(caption, e);
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Layouts, InLayout, ::testing::ValuesIn(kLayouts),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(AmountEditAccess, NameFollowsTheBuddyLabel) {
     Host host;
