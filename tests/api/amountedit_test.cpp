@@ -388,6 +388,44 @@ const LayoutCase kLayouts[] = {
 INSTANTIATE_TEST_SUITE_P(Layouts, InLayout, ::testing::ValuesIn(kLayouts),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The field's icon button: the child of its edit that screen readers call
+// "Калькулятор".
+QWidget* IconButtonOf(AmountEdit* e) {
+    for (QWidget* w : FieldOf(e)->findChildren<QWidget*>())
+        if (w->accessibleName() == QString::fromUtf8("Калькулятор")) return w;
+    return nullptr;
+}
+
+// Regression: a widget made before its layout sized it (a parentless
+// widget starts at 640 x 480) gave its icon button that height as its
+// width, and the icon lay out of sight.
+TEST(AmountEditLayout, IconButtonSitsInTheFieldsRightEnd) {
+    Host host;
+    AmountEdit* e = host.Add("Amount");
+    host.Show();
+    QWidget* button = IconButtonOf(e);
+    ASSERT_NE(button, nullptr);
+    const QRect field = FieldOf(e)->rect();
+    const QRect b = button->geometry();
+    EXPECT_TRUE(field.contains(b)) << b.x() << "," << b.y() << " " << b.width() << "x" << b.height();
+    // As wide as the edit is high outside its border: about square.
+    EXPECT_GE(b.width(), b.height());
+    EXPECT_LE(b.width(), b.height() + 4);
+    EXPECT_LE(field.right() - b.right(), 4);
+    // It shows its picture: more than one colour.
+    const QImage face = button->grab().toImage();
+    const QRgb first = face.pixel(0, 0);
+    bool varied = false;
+    for (int y = 0; y < face.height() && !varied; ++y)
+        for (int x = 0; x < face.width() && !varied; ++x) varied = face.pixel(x, y) != first;
+    EXPECT_TRUE(varied);
+    // A click on it drops the keypad down, a second folds it up.
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_TRUE(e->isKeypadVisible());
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_FALSE(e->isKeypadVisible());
+}
+
 TEST(AmountEditAccess, NameFollowsTheBuddyLabel) {
     Host host;
     AmountEdit* e = host.Add("&Total due");

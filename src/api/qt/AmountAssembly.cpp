@@ -22,6 +22,10 @@ namespace {
 
 // The keypad's size and look: those of the demo's first keypad.
 constexpr int KeypadWidth = 140, KeypadHeight = 90;
+// The field is made at the demo's width and an edit's height whatever size
+// the host has yet (a widget not laid out yet may be 640 x 480): the icon
+// button takes the edit's height as its width once, when it is made.
+constexpr int FieldWidth = 110, FieldHeight = 22;
 
 void PlaceAt(TVexaWin& w, int32_t width, int32_t height, int32_t spacing) {
     w.Left = 0;
@@ -115,7 +119,7 @@ TAmountAssembly::TAmountAssembly(QWidget* host) : Host(host) {
     KeypadWindow->SetClientSize(KeypadWidth, KeypadHeight);
 
     Keypad = CreateKeypad(KeypadWindow);
-    Edit = CreateField(Panel, host->width(), host->height());
+    Edit = CreateField(Panel, FieldWidth, FieldHeight);
 
     Keypad->onResult = Link<&TAmountAssembly::KeypadResult>(this);
     Keypad->PopupAnchor = Link<&TVexaWin::GetControl>(Edit);
