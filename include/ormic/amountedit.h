@@ -103,8 +103,9 @@ Q_SIGNALS:
     void expressionError(const QString& message, int line, int column);
 
 protected:
-    /// Keeps the field's size with the widget's and folds the keypad up when
-    /// the widget is hidden or moves to another window.
+    /// Keeps the field's size with the widget's, an open keypad under the
+    /// field when the widget or its window moves, and folds the keypad up
+    /// when the widget is hidden or moves to another window.
     bool event(QEvent* event) override;
 
 private:

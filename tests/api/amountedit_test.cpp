@@ -292,6 +292,21 @@ TEST(AmountEditKeypad, ReparentedAndHiddenFoldsItUp) {
     EXPECT_FALSE(e->isKeypadVisible());
 }
 
+TEST(AmountEditKeypad, FollowsTheFieldWhenTheWindowMoves) {
+    Host host;
+    AmountEdit* e = host.Add("Amount");
+    host.window->move(100, 100);
+    host.Show();
+    OpenKeypad(e);
+    const std::vector<QWidget*> open = OpenWindows(host.window.get());
+    ASSERT_EQ(open.size(), 1u);
+    const QPoint before = open.front()->pos();
+    host.window->move(160, 130);
+    QApplication::processEvents();
+    EXPECT_EQ(open.front()->pos(), before + QPoint(60, 30));
+    EXPECT_TRUE(e->isKeypadVisible());
+}
+
 // The host window at each corner of the screen: the keypad opens under or
 // above its field, and always inside the screen's free area.
 struct EdgeCase {

@@ -168,10 +168,19 @@ plat::TPoint TAmountAssembly::KeypadPlace(const plat::TRect& field, int width, i
     return {p.X, p.Y};
 }
 
+plat::TPoint TAmountAssembly::KeypadWindowPlace() const {
+    return KeypadPlace(Edit->Control->ScreenRect(), KeypadWindow->Width(), KeypadWindow->Height(), ScreenAreaOf(Host));
+}
+
+void TAmountAssembly::FollowField() {
+    if (!KeypadShown()) return;
+    const plat::TPoint at = KeypadWindowPlace();
+    KeypadWindow->SetBounds(at.X, at.Y, KeypadWindow->Width(), KeypadWindow->Height());
+}
+
 void TAmountAssembly::ToggleKeypad() {
     if (!KeypadShown()) {
-        const plat::TPoint at =
-            KeypadPlace(Edit->Control->ScreenRect(), KeypadWindow->Width(), KeypadWindow->Height(), ScreenAreaOf(Host));
+        const plat::TPoint at = KeypadWindowPlace();
         KeypadWindow->SetBounds(at.X, at.Y, KeypadWindow->Width(), KeypadWindow->Height());
     }
     // The keypad takes the point it is given less its window's origin as its

@@ -35,6 +35,9 @@ public:
     // Drops the keypad down when it is folded up, and folds it up when not:
     // what the icon button and F4 do.
     void ToggleKeypad();
+    // Moves an open keypad back under the field, after the field or the
+    // host's window moved (nothing while the keypad is folded up).
+    void FollowField();
     // The field's text is set, without a change event, and taken as the
     // text a refused keystroke goes back to.
     void ShowText(const std::string& text);
@@ -51,6 +54,8 @@ public:
     TAmountAssembly& operator=(const TAmountAssembly&) = delete;
 
 private:
+    // The keypad window's screen position for the field where it is now.
+    plat::TPoint KeypadWindowPlace() const;
     void IconClicked(TData& data, uint16_t index);
     void KeypadExpanded(TData& data, uint16_t index);
     void KeypadResult(TData& data, uint16_t index);

@@ -74,6 +74,7 @@ public:
     }
 
     ~Private() override {
+        if (watchedWindow) watchedWindow->removeEventFilter(this);
         edit->removeEventFilter(this);
         QObject::disconnect(edit, nullptr, this, nullptr);
     }
@@ -110,7 +111,21 @@ public:
             assembly.Edit->EditControl->SetAccessibleName(cp1251);
     }
 
+    // The host's window is watched for moves, so that an open keypad stays
+    // under its field as it does in a window of the demo.
+    void WatchWindow() {
+        QWidget* now = q->window();
+        if (now == watchedWindow) return;
+        if (watchedWindow) watchedWindow->removeEventFilter(this);
+        watchedWindow = now;
+        if (now != q) now->installEventFilter(this);
+    }
+
     bool eventFilter(QObject* watched, QEvent* e) override {
+        if (watched == watchedWindow) {
+            if (e->type() == QEvent::Move) assembly.FollowField();
+            return false;
+        }
         if (watched != edit) return false;
         if (e->type() == QEvent::FocusIn) NameField();
         if (e->type() != QEvent::KeyPress) return false;
@@ -130,6 +145,7 @@ public:
     detail::TAmountAssembly assembly;
     QWidget* edit = nullptr;
     QWidget* keypadWindow = nullptr;
+    QPointer<QWidget> watchedWindow;
     std::string lastText;
     double value = 0.0;
 };
@@ -224,11 +240,18 @@ void AmountEdit::setKeypadVisible(bool visible) {
 bool AmountEdit::event(QEvent* e) {
     if (!d) return QWidget::event(e);  // still being built
     switch (e->type()) {
-        case QEvent::Resize: d->assembly.Place(width(), height()); break;
+        case QEvent::Resize:
+            d->assembly.Place(width(), height());
+            d->assembly.FollowField();
+            break;
+        case QEvent::Move: d->assembly.FollowField(); break;
         case QEvent::Hide:
         case QEvent::ParentAboutToChange: hideKeypad(); break;
         case QEvent::Show:
-        case QEvent::ParentChange: d->NameField(); break;
+        case QEvent::ParentChange:
+            d->NameField();
+            d->WatchWindow();
+            break;
         default: break;
     }
     return QWidget::event(e);
