@@ -28,6 +28,7 @@ esac
 # The shared libraries: SONAME, CMake target, record under abi/.
 libraries=(
   "libormic-eval.so.1 ormic_eval libormic-eval.abi"
+  "libormic-widgets.so.1 ormic_widgets libormic-widgets.abi"
 )
 
 bash "$ormic_root/scripts/setup.sh" abigail-tools

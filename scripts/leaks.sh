@@ -4,7 +4,8 @@
 # UndefinedBehaviorSanitizer into build-leaks/ and runs the CTest test
 # app_leaks (CMake preset "leaks"): the real program in a virtual X server,
 # started, driven through a round trip and closed, must end with exit code 0
-# and a clean leak report. The third-party leaks that remain are listed, each
+# and a clean leak report; and api_qt_leaks, every case of the Qt widget
+# library's tests in one sanitized run, likewise. The third-party leaks that remain are listed, each
 # with its reason, in tests/lsan.supp. CI runs this after the test suite; it
 # is kept out of scripts/test.sh because a sanitized build of the whole GUI
 # takes several minutes.

@@ -21,12 +21,20 @@ ScreenDpiHook& DpiHook() {
     static ScreenDpiHook hook;
     return hook;
 }
+MessageBoxFilter& BoxFilter() {
+    static MessageBoxFilter filter;
+    return filter;
+}
 int g_cachedDpi = 0;  // 0 until first needed
 }  // namespace
 
 void SetMessageBoxHook(MessageBoxHook hook) { BoxHook() = std::move(hook); }
 
+void SetMessageBoxFilter(MessageBoxFilter filter) { BoxFilter() = std::move(filter); }
+
 int ShowMessageBox(const TMessageBoxRequest& request) {
+    // A copy: the filter may remove itself while it runs.
+    if (const MessageBoxFilter filter = BoxFilter(); filter && filter(request)) return IDOK;
     if (BoxHook()) return BoxHook()(request);
     const std::string caption = Cp1251ToUtf8(request.Caption);
     const std::string text = Cp1251ToUtf8(request.Text);

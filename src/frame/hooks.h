@@ -32,6 +32,12 @@ void SetMessageBoxHook(MessageBoxHook hook);  // empty hook restores the default
 int ShowMessageBox(const TMessageBoxRequest& request);
 // Whether a hook other than the default is set.
 bool HasMessageBoxHook();
+// Sees every box before the hook: a filter that answers true has taken the
+// box, which is then not shown, and ShowMessageBox answers IDOK. Kept apart
+// from the hook, so that setting a hook (a test answering boxes) leaves it.
+// One per process; an empty filter removes it.
+using MessageBoxFilter = std::function<bool(const TMessageBoxRequest&)>;
+void SetMessageBoxFilter(MessageBoxFilter filter);
 
 // The window that should own message boxes. Default: nullptr.
 using MessageOwnerHook = std::function<void*()>;

@@ -28,6 +28,33 @@ protected:
     }
 };
 
+// The filter sees each box before the hook: a box it takes never reaches
+// the hook and answers IDOK; one it leaves does; a hook set later keeps it;
+// a filter that removes itself while running is safe.
+TEST_F(BoxCapture, FilterTakesBoxesBeforeTheHook) {
+    std::vector<std::string> filtered;
+    SetMessageBoxFilter([&](const TMessageBoxRequest& r) {
+        filtered.push_back(r.Text);
+        return r.Text == "take";
+    });
+    EXPECT_EQ(ShowMessageBox({"take", "c", nullptr, MB_OK}), IDOK);
+    EXPECT_TRUE(boxes.empty());
+    ShowMessageBox({"leave", "c", nullptr, MB_OK});
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].Text, "leave");
+    SetMessageBoxHook([](const TMessageBoxRequest&) { return 0; });
+    ShowMessageBox({"take", "c", nullptr, MB_OK});
+    EXPECT_EQ(filtered, (std::vector<std::string>{"take", "leave", "take"}));
+
+    SetMessageBoxFilter([](const TMessageBoxRequest&) {
+        SetMessageBoxFilter(nullptr);
+        return true;
+    });
+    EXPECT_EQ(ShowMessageBox({"gone", "c", nullptr, MB_OK}), IDOK);
+    EXPECT_EQ(ShowMessageBox({"shown", "c", nullptr, MB_OK}), 0);
+    SetMessageBoxFilter(nullptr);
+}
+
 TEST_F(BoxCapture, ShowDebugTextIsAStringDebugBoxOwnedByTheMessageOwner) {
     ShowDebugText("Ошибка"_cp1251);
     ASSERT_EQ(boxes.size(), 1u);

@@ -113,7 +113,10 @@ struct PControl::Impl : ControlCore {
 
     // --- creation and destruction (control_qt.cpp) ---
     ~Impl() override;
-    static PControl* Create(TControlKind kind, PControl* parent, const std::string& className);
+    // `nativeParent`: the widget a control without a parent control goes
+    // into (a control hosted in a foreign widget tree); null for a window.
+    static PControl* Create(TControlKind kind, PControl* parent, const std::string& className,
+                            QWidget* nativeParent = nullptr);
     static void FreeControl(PControl* c);
     // The widget went away without Destroy.
     void WidgetGone();

@@ -90,14 +90,15 @@ void Raise(QWidget* w) {
 }
 }  // namespace
 
-PControl* PControl::Impl::Create(TControlKind kind, PControl* parent, const std::string& className) {
+PControl* PControl::Impl::Create(TControlKind kind, PControl* parent, const std::string& className,
+                                 QWidget* nativeParent) {
     PApplication::Initialize();
     qt::InstallAccessibility();
     auto owned = std::make_unique<Impl>();
     Impl* d = owned.get();
     PControl* c = new PControl(std::move(owned));
     d->Start(c, kind, parent, className);
-    QWidget* pw = parent ? parent->impl()->widget : nullptr;
+    QWidget* pw = parent ? parent->impl()->widget : nativeParent;
 
     switch (kind) {
         case TControlKind::Edit: {
