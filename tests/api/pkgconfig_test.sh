@@ -23,8 +23,12 @@ int main(int argc, char** argv) {
     return edit.text() == QStringLiteral("12.5") && edit.value() == 12.5 ? 0 : 1;
 }
 CPP
+# The library folder of a scratch prefix is none the linker and the loader
+# know, so both are told it: the linker looks there for libormic-eval, which
+# libormic-widgets needs, the loader for both.
+libdir=$(dirname "$(find "$work/prefix" -name 'libormic-widgets.so.1' | head -n1)")
 # shellcheck disable=SC2046
-"$cxx" -std=c++17 -fPIC "$work/main.cpp" -o "$work/probe" $(PKG_CONFIG_PATH="$pc" pkg-config --cflags --libs ormic-widgets)
-LD_LIBRARY_PATH="$(dirname "$(find "$work/prefix" -name 'libormic-widgets.so.1' | head -n1)")" \
-  QT_QPA_PLATFORM=offscreen "$work/probe"
+LD_LIBRARY_PATH="$libdir" "$cxx" -std=c++17 -fPIC "$work/main.cpp" -o "$work/probe" \
+  $(PKG_CONFIG_PATH="$pc" pkg-config --cflags --libs ormic-widgets)
+LD_LIBRARY_PATH="$libdir" QT_QPA_PLATFORM=offscreen "$work/probe"
 echo "pkg-config build of a program against ormic-widgets: ok"
