@@ -36,7 +36,11 @@ for dir in "$ormic_root"/examples/*/; do
   cmake -S "$dir" -B "$work/build-$name" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF >/dev/null
   cmake --build "$work/build-$name" --parallel "$ormic_jobs"
-  QT_QPA_PLATFORM=offscreen ctest --test-dir "$work/build-$name" --output-on-failure --no-tests=error
+  # A program finds the library it links by its run path; libormic-widgets
+  # finds libormic-eval in the loader's folders, which a scratch prefix is
+  # not one of (an installed package is), so the loader is told it.
+  LD_LIBRARY_PATH="$(dirname "$(find "$prefix" -name 'libormic-eval.so.1' | head -n1)")" \
+    QT_QPA_PLATFORM=offscreen ctest --test-dir "$work/build-$name" --output-on-failure --no-tests=error
   count=$((count + 1))
 done
 if [ "$count" -eq 0 ]; then
