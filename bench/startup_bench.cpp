@@ -383,8 +383,7 @@ int main(int argc, char** argv) {
         PrintRatios("ormic / empty window:", ormic, empty, "");
         PrintRatios("ormic / labelled window:", ormic, labelled,
                     wineBuild.empty() ? "  (targets: time <= 1.08, memory <= 1.03)" : "");
-        if (wine)
-            PrintRatios("ormic / gdiplus window:", ormic, gdiplus, "  (targets: time <= 1.10, memory <= 1.15)");
+        if (wine) PrintRatios("ormic / gdiplus window:", ormic, gdiplus, "  (targets: time <= 1.10, memory <= 1.15)");
         PrintRatios("labelled / empty window:", labelled, empty, "");
         PrintRatios("main form / labelled:", form, labelled, "");
         if (wine) {

@@ -7,8 +7,8 @@
 #include <atomic>
 
 #include "platform/accessible.h"
-#include "platform/win32/win32_impl.h"
 #include "platform/win32/late_bound_win32.h"
+#include "platform/win32/win32_impl.h"
 
 #include <ole2.h>
 #include <oleacc.h>
@@ -181,7 +181,7 @@ bool AnswerGetObject(PControl::Impl* d, WPARAM w, LPARAM l, LRESULT& out) {
     if (!d->accessible) {
         IAccessible* standard = nullptr;
         if (FAILED(late::CreateStdAccessibleObject(d->hwnd, OBJID_CLIENT, __uuidof(IAccessible),
-                                             reinterpret_cast<void**>(&standard))))
+                                                   reinterpret_cast<void**>(&standard))))
             return false;
         ControlAccessible* made = d->accessible = new ControlAccessible(d->self, standard);
         WatchDestroy(d->self, [made] {

@@ -4,8 +4,8 @@
 #include <cstring>
 #include <string_view>
 
-#include "platform/win32/win32_impl.h"
 #include "platform/win32/late_bound_win32.h"
+#include "platform/win32/win32_impl.h"
 // after the Windows headers; GDI+ needs the stream interfaces first
 #include <objidl.h>
 

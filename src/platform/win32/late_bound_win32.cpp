@@ -74,8 +74,7 @@ BSTR SysAllocString(const OLECHAR* text) {
 }
 
 HRESULT CreateStdAccessibleObject(HWND hwnd, LONG objectId, REFIID iid, void** out) {
-    static const auto fn =
-        EntryPoint<decltype(&::CreateStdAccessibleObject)>(OleAcc(), "CreateStdAccessibleObject");
+    static const auto fn = EntryPoint<decltype(&::CreateStdAccessibleObject)>(OleAcc(), "CreateStdAccessibleObject");
     if (out) *out = nullptr;
     return fn ? fn(hwnd, objectId, iid, out) : E_NOTIMPL;
 }
