@@ -68,7 +68,8 @@ TEST_P(ButtonFaceChange, RepaintShowsTheChangedFace) {
     int worst = 0;
     for (size_t i = 0; i < changed.Pixels.size(); ++i) {
         const uint32_t p = changed.Pixels[i], q = fresh.Pixels[i];
-        worst = std::max({worst, std::abs(Red(p) - Red(q)), std::abs(Green(p) - Green(q)), std::abs(Blue(p) - Blue(q))});
+        worst =
+            std::max({worst, std::abs(Red(p) - Red(q)), std::abs(Green(p) - Green(q)), std::abs(Blue(p) - Blue(q))});
     }
     EXPECT_LE(worst, 2) << "the repainted button differs from one made in its state";
     if (c.Moves) {

@@ -80,9 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(FaceCacheOrigin, AFaceKeptAtOneOriginIsPutBackAtAnother) {
     auto canvas = PCanvas::CreatePicture(2 * kW, kH);
     PFaceCache cache;
-    const auto paint = [&] {
-        cache.Paint(*canvas, kW, kH, "a", [&] { canvas->FillRect(TRect{0, 0, kW, kH}, kRed); });
-    };
+    const auto paint = [&] { cache.Paint(*canvas, kW, kH, "a", [&] { canvas->FillRect(TRect{0, 0, kW, kH}, kRed); }); };
     canvas->FillRect(TRect{0, 0, 2 * kW, kH}, kGrey);
     paint();
     canvas->SetViewportOrg({kW, 0});
