@@ -26,15 +26,8 @@ struct TPixels {
     }
     bool Make(int width, int height) {
         Free();
-        BITMAPINFO bi{};
-        bi.bmiHeader.biSize = sizeof(bi.bmiHeader);
-        bi.bmiHeader.biWidth = width;
-        bi.bmiHeader.biHeight = -height;
-        bi.bmiHeader.biPlanes = 1;
-        bi.bmiHeader.biBitCount = 32;
-        bi.bmiHeader.biCompression = BI_RGB;
         void* p = nullptr;
-        bitmap = CreateDIBSection(nullptr, &bi, DIB_RGB_COLORS, &p, nullptr, 0);
+        bitmap = win32::TopDownDib(width, height, p);
         bits = static_cast<uint32_t*>(p);
         if (!bits) Free();
         return bits != nullptr;

@@ -33,59 +33,53 @@ Fn EntryPoint(HMODULE library, const char* name) {
     return reinterpret_cast<Fn>(reinterpret_cast<void (*)()>(GetProcAddress(library, name)));
 }
 
-HMODULE Ole32() {
-    static const HMODULE library = SystemLibrary(L"ole32.dll");
-    return library;
-}
-HMODULE OleAut32() {
-    static const HMODULE library = SystemLibrary(L"oleaut32.dll");
-    return library;
-}
-HMODULE OleAcc() {
-    static const HMODULE library = SystemLibrary(L"oleacc.dll");
-    return library;
-}
-HMODULE Shell32() {
-    static const HMODULE library = SystemLibrary(L"shell32.dll");
+constexpr wchar_t kOle32[] = L"ole32.dll", kOleAut32[] = L"oleaut32.dll", kOleAcc[] = L"oleacc.dll",
+                  kShell32[] = L"shell32.dll";
+
+// The library of that name, loaded on the first call for it.
+template <const wchar_t* Name>
+HMODULE Library() {
+    static const HMODULE library = SystemLibrary(Name);
     return library;
 }
 
 }  // namespace
 
 HRESULT CoInitializeEx(void* reserved, DWORD model) {
-    static const auto fn = EntryPoint<decltype(&::CoInitializeEx)>(Ole32(), "CoInitializeEx");
+    static const auto fn = EntryPoint<decltype(&::CoInitializeEx)>(Library<kOle32>(), "CoInitializeEx");
     return fn ? fn(reserved, model) : E_NOTIMPL;
 }
 
 HRESULT CoDisconnectObject(IUnknown* object, DWORD reserved) {
-    static const auto fn = EntryPoint<decltype(&::CoDisconnectObject)>(Ole32(), "CoDisconnectObject");
+    static const auto fn = EntryPoint<decltype(&::CoDisconnectObject)>(Library<kOle32>(), "CoDisconnectObject");
     return fn ? fn(object, reserved) : E_NOTIMPL;
 }
 
 HRESULT CreateStreamOnHGlobal(HGLOBAL memory, BOOL freeOnRelease, IStream** out) {
-    static const auto fn = EntryPoint<decltype(&::CreateStreamOnHGlobal)>(Ole32(), "CreateStreamOnHGlobal");
+    static const auto fn = EntryPoint<decltype(&::CreateStreamOnHGlobal)>(Library<kOle32>(), "CreateStreamOnHGlobal");
     if (out) *out = nullptr;
     return fn ? fn(memory, freeOnRelease, out) : E_NOTIMPL;
 }
 
 BSTR SysAllocString(const OLECHAR* text) {
-    static const auto fn = EntryPoint<decltype(&::SysAllocString)>(OleAut32(), "SysAllocString");
+    static const auto fn = EntryPoint<decltype(&::SysAllocString)>(Library<kOleAut32>(), "SysAllocString");
     return fn ? fn(text) : nullptr;
 }
 
 HRESULT CreateStdAccessibleObject(HWND hwnd, LONG objectId, REFIID iid, void** out) {
-    static const auto fn = EntryPoint<decltype(&::CreateStdAccessibleObject)>(OleAcc(), "CreateStdAccessibleObject");
+    static const auto fn =
+        EntryPoint<decltype(&::CreateStdAccessibleObject)>(Library<kOleAcc>(), "CreateStdAccessibleObject");
     if (out) *out = nullptr;
     return fn ? fn(hwnd, objectId, iid, out) : E_NOTIMPL;
 }
 
 LRESULT LresultFromObject(REFIID iid, WPARAM wParam, IUnknown* object) {
-    static const auto fn = EntryPoint<decltype(&::LresultFromObject)>(OleAcc(), "LresultFromObject");
+    static const auto fn = EntryPoint<decltype(&::LresultFromObject)>(Library<kOleAcc>(), "LresultFromObject");
     return fn ? fn(iid, wParam, object) : 0;
 }
 
 UINT ExtractIconExW(const wchar_t* file, int index, HICON* largeIcons, HICON* smallIcons, UINT count) {
-    static const auto fn = EntryPoint<decltype(&::ExtractIconExW)>(Shell32(), "ExtractIconExW");
+    static const auto fn = EntryPoint<decltype(&::ExtractIconExW)>(Library<kShell32>(), "ExtractIconExW");
     if (largeIcons) *largeIcons = nullptr;
     if (smallIcons) *smallIcons = nullptr;
     return fn ? fn(file, index, largeIcons, smallIcons, count) : 0;

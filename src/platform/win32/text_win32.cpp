@@ -62,14 +62,11 @@ HFONT FontHandle(const TFontRec& font) {
     return f;
 }
 
-namespace {
-
-// A 32-bit top-down DIB section of the image's size; `bits` gets its pixels.
-HBITMAP TopDownDib(const PImage& image, void*& bits) {
+HBITMAP TopDownDib(int width, int height, void*& bits) {
     BITMAPINFO bi{};
     bi.bmiHeader.biSize = sizeof(bi.bmiHeader);
-    bi.bmiHeader.biWidth = image.Width;
-    bi.bmiHeader.biHeight = -image.Height;
+    bi.bmiHeader.biWidth = width;
+    bi.bmiHeader.biHeight = -height;
     bi.bmiHeader.biPlanes = 1;
     bi.bmiHeader.biBitCount = 32;
     bi.bmiHeader.biCompression = BI_RGB;
@@ -77,12 +74,10 @@ HBITMAP TopDownDib(const PImage& image, void*& bits) {
     return CreateDIBSection(nullptr, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
 }
 
-}  // namespace
-
 HBITMAP BitmapOf(const PImage& image) {
     if (image.Empty()) return nullptr;
     void* bits = nullptr;
-    HBITMAP bmp = TopDownDib(image, bits);
+    HBITMAP bmp = TopDownDib(image.Width, image.Height, bits);
     if (!bmp) return nullptr;
     auto* out = static_cast<uint32_t*>(bits);
     for (size_t i = 0; i < image.Pixels.size(); ++i) {
@@ -97,7 +92,7 @@ HBITMAP BitmapOf(const PImage& image) {
 HICON IconOf(const PImage& image) {
     if (image.Empty()) return nullptr;
     void* bits = nullptr;
-    HBITMAP colour = TopDownDib(image, bits);
+    HBITMAP colour = TopDownDib(image.Width, image.Height, bits);
     if (!colour) return nullptr;
     std::copy(image.Pixels.begin(), image.Pixels.end(), static_cast<uint32_t*>(bits));
     HBITMAP mask = CreateBitmap(image.Width, image.Height, 1, 1, nullptr);

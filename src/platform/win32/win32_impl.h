@@ -57,6 +57,9 @@ COLORREF Colour(uint32_t color);
 // A font handle for a font record (cached by record; never freed before exit).
 HFONT FontHandle(const TFontRec& font);
 
+// A 32-bit top-down DIB section of width x height; `bits` gets its pixels
+// (null when it cannot be made).
+HBITMAP TopDownDib(int width, int height, void*& bits);
 // A 32-bit top-down DIB section holding the image (premultiplied for GDI).
 HBITMAP BitmapOf(const PImage& image);
 HICON IconOf(const PImage& image);
