@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 // PFaceCache over GDI: the background and the face are copied out of the
-// paint's memory device context into two 32-bit DIB sections by BitBlt
+// paint's memory device context into 32-bit DIB sections by BitBlt
 // (through the context's origins, as the drawing went), compared and put
 // back the same way. Only a memory context whose clipping leaves the whole
 // face open takes part: a clipped draw would leave part of the face
 // unpainted, and a window's own context cannot be read back reliably.
-#include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "platform/face_cache.h"
 #include "platform/win32/win32_impl.h"
