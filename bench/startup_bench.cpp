@@ -25,7 +25,10 @@
 // --wine measures a Windows build instead: BUILD_DIR's ormic.exe, its peers
 // (plain Win32 programs: an empty window and one with a text label) and its
 // main form alone, each started as `wine PROGRAM` through the build's
-// wine-run.sh, in the build's Wine prefix. The Wine server is started once
+// wine-run.sh, in the build's Wine prefix; and a third peer, the labelled
+// window started as a program of ormic's look must start (GDI+ started,
+// version 6 of the common controls by manifest), against which ormic's
+// ratios say what its own code costs. The Wine server is started once
 // and kept for the whole run, as on a desktop where Wine is already up; the
 // times are then those of starting a Wine process with its DLLs and window.
 //
@@ -305,7 +308,7 @@ int main(int argc, char** argv) {
 
     // The programs' command lines, less the window colour the peers take.
     std::vector<std::string> ormicArgv{ORMIC_PATH}, emptyArgv{STARTUP_MINIMAL_PATH}, labelArgv{STARTUP_LABEL_PATH},
-        formArgv{STARTUP_FORM_PATH};
+        formArgv{STARTUP_FORM_PATH}, gdiplusArgv;
     std::vector<std::string> runner;  // what each program is started through
     if (!wineBuild.empty()) {
         runner = {wineBuild + "/wine-run.sh"};
@@ -313,7 +316,9 @@ int main(int argc, char** argv) {
         emptyArgv = {wineBuild + "/bench/startup_minimal.exe"};
         labelArgv = {wineBuild + "/bench/startup_label.exe"};
         formArgv = {wineBuild + "/bench/startup_form.exe"};
-        for (const std::string& path : {runner[0], ormicArgv[0], emptyArgv[0], labelArgv[0], formArgv[0]}) {
+        gdiplusArgv = {wineBuild + "/bench/startup_gdiplus.exe"};
+        for (const std::string& path :
+             {runner[0], ormicArgv[0], emptyArgv[0], labelArgv[0], formArgv[0], gdiplusArgv[0]}) {
             struct stat st {};
             if (stat(path.c_str(), &st) != 0) {
                 std::fprintf(stderr, "startup_bench: no %s (build %s with -DORMIC_BENCH=ON)\n", path.c_str(),
@@ -345,7 +350,9 @@ int main(int argc, char** argv) {
     Program empty{"empty_window", command(emptyArgv, hex), colour, {}, wine ? "minimal" : ""};
     Program labelled{"labelled_window", command(labelArgv, hex), colour, {}, wine ? "labelled" : ""};
     Program form{"main_form_alone", command(formArgv), colour, {}, wine ? "Ormic v1.0 demo" : ""};
+    Program gdiplus{"gdiplus_window", command(gdiplusArgv, hex), colour, {}, "gdiplus"};
     std::vector<Program*> programs{&ormic, &empty, &labelled, &form};
+    if (wine) programs.push_back(&gdiplus);
     std::vector<Program> alsoPrograms;
     alsoPrograms.reserve(others.size());
     for (size_t i = 0; i < others.size(); ++i) {
@@ -376,8 +383,13 @@ int main(int argc, char** argv) {
         PrintRatios("ormic / empty window:", ormic, empty, "");
         PrintRatios("ormic / labelled window:", ormic, labelled,
                     wineBuild.empty() ? "  (targets: time <= 1.08, memory <= 1.03)" : "");
+        if (wine) PrintRatios("ormic / gdiplus window:", ormic, gdiplus, "  (targets: time <= 1.10, memory <= 1.15)");
         PrintRatios("labelled / empty window:", labelled, empty, "");
         PrintRatios("main form / labelled:", form, labelled, "");
+        if (wine) {
+            PrintRatios("gdiplus / labelled window:", gdiplus, labelled, "");
+            PrintRatios("main form / gdiplus window:", form, gdiplus, "");
+        }
         for (size_t i = 0; i < alsoPrograms.size(); ++i) {
             std::printf("%s is %s\n", alsoPrograms[i].Name.c_str(), others[i].c_str());
             PrintRatios((alsoPrograms[i].Name + " / labelled:").c_str(), alsoPrograms[i], labelled, "");

@@ -5,10 +5,21 @@
 // argument ("#rrggbb"), until it is closed; startup_label.exe (built with
 // STARTUP_PEER_LABEL) adds one static text control with a field's caption
 // in ormic's font, since drawing any text loads a font that the empty window
-// never needs.
+// never needs. startup_gdiplus.exe (STARTUP_PEER_LABEL and
+// STARTUP_PEER_GDIPLUS) is the labelled window as every program with drawn
+// anti-aliased controls and themed system controls starts: version 6 of the
+// common controls by its manifest, InitCommonControlsEx, and GDI+ started
+// before the window is made.
 #include <windows.h>
 
 #include <cstdlib>
+
+#ifdef STARTUP_PEER_GDIPLUS
+#include <commctrl.h>
+#include <objidl.h>
+
+#include <gdiplus.h>
+#endif
 
 namespace {
 
@@ -33,6 +44,13 @@ COLORREF ColourOf(const char* text) {
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int show) {
+#ifdef STARTUP_PEER_GDIPLUS
+    INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
+    InitCommonControlsEx(&controls);
+    ULONG_PTR gdiplus = 0;
+    Gdiplus::GdiplusStartupInput gdiplusInput;
+    if (Gdiplus::GdiplusStartup(&gdiplus, &gdiplusInput, nullptr) != Gdiplus::Ok) return 1;
+#endif
     WNDCLASSW windowClass{};
     windowClass.lpfnWndProc = PeerProc;
     windowClass.hInstance = instance;
@@ -40,7 +58,9 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int show) {
     windowClass.hbrBackground = CreateSolidBrush(ColourOf(commandLine));
     windowClass.lpszClassName = L"StartupPeer";
     if (!RegisterClassW(&windowClass)) return 1;
-#ifdef STARTUP_PEER_LABEL
+#if defined(STARTUP_PEER_GDIPLUS)
+    const wchar_t* title = L"gdiplus";
+#elif defined(STARTUP_PEER_LABEL)
     const wchar_t* title = L"labelled";
 #else
     const wchar_t* title = L"minimal";
@@ -65,5 +85,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int show) {
         TranslateMessage(&message);
         DispatchMessageW(&message);
     }
+#ifdef STARTUP_PEER_GDIPLUS
+    Gdiplus::GdiplusShutdown(gdiplus);
+#endif
     return 0;
 }

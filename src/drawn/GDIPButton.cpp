@@ -120,23 +120,49 @@ void TVexaGDIPButton::Paint(plat::PCanvas& canvas) {
     CurrentTopColor = Accent ? AccentTopColor : TopColor;
 
     const plat::TRect client = Control->ClientRect();
-    if (!pressedFace) {
-        PaintRoundedFace(canvas, client.Width(), client.Height(), Corners, CurrentTopColor, TopAlpha,
-                         CurrentBottomColor, BottomAlpha, ShadeColor(CurrentBottomColor, 48, false), Border);
-    } else {
-        PaintRoundedFace(canvas, client.Width(), client.Height(), Corners, CurrentBottomColor, TopAlpha,
-                         CurrentTopColor, BottomAlpha, ShadeColor(HotColor, 48, false), Border);
-    }
+    const auto drawFace = [&] {
+        if (!pressedFace) {
+            PaintRoundedFace(canvas, client.Width(), client.Height(), Corners, CurrentTopColor, TopAlpha,
+                             CurrentBottomColor, BottomAlpha, ShadeColor(CurrentBottomColor, 48, false), Border);
+        } else {
+            PaintRoundedFace(canvas, client.Width(), client.Height(), Corners, CurrentBottomColor, TopAlpha,
+                             CurrentTopColor, BottomAlpha, ShadeColor(HotColor, 48, false), Border);
+        }
+        if (ShowImage && Picture) {
+            const int s = pressedFace ? PressShift : 0;
+            DrawPicture(&canvas, ImageX + s, ImageY + s);
+        }
+        DrawCaption(canvas);
+    };
+    // A picture comes from a stream the button does not own, which may
+    // change under it: a face with one is drawn every time.
     if (ShowImage && Picture) {
-        const int s = pressedFace ? PressShift : 0;
-        DrawPicture(&canvas, ImageX + s, ImageY + s);
+        drawFace();
+    } else {
+        FaceCache.Paint(canvas, client.Width(), client.Height(), FaceKey(pressedFace, client), drawFace);
     }
-    DrawCaption(canvas);
+}
+
+std::string TVexaGDIPButton::FaceKey(bool pressedFace, const plat::TRect& client) const {
+    std::string key;
+    key.reserve(96 + Caption.size() + Font.Name.size());
+    for (int32_t v : {client.Left, client.Top, client.Right, client.Bottom, Corners.TopLeft, Corners.TopRight,
+                      Corners.BottomRight, Corners.BottomLeft, ScreenDpi, int32_t(Font.Size), int32_t(Font.Style)})
+        plat::AppendToKey(key, v);
+    // The outline's and the caption's colours as drawn: a system colour
+    // among them resolves to what the system says now.
+    const uint32_t outline = ShadeColor(pressedFace ? HotColor : CurrentBottomColor, 48, false);
+    for (uint32_t v : {CurrentTopColor, CurrentBottomColor, TopAlpha, BottomAlpha, outline, CaptionColor()})
+        plat::AppendToKey(key, v);
+    for (bool v : {pressedFace, Border}) plat::AppendToKey(key, v);
+    plat::AppendToKey(key, Caption);
+    plat::AppendToKey(key, Font.Name);
+    return key;
 }
 
 void TVexaGDIPButton::DrawCaption(plat::PCanvas& canvas) {
     if (Caption.empty()) return;
-    const uint32_t color = Accent ? AccentTextColor : ShadedText ? ShadeColor(ShadedTextBase, 48, false) : Font.Color;
+    const uint32_t color = CaptionColor();
     const plat::TGPSolidBrush brush(RgbToArgb(uint8_t(color), uint8_t(color >> 8), uint8_t(color >> 16)));
     const plat::TGPFontFamily family(Font.Name);
     // Only the exact bold bit draws bold; bold with any other bit draws regular.
@@ -150,6 +176,10 @@ void TVexaGDIPButton::DrawCaption(plat::PCanvas& canvas) {
     plat::TGPGraphics graphics(canvas);
     graphics.SetTextRenderingHint(plat::TextRenderingHintAntiAlias);
     graphics.DrawString(Caption, font, layout, format, brush);
+}
+
+uint32_t TVexaGDIPButton::CaptionColor() const {
+    return Accent ? AccentTextColor : ShadedText ? ShadeColor(ShadedTextBase, 48, false) : Font.Color;
 }
 
 void TVexaGDIPButton::HandleResize() {

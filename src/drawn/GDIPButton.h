@@ -11,6 +11,7 @@
 
 #include "drawn/GDIPHelpers.h"
 #include "frame/Share.h"
+#include "platform/face_cache.h"
 #include "platform/types.h"
 #include "windows/Win.h"
 
@@ -50,6 +51,7 @@ public:
     int32_t PressShift = 0;         // picture offset while pressed: 1 push, 0 others
     int32_t ScreenDpi = 96;         // vertical dots per inch, read by Init
     uint32_t ShadedTextBase = 0;    // BottomColor as of Init
+    plat::PFaceCache FaceCache;     // the face and caption of the last paint
 
     // --- properties, written before Init ---
     bool Accent = false;          // draw with AccentTopColor and AccentTextColor
@@ -91,8 +93,12 @@ public:
     // Radio: sends WM_GDIPBUTTON_RADIOCLICK to every other drawn sibling.
     void NotifySiblings();
     void Paint(plat::PCanvas& canvas);
+    // Everything the face and the caption are drawn from, for FaceCache.
+    std::string FaceKey(bool pressedFace, const plat::TRect& client) const;
     void DrawPicture(plat::PCanvas* canvas, int x, int y);
     void DrawCaption(plat::PCanvas& canvas);
+    // The caption's colour (0x00BBGGRR) for the current state.
+    uint32_t CaptionColor() const;
     void HandleResize();
     void HandleMouseEnter();
     void HandleMouseLeave();

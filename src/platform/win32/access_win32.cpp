@@ -7,6 +7,7 @@
 #include <atomic>
 
 #include "platform/accessible.h"
+#include "platform/win32/late_bound_win32.h"
 #include "platform/win32/win32_impl.h"
 
 #include <ole2.h>
@@ -49,7 +50,7 @@ public:
         control_ = nullptr;
         if (std_) std_->Release();
         std_ = nullptr;
-        CoDisconnectObject(this, 0);  // clients in other processes hear RPC_E_DISCONNECTED
+        late::CoDisconnectObject(this, 0);  // clients in other processes hear RPC_E_DISCONNECTED
     }
 
     STDMETHODIMP QueryInterface(REFIID iid, void** out) override {
@@ -148,7 +149,7 @@ private:
         if (!c) return RPC_E_DISCONNECTED;
         const std::string text = Self(child) ? read(*c) : std::string();
         if (text.empty()) return (std_->*standard)(child, out);
-        *out = SysAllocString(Wide(text).c_str());
+        *out = late::SysAllocString(Wide(text).c_str());
         return *out ? S_OK : E_OUTOFMEMORY;
     }
 
@@ -157,7 +158,7 @@ private:
     HRESULT Number(const VARIANT& child, VARIANT* out, Read read,
                    HRESULT (STDMETHODCALLTYPE IAccessible::*standard)(VARIANT, VARIANT*)) {
         if (!out) return E_POINTER;
-        VariantInit(out);
+        *out = VARIANT{};  // VT_EMPTY
         PControl* c = Live();
         if (!c) return RPC_E_DISCONNECTED;
         if (!Self(child)) return (std_->*standard)(child, out);
@@ -175,12 +176,12 @@ bool AnswerGetObject(PControl::Impl* d, WPARAM w, LPARAM l, LRESULT& out) {
     if (static_cast<LONG>(l) != OBJID_CLIENT) return false;
     // Handing the object over marshals it, which needs COM on this thread
     // (the thread of the windows; already there is fine too).
-    static const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    static const HRESULT com = late::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     (void)com;
     if (!d->accessible) {
         IAccessible* standard = nullptr;
-        if (FAILED(CreateStdAccessibleObject(d->hwnd, OBJID_CLIENT, __uuidof(IAccessible),
-                                             reinterpret_cast<void**>(&standard))))
+        if (FAILED(late::CreateStdAccessibleObject(d->hwnd, OBJID_CLIENT, __uuidof(IAccessible),
+                                                   reinterpret_cast<void**>(&standard))))
             return false;
         ControlAccessible* made = d->accessible = new ControlAccessible(d->self, standard);
         WatchDestroy(d->self, [made] {
@@ -188,7 +189,7 @@ bool AnswerGetObject(PControl::Impl* d, WPARAM w, LPARAM l, LRESULT& out) {
             made->Release();
         });
     }
-    out = LresultFromObject(__uuidof(IAccessible), w, d->accessible);
+    out = late::LresultFromObject(__uuidof(IAccessible), w, d->accessible);
     return true;
 }
 

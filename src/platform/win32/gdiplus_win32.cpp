@@ -2,9 +2,9 @@
 // The drawing objects of gdiplus.h over GDI+'s flat interface, and GDI+'s
 // start-up (with the application) and shut-down (at the end of the process).
 #include <cstdlib>
-#include <map>
 #include <string>
 
+#include "platform/win32/gdiplus_cache_win32.h"
 #include "platform/win32/win32_impl.h"
 // after the Windows headers; GDI+ needs the stream interfaces first
 #include <objidl.h>
@@ -24,7 +24,10 @@ void StartGdiPlus() {
     if (token) return;
     Gdiplus::GdiplusStartupInput input;
     Gdiplus::GdiplusStartup(&token, &input, nullptr);
-    std::atexit([] { Gdiplus::GdiplusShutdown(token); });
+    std::atexit([] {
+        ReleaseGdiPlusCache();
+        Gdiplus::GdiplusShutdown(token);
+    });
 }
 
 }  // namespace win32
@@ -85,54 +88,6 @@ Gdiplus::GpBitmap* MakeBitmap(const PImage& image) {
     G::GdipCreateBitmapFromScan0(image.Width, image.Height, image.Width * 4, PixelFormat32bppARGB,
                                  reinterpret_cast<BYTE*>(const_cast<uint32_t*>(image.Pixels.data())), &b);
     return b;
-}
-
-// The outline face GDI's font mapper picks for a family name. Unlike GDI+,
-// the mapper applies the font substitutes and always finds some face, so
-// this is the face the edits and labels show for the same font record.
-std::wstring FaceGdiPicks(const std::wstring& name) {
-    LOGFONTW lf{};
-    lf.lfHeight = -12;
-    lf.lfCharSet = DEFAULT_CHARSET;
-    lf.lfOutPrecision = OUT_TT_ONLY_PRECIS;  // GDI+ draws outline fonts only
-    name.copy(lf.lfFaceName, LF_FACESIZE - 1);
-    HDC dc = CreateCompatibleDC(nullptr);
-    HFONT f = CreateFontIndirectW(&lf);
-    HGDIOBJ old = SelectObject(dc, f);
-    wchar_t face[LF_FACESIZE] = {};
-    const int n = GetTextFaceW(dc, LF_FACESIZE, face);
-    SelectObject(dc, old);
-    DeleteObject(f);
-    DeleteDC(dc);
-    return n > 0 ? std::wstring(face) : std::wstring();
-}
-
-// A font family for a name, or none. GDI+ knows only families installed
-// under their own names: it applies no substitutes, so "Helvetica" (Arial's
-// substitute on Windows) is not found, and a Wine prefix may hold neither
-// Tahoma nor Arial. A missing family takes the face GDI picks for the name,
-// then the dialog font's family, then whatever sans-serif family there is.
-// The family found for a name is remembered: the look-up enumerates fonts.
-Gdiplus::GpFontFamily* FontFamilyFor(const std::string& name) {
-    static std::map<std::string, std::wstring> found;
-    Gdiplus::GpFontFamily* ff = nullptr;
-    auto create = [&](const std::wstring& family) {
-        return !family.empty() && G::GdipCreateFontFamilyFromName(family.c_str(), nullptr, &ff) == Gdiplus::Ok;
-    };
-    if (auto it = found.find(name); it != found.end()) {
-        if (create(it->second)) return ff;
-        found.erase(it);
-    }
-    const std::wstring wide = win32::Wide(name);
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        const std::wstring family = attempt == 0 ? wide : attempt == 1 ? FaceGdiPicks(wide) : L"Tahoma";
-        if (create(family)) {
-            found[name] = family;
-            return ff;
-        }
-    }
-    if (G::GdipGetGenericFontFamilySansSerif(&ff) == Gdiplus::Ok) return ff;
-    return nullptr;
 }
 
 }  // namespace
@@ -203,23 +158,17 @@ void TGPGraphics::DrawImage(const TGPBitmap& bitmap, const TGPRect& dest, const 
 
 void TGPGraphics::DrawString(const std::string& text, const TGPFont& font, const TGPRectF& layout,
                              const TGPStringFormat& format, const TGPSolidBrush& brush) {
-    Gdiplus::GpFontFamily* ff = FontFamilyFor(font.Family());
-    if (!ff) return;
+    // The font and the format come from the cache: a repaint draws the same
+    // captions with the same ones.
+    Gdiplus::GpFont* f = win32::CachedFont(font.Family(), font.EmSize(), font.Style(), font.Unit());
+    Gdiplus::GpStringFormat* sf = win32::CachedStringFormat(format.Alignment(), format.LineAlignment());
+    if (!f || !sf) return;
     const std::wstring w = win32::Wide(text);
-    Gdiplus::GpFont* f = nullptr;
-    G::GdipCreateFont(ff, font.EmSize(), font.Style(), static_cast<Gdiplus::Unit>(font.Unit()), &f);
-    Gdiplus::GpStringFormat* sf = nullptr;
-    G::GdipCreateStringFormat(0, LANG_NEUTRAL, &sf);
-    G::GdipSetStringFormatAlign(sf, static_cast<Gdiplus::StringAlignment>(format.Alignment()));
-    G::GdipSetStringFormatLineAlign(sf, static_cast<Gdiplus::StringAlignment>(format.LineAlignment()));
     Gdiplus::GpSolidFill* b = nullptr;
     G::GdipCreateSolidFill(brush.Color(), &b);
     const Gdiplus::RectF r(layout.X, layout.Y, layout.Width, layout.Height);
     G::GdipDrawString(impl_->g, w.c_str(), static_cast<INT>(w.size()), f, &r, sf, b);
     G::GdipDeleteBrush(b);
-    G::GdipDeleteStringFormat(sf);
-    G::GdipDeleteFont(f);
-    G::GdipDeleteFontFamily(ff);
 }
 
 }  // namespace plat

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "platform/win32/late_bound_win32.h"
 #include "platform/win32/win32_impl.h"
 // after the Windows headers; GDI+ needs the stream interfaces first
 #include <objidl.h>
@@ -23,7 +24,7 @@ std::optional<PImage> DecodeImage(const uint8_t* data, size_t size) {
     std::memcpy(GlobalLock(mem), data, size);
     GlobalUnlock(mem);
     IStream* stream = nullptr;
-    if (CreateStreamOnHGlobal(mem, TRUE, &stream) != S_OK) {
+    if (win32::late::CreateStreamOnHGlobal(mem, TRUE, &stream) != S_OK) {
         GlobalFree(mem);
         return std::nullopt;
     }
@@ -116,7 +117,7 @@ std::optional<PImage> ThemeIcon(const std::string& name, int size) {
     for (const TNamedIcon& e : kIcons) {
         if (e.Name != name) continue;
         HICON large = nullptr, small = nullptr;
-        if (ExtractIconExW(L"shell32.dll", e.Index, &large, &small, 1) == 0) return std::nullopt;
+        if (win32::late::ExtractIconExW(L"shell32.dll", e.Index, &large, &small, 1) == 0) return std::nullopt;
         HICON pick = size <= 16 && small ? small : large ? large : small;
         std::optional<PImage> img = pick ? ImageOfIcon(pick, size) : std::nullopt;
         if (large) DestroyIcon(large);

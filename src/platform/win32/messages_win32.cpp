@@ -5,6 +5,7 @@
 // handler call and its notifications; and the native steps those need.
 #include "platform/pasted_chars.h"
 #include "platform/win32/dpi_win32.h"
+#include "platform/win32/paint_buffer_win32.h"
 
 namespace plat {
 
@@ -105,20 +106,16 @@ void PaintWindow(PControl::Impl* d, HWND h) {
     HDC dc = BeginPaint(h, &ps);
     RECT rc;
     GetClientRect(h, &rc);
-    // Painted off screen and copied in one go: no flicker of the erase.
-    HDC mem = CreateCompatibleDC(dc);
-    HBITMAP bmp = CreateCompatibleBitmap(dc, std::max(1L, rc.right), std::max(1L, rc.bottom));
-    HGDIOBJ old = SelectObject(mem, bmp);
     {
-        auto canvas = win32::MakeCanvas(mem, &d->font, d->color, d->dpi);
-        TRect clip{0, 0, d->self->ClientWidth(), d->self->ClientHeight()};
-        canvas->SetClip(&clip);
-        d->PaintThrough(*canvas);
+        const win32::TPaintBuffer buffer(dc, rc.right, rc.bottom);
+        {
+            auto canvas = win32::MakeCanvas(buffer.Dc(), &d->font, d->color, d->dpi);
+            TRect clip{0, 0, d->self->ClientWidth(), d->self->ClientHeight()};
+            canvas->SetClip(&clip);
+            d->PaintThrough(*canvas);
+        }
+        BitBlt(dc, 0, 0, rc.right, rc.bottom, buffer.Dc(), 0, 0, SRCCOPY);
     }
-    BitBlt(dc, 0, 0, rc.right, rc.bottom, mem, 0, 0, SRCCOPY);
-    SelectObject(mem, old);
-    DeleteObject(bmp);
-    DeleteDC(mem);
     EndPaint(h, &ps);
 }
 

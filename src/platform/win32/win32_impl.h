@@ -59,7 +59,7 @@ COLORREF Colour(uint32_t color);
 HFONT FontHandle(const TFontRec& font, int dpi = 96);
 
 // A 32-bit top-down DIB section of width x height pixels; `bits` gets its
-// rows, the top one first (text_win32.cpp).
+// rows, the top one first (null when it cannot be made).
 HBITMAP TopDownDib(int width, int height, void*& bits);
 // A 32-bit top-down DIB section holding the image (premultiplied for GDI).
 HBITMAP BitmapOf(const PImage& image);
