@@ -27,12 +27,16 @@ struct TFaceChange {
 };
 void PrintTo(const TFaceChange& c, std::ostream* os) { *os << c.Name; }
 
+// A one-letter caption. Assigned as a count and a letter: GCC 12 at -O3
+// warns falsely (-Wrestrict) on a short literal assigned to a string.
+void SetCaption(TVexaGDIPButton& b, char letter) { b.Caption.assign(1, letter); }
+
 void Base(TVexaGDIPButton& b) {
     b.Top = kTop;
     b.Width = kW;
     b.Height = kH;
     b.TabOrder = -1;
-    b.Caption = "7";
+    SetCaption(b, '7');
     b.TopColor = 0x00FFFFFF;
     b.BottomColor = 0x00B0A090;
     b.HotColor = 0x0040A0F0;
@@ -82,8 +86,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ButtonFaceChange,
     ::testing::Values(
         TFaceChange{"Unchanged", [](TVexaGDIPButton&, plat::PControl*) {}, [](TVexaGDIPButton&) {}, false},
-        TFaceChange{"Caption", [](TVexaGDIPButton& b, plat::PControl*) { b.Caption = "8"; },
-                    [](TVexaGDIPButton& b) { b.Caption = "8"; }},
+        TFaceChange{"Caption", [](TVexaGDIPButton& b, plat::PControl*) { SetCaption(b, '8'); },
+                    [](TVexaGDIPButton& b) { SetCaption(b, '8'); }},
         TFaceChange{"TopColour", [](TVexaGDIPButton& b, plat::PControl*) { b.TopColor = 0x0000C0FF; },
                     [](TVexaGDIPButton& b) { b.TopColor = 0x0000C0FF; }},
         TFaceChange{"FontSize", [](TVexaGDIPButton& b, plat::PControl*) { b.Font.Size = 14; },

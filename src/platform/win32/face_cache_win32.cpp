@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "platform/face_cache.h"
+#include "platform/win32/dpi_win32.h"
 #include "platform/win32/win32_impl.h"
 
 namespace plat {
@@ -92,6 +93,10 @@ bool PFaceCache::Replay(PCanvas& canvas, int width, int height, const std::strin
     Impl& d = *impl_;
     d.recording = false;
     HDC dc = win32::DcOf(canvas);
+    // The face is given in the canvas's logical pixels; its copies are of
+    // the device pixels the draw covers at the canvas's DPI.
+    width = win32::Scale(width, win32::DpiOf(canvas));
+    height = win32::Scale(height, win32::DpiOf(canvas));
     if (width <= 0 || height <= 0 || key.empty() || !FaceOpen(dc, width, height)) return false;
     if (width != d.width || height != d.height) {
         d.Clear();
