@@ -136,7 +136,7 @@ void TVexaGDIPButton::Paint(plat::PCanvas& canvas) {
     };
     // A picture comes from a stream the button does not own, which may
     // change under it: a face with one is drawn every time.
-    if (ShowImage && Picture) {
+    if ((ShowImage && Picture) || !plat::PFaceCache::KeepsFaces()) {
         drawFace();
     } else {
         FaceCache.Paint(canvas, client.Width(), client.Height(), FaceKey(pressedFace, client), drawFace);

@@ -35,6 +35,10 @@ public:
     // Forgets the kept face and frees its memory.
     void Clear();
 
+    // Whether this backend keeps faces at all. Where it does not, a caller
+    // draws directly and spares itself the key.
+    static bool KeepsFaces();
+
     // Backend hooks. Replay: true when it put the kept face back; otherwise
     // it may note the background and the key for the Keep after the draw.
     // A backend that cannot read its canvases' pixels answers false and

@@ -12,6 +12,7 @@ struct PFaceCache::Impl {};
 PFaceCache::PFaceCache() = default;
 PFaceCache::~PFaceCache() = default;
 void PFaceCache::Clear() {}
+bool PFaceCache::KeepsFaces() { return false; }
 bool PFaceCache::Replay(PCanvas&, int, int, const std::string&) { return false; }
 void PFaceCache::Keep(PCanvas&) {}
 

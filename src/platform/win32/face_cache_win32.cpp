@@ -88,6 +88,7 @@ struct PFaceCache::Impl {
 PFaceCache::PFaceCache() : impl_(std::make_unique<Impl>()) {}
 PFaceCache::~PFaceCache() { impl_->Clear(); }
 void PFaceCache::Clear() { impl_->Clear(); }
+bool PFaceCache::KeepsFaces() { return true; }
 
 bool PFaceCache::Replay(PCanvas& canvas, int width, int height, const std::string& key) {
     Impl& d = *impl_;
