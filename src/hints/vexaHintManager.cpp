@@ -96,8 +96,10 @@ std::vector<std::string> SplitHintLines(const std::string& text) {
     return lines;
 }
 
+// The shared HintWindow is made when a hint is first shown, not here: a
+// hidden top-level window is the dearest part of a program's start, and
+// most runs never show a hint.
 TVexaHintManager::TVexaHintManager() : Self(std::make_shared<TVexaHintManager*>(this)) {
-    if (!HintWindow) CreateHintWindow();
     Service.Target = this;
     Service.AddHint = [](void* t, plat::PControl* c, const std::string& text) -> void* {
         return static_cast<TVexaHintManager*>(t)->AddHint(c, text);

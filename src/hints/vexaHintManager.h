@@ -118,7 +118,8 @@ public:
         plat::PControl* Control = nullptr;  // none once the control was destroyed
     };
 
-    // Creates HintWindow if there is none yet and binds Service to this manager.
+    // Binds Service to this manager. HintWindow is made by the first hint
+    // shown (ShowHintFor), not by the manager.
     TVexaHintManager();
     ~TVexaHintManager() override;
 

@@ -7,22 +7,16 @@
 namespace ht {
 namespace {
 
-// What HintWindow looked like right after the program's manager made it.
-struct TFirstWindow {
-    bool Made = false;
-    bool Visible = true;
-    plat::TRect Bounds;
-    uint32_t ExStyle = 0;
-};
-TFirstWindow FirstWindow;
+// Whether the program's manager had made a HintWindow by the end of the
+// unit start-up.
+bool WindowMadeAtStart = true;
 
 class HintsEnvironment : public testing::Environment {
 public:
     void SetUp() override {
         InstallHintManager();
         InitWinUnit();
-        if (!HintWindow) return;
-        FirstWindow = {true, HintWindow->Visible(), HintWindow->BoundsRect(), HintWindow->WindowExStyle()};
+        WindowMadeAtStart = HintWindow != nullptr;
     }
     // The tests never run the message loop, which would release it.
     void TearDown() override { ReleaseHintWindow(); }
@@ -46,19 +40,29 @@ TEST(GlobalHintManager, IsTheHintManagerWithItsDefaults) {
     EXPECT_EQ(manager->GetService()->Target, manager);
 }
 
-TEST(GlobalHintManager, MadeTheHiddenToolWindowOffTheScreen) {
-    ASSERT_TRUE(FirstWindow.Made);
-    EXPECT_FALSE(FirstWindow.Visible);
-    EXPECT_EQ(FirstWindow.Bounds, (plat::TRect{-100, -100, 0, 0}));
-    EXPECT_EQ(FirstWindow.ExStyle & 0x80u, 0x80u);
+TEST(GlobalHintManager, MakesNoWindowBeforeAHintIsShown) {
+    EXPECT_FALSE(WindowMadeAtStart) << "the start-up made the hint window no hint has needed yet";
+}
+
+using HintService = HintTest;
+
+// The first hover over a control with a hint makes the shared window, hidden
+// until the delay has passed, off the screen, a top-level tool window.
+TEST_F(HintService, FirstHoverMakesTheHiddenToolWindowOffTheScreen) {
+    TPanelWin* box = Box(20, 20, 100, 30, "Save");
+    ReleaseHintWindow();
+    ASSERT_EQ(HintWindow, nullptr);
+    Hover(*box);
+    ASSERT_NE(HintWindow, nullptr);
+    EXPECT_FALSE(HintWindow->Visible());
+    EXPECT_EQ(HintWindow->BoundsRect(), (plat::TRect{-100, -100, 0, 0}));
+    EXPECT_EQ(HintWindow->WindowExStyle() & 0x80u, 0x80u);
     EXPECT_EQ(HintWindow->Parent(), nullptr);  // a top-level window
     // A second manager shares the window.
     plat::PControl* before = HintWindow;
     TVexaHintManager other;
     EXPECT_EQ(HintWindow, before);
 }
-
-using HintService = HintTest;
 
 TEST_F(HintService, AddHintStoresBarsAndAnswersTheControl) {
     plat::PControl* a = plat::PControl::CreatePanel(Form);
