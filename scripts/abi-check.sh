@@ -50,10 +50,11 @@ for entry in "${libraries[@]}"; do
     echo "abi-check.sh: the build has no $soname" >&2
     exit 1
   fi
-  # Only the types of the public headers count; no paths of this machine go
+  # Only the types of the public headers count, less the toolkit's and the
+  # C++ library's (abi/toolkit-types.suppr); no paths of this machine go
   # into the record.
   current=$build/$record
-  abidw --headers-dir "$ormic_root/include/ormic" --drop-private-types --no-corpus-path --no-comp-dir-path \
+  abidw --suppressions "$ormic_root/abi/toolkit-types.suppr" --headers-dir "$ormic_root/include/ormic" --drop-private-types --no-corpus-path --no-comp-dir-path \
     --no-show-locs --out-file "$current.raw" "$library"
   sed "s|$ormic_root/||g" "$current.raw" >"$current"
   if [ "$update" -eq 1 ]; then
