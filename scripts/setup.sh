@@ -18,7 +18,7 @@ source "$(dirname "$0")/preset.sh"
 native=(
   build-essential cmake ninja-build g++ clang-14 libclang-rt-14-dev clang-format-14
   libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev
-  qt6-base-dev qt6-tools-dev libgl-dev libfontconfig-dev libxcb1-dev fonts-dejavu-core
+  qt6-base-dev qt6-tools-dev qt6-l10n-tools libgl-dev libfontconfig-dev libxcb1-dev fonts-dejavu-core
   xvfb xauth xdotool xclip x11-utils imagemagick python3
 )
 windows=(

@@ -35,13 +35,18 @@ std::optional<TExpressionError> ReadExpressionError(const TMessageBoxRequest& re
     return error;
 }
 
-void InstallExpressionErrorFilter(std::function<bool(const TExpressionError&)> take) {
+void InstallExpressionErrorFilter(std::function<bool(const TExpressionError&, const TMessageBoxRequest&)> take) {
     static bool installed = false;
     if (installed) return;
     installed = true;
-    SetMessageBoxFilter([take = std::move(take)](const TMessageBoxRequest& request) {
+    SetMessageBoxFilter([take = std::move(take), inside = false](const TMessageBoxRequest& request) mutable {
+        if (inside) return false;  // the box `take` shows in the box's stead
         const std::optional<TExpressionError> error = ReadExpressionError(request);
-        return error && take(*error);
+        if (!error) return false;
+        inside = true;
+        const bool taken = take(*error, request);
+        inside = false;
+        return taken;
     });
 }
 

@@ -24,8 +24,9 @@ struct TExpressionError {
 std::optional<TExpressionError> ReadExpressionError(const TMessageBoxRequest& request);
 
 // Sets the message-box filter (once; later calls do nothing) to one that
-// hands every expression error box to `take`, which answers whether the box
-// is taken (not shown).
-void InstallExpressionErrorFilter(std::function<bool(const TExpressionError&)> take);
+// hands every expression error box, with its request, to `take`, which
+// answers whether the box is taken (not shown). A box that `take` shows
+// itself meanwhile passes the filter untouched.
+void InstallExpressionErrorFilter(std::function<bool(const TExpressionError&, const TMessageBoxRequest&)> take);
 
 }  // namespace ormic::detail

@@ -15,6 +15,7 @@
 
 #include "api/qt/AmountAssembly.h"
 #include "api/qt/ExpressionError.h"
+#include "api/qt/translations.h"
 #include "editfield/AcceptNumber.h"
 #include "frame/Share.h"
 #include "frame/cp1251.h"
@@ -70,7 +71,11 @@ public:
         ValueOfText(lastText, value);
         if (auto* line = qobject_cast<QLineEdit*>(edit))
             QObject::connect(line, &QLineEdit::textChanged, this, [this] { Settle(); });
-        assembly.OnKeypadShown = [this](bool shown) { emit this->q->keypadVisibleChanged(shown); };
+        detail::TranslateNames(assembly);
+        assembly.OnKeypadShown = [this](bool shown) {
+            if (shown) detail::TranslateNames(assembly);  // the keys are made at the first opening
+            emit this->q->keypadVisibleChanged(shown);
+        };
     }
 
     ~Private() override {
@@ -171,18 +176,19 @@ AmountEdit::AmountEdit(QWidget* parent) : QWidget(parent) {
     // Starting the platform inside a running application keeps the
     // application's own choice of quitting with its last window.
     const bool quitOnLast = QGuiApplication::quitOnLastWindowClosed();
+    detail::LoadTranslations();
     d = std::make_unique<Private>(this);
     QGuiApplication::setQuitOnLastWindowClosed(quitOnLast);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setAttribute(Qt::WA_InputMethodEnabled, false);
     d->assembly.Place(width(), height());
     Instances().push_back(this);
-    detail::InstallExpressionErrorFilter([](const detail::TExpressionError& error) -> bool {
+    detail::InstallExpressionErrorFilter([](const detail::TExpressionError& error, const TMessageBoxRequest& box) {
         AmountEdit* w = Private::EvaluatingInstance();
         if (w == nullptr) return false;
         const bool taken = w->isSignalConnected(QMetaMethod::fromSignal(&AmountEdit::expressionError));
-        emit w->expressionError(QString::fromStdString(error.Message), error.Line, error.Column);
-        return taken;
+        emit w->expressionError(detail::TranslateErrorMessage(error.Message), error.Line, error.Column);
+        return taken || detail::ShowTranslatedErrorBox(box, error);
     });
 }
 
