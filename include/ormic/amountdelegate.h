@@ -47,8 +47,7 @@ public:
 
     /// A new AmountEdit for the cell at `index`, a child of `parent` (the
     /// view's viewport), which the view owns and deletes.
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
-                          const QModelIndex& index) const override;
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     /// Puts the cell's Qt::EditRole value into the editor; an empty or
     /// non-numeric value gives an empty field.
     void setEditorData(QWidget* editor, const QModelIndex& index) const override;

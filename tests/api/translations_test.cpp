@@ -54,7 +54,8 @@ struct OpenField {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w != window.get() && w->isVisible() && (w->windowFlags() & Qt::Tool) == Qt::Tool) keypadWindow = w;
         // The display takes the keyboard with its window.
-        EXPECT_TRUE(QTest::qWaitFor([this] { return keypadWindow && keypadWindow->isAncestorOf(QApplication::focusWidget()); }, 1000));
+        EXPECT_TRUE(QTest::qWaitFor(
+            [this] { return keypadWindow && keypadWindow->isAncestorOf(QApplication::focusWidget()); }, 1000));
     }
     ~OpenField() { edit->hideKeypad(); }
 
