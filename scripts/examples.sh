@@ -48,6 +48,35 @@ if [ "$count" -eq 0 ]; then
   exit 1
 fi
 
+echo "== the installed widget library finds its catalogues"
+qm=$(find "$prefix" -name ormic_en.qm -print -quit)
+if [ -z "$qm" ] || [ ! -f "$(dirname "$qm")/ormic_ru.qm" ]; then
+  echo "examples.sh: the install has no ormic_en.qm and ormic_ru.qm" >&2
+  exit 1
+fi
+echo "catalogues: ${qm#"$prefix"/} and ormic_ru.qm"
+# The build's widget test, run against the installed library (the loader's
+# path comes before the test's run path): the library finds the catalogues
+# from its own folder in the prefix and gives English names for an English
+# UI language, the Russian ones otherwise.
+tests=$build/tests/api/api_qt_tests
+if [ -x "$tests" ]; then
+  widgets=$(dirname "$(find "$prefix" -name 'libormic-widgets.so.1' -print -quit)")
+  LD_LIBRARY_PATH="$widgets" ldd "$tests" | grep -q "$widgets/libormic-widgets.so.1" || {
+    echo "examples.sh: the widget test does not load the installed library" >&2
+    exit 1
+  }
+  for language in en ru de; do
+    LD_LIBRARY_PATH="$widgets" LANGUAGE=$language LANG=C.UTF-8 LC_ALL= QT_QPA_PLATFORM=offscreen \
+      "$tests" --gtest_filter=AmountEditTranslations.LibraryLoadsTheUiLanguage >"$work/translations.log" 2>&1 || {
+      cat "$work/translations.log" >&2
+      echo "examples.sh: the installed library's names for LANGUAGE=$language are wrong" >&2
+      exit 1
+    }
+    echo "LANGUAGE=$language: the names of its language"
+  done
+fi
+
 echo "== the package refuses a component it does not have"
 mkdir -p "$work/missing"
 cat >"$work/missing/CMakeLists.txt" <<'CMAKE'
