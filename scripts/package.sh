@@ -175,6 +175,14 @@ sum=$(/usr/bin/ormic-eval 1+2)
 echo "ormic --version: $version_out"
 echo "ormic-eval 1+2: $sum"
 [ "$version_out" = "ormic 1.0" ] && [ "$sum" = "3" ] || { echo "the installed programs answered wrongly" >&2; exit 1; }
+# The widget library's catalogues, where Qt looks for translations, come
+# with the library's package.
+translations=$(qtpaths6 --query QT_INSTALL_TRANSLATIONS 2>/dev/null || echo /usr/share/qt6/translations)
+for language in en ru; do
+  owner=$(dpkg -S "$translations/ormic_$language.qm" 2>/dev/null | cut -d: -f1)
+  [ "$owner" = libormic1 ] || { echo "$translations/ormic_$language.qm is not installed by libormic1" >&2; exit 1; }
+done
+echo "ormic_en.qm and ormic_ru.qm: in $translations, from libormic1"
 # The examples against the installed system package: no prefix path.
 work=$(mktemp -d "${TMPDIR:-/tmp}/ormic-package-examples.XXXXXX")
 trap 'remove; rm -rf "$work"' EXIT
