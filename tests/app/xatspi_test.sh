@@ -3,29 +3,9 @@
 # xatspi_test.sh ORMIC: runs the calculator in a virtual X server on a
 # private D-Bus session with the accessibility bus, and checks with
 # atspi_first_use.py what a screen reader hears of a first keyboard use.
-# Exits 77 (skipped) when the D-Bus session, at-spi2-core or pyatspi are
-# missing (scripts/atspi-dump.sh installs them).
+# Exits 77 (skipped) when xdotool, the D-Bus session, at-spi2-core or
+# pyatspi are missing (scripts/atspi-dump.sh installs them).
 set -uo pipefail
-ormic=$1
 here=$(cd "$(dirname "$0")" && pwd)
-launcher=/usr/libexec/at-spi-bus-launcher
-for tool in xvfb-run dbus-run-session xdotool; do
-  command -v "$tool" >/dev/null || { echo "$tool is missing"; exit 77; }
-done
-[ -x "$launcher" ] || { echo "at-spi2-core is missing"; exit 77; }
-/usr/bin/python3 -c 'import pyatspi' 2>/dev/null || { echo "python3-pyatspi is missing"; exit 77; }
-
-inner='
-  "$3" --launch-immediately &
-  launcher=$!
-  sleep 1
-  QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$1" &
-  app=$!
-  /usr/bin/python3 "$2"
-  status=$?
-  kill "$app" "$launcher" 2>/dev/null
-  wait "$app" 2>/dev/null
-  exit $status
-'
-env -u QT_QPA_PLATFORM xvfb-run -a -s '-screen 0 1024x768x24 -nolisten tcp' \
-  dbus-run-session -- bash -c "$inner" atspi "$ormic" "$here/atspi_first_use.py" "$launcher"
+command -v xdotool >/dev/null || { echo "xdotool is missing"; exit 77; }
+exec bash "$here/../support/xatspi_run.sh" "$1" "$here/atspi_first_use.py"
