@@ -132,6 +132,17 @@ TEST(AmountDelegateEditor, StartsWithTheCellsValue) {
     EXPECT_EQ(editor->geometry(), table.view->visualRect(table.model.index(0, 0)));
 }
 
+TEST(AmountDelegateEditor, TypingOnACellStartsTheEditWithTheKey) {
+    Table table;
+    table.view->setCurrentIndex(table.model.index(1, 0));
+    QTest::keyClick(table.view.get(), Qt::Key_7, Qt::NoModifier);
+    AmountEdit* editor = table.Editor();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->text(), "7") << "the key replaces the cell's amount";
+    QTest::keyClick(editor->focusProxy(), Qt::Key_Return);
+    EXPECT_EQ(table.At(1, 0), 7.0);
+}
+
 TEST(AmountDelegateEditor, CellWithoutANumberGivesAnEmptyField) {
     Table table;
     table.model.setData(table.model.index(1, 1), QStringLiteral("n/a"), Qt::EditRole);
