@@ -3,8 +3,8 @@
 // controls carried over to a new DPI and the borders the system does not
 // scale.
 #include <algorithm>
-#include <map>
 
+#include "platform/value_cache.h"
 #include "platform/win32/dpi_win32.h"
 
 namespace plat::win32 {
@@ -58,16 +58,14 @@ HFONT WindowFontOf(const PControl::Impl* d) {
     HFONT stock = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
     if (d->dpi == kLogicalDpi) return stock;
     // The dialog font's face at the DPI, its height that of 96 DPI scaled.
-    static std::map<int, HFONT> scaled;
-    HFONT& f = scaled[d->dpi];
-    if (!f) {
+    static PValueCache<int, HFONT> scaled;
+    return scaled.Get(d->dpi, [&] {
         LOGFONTW lf{};
         GetObjectW(stock, sizeof(lf), &lf);
         lf.lfHeight = Scale(kDialogFontHeight, d->dpi);
         lf.lfWidth = 0;
-        f = CreateFontIndirectW(&lf);
-    }
-    return f;
+        return CreateFontIndirectW(&lf);
+    });
 }
 
 namespace {

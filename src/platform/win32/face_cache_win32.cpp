@@ -6,7 +6,6 @@
 // part of the face unpainted, and a window's own context cannot be read
 // back reliably.
 #include <algorithm>
-#include <cstring>
 
 #include "platform/backend.h"
 #include "platform/win32/dpi_win32.h"
@@ -72,17 +71,13 @@ void Read(PCanvas& canvas, int width, int height, uint32_t* pixels) {
     BitBlt(s.dc, 0, 0, width, height, win32::DcOf(canvas), 0, 0, SRCCOPY);
     SelectObject(s.dc, old);
     GdiFlush();
-    for (int y = 0; y < height; ++y)
-        std::memcpy(pixels + size_t(y) * size_t(width), s.bits + size_t(y) * size_t(s.width),
-                    size_t(width) * sizeof(uint32_t));
+    CopyPixelRows(pixels, size_t(width), s.bits, size_t(s.width), width, height);
 }
 
 void Write(PCanvas& canvas, int width, int height, const uint32_t* pixels) {
     TScratch& s = Scratch();
     GdiFlush();
-    for (int y = 0; y < height; ++y)
-        std::memcpy(s.bits + size_t(y) * size_t(s.width), pixels + size_t(y) * size_t(width),
-                    size_t(width) * sizeof(uint32_t));
+    CopyPixelRows(s.bits, size_t(s.width), pixels, size_t(width), width, height);
     HGDIOBJ old = SelectObject(s.dc, s.bitmap);
     BitBlt(win32::DcOf(canvas), 0, 0, width, height, s.dc, 0, 0, SRCCOPY);
     SelectObject(s.dc, old);
