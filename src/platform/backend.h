@@ -114,6 +114,9 @@ struct ControlHooks {
     virtual void SendClickThroughWindow(uint32_t id, int x, int y) = 0;
 
     // --- accessibility ---
+    // The accessible name or description changed: the window takes both
+    // where the system's accessibility reads them from the window itself.
+    virtual void ApplyAccessText() = 0;
     // An accessible state kept in the core (expandable, expanded) changed on
     // a live control: the system's screen-reader interface is told, so that
     // a reader following the control hears of it.

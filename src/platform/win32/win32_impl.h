@@ -165,6 +165,8 @@ struct PControl::Impl : ControlCore {
     TPoint ClientOriginInParent() const override;
     void SendClickThroughWindow(uint32_t id, int x, int y) override;  // control_win32.cpp
     void AnnounceAccessState() override;                              // access_win32.cpp
+    // The object of WM_GETOBJECT reads the name and description when asked.
+    void ApplyAccessText() override {}
 };
 
 }  // namespace plat
