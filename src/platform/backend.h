@@ -180,8 +180,9 @@ const FacePixelHooks* FacePixels();
 
 // --- the application ---
 // Run, once started and not terminated: runs the window system's loop
-// until Terminate or the end of the program's last window, then what was
-// left for the loop's end. Calls RunIdle whenever the loop would wait.
+// until Terminate or the end of the program's last window (the core then
+// runs the actions left for the loop's end). Calls RunIdle whenever the
+// loop would wait.
 void RunLoop();
 // Sounds the window system's default warning, at once and without waiting
 // for it to end. Called by Beep when no test hook is set.

@@ -93,9 +93,6 @@ class ControlAccessible;
 // first request; answers false for every other object (the system's own).
 bool AnswerGetObject(PControl::Impl* d, WPARAM w, LPARAM l, LRESULT& out);
 
-// Actions queued to run when the message loop ends.
-std::vector<std::function<void()>>& LoopEndActions();
-
 }  // namespace plat::win32
 
 namespace plat {
