@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 // The part of PApplication that no backend changes: its state, the main
-// form, the arguments, the frame's hooks, the idle hook and Run's frame.
+// form, the arguments, the frame's hooks, the idle hook, Run's frame and
+// the actions for the loop's end.
 #include "platform/application.h"
 
 #include "platform/application_state.h"
+#include "platform/hintwindow.h"
 
 namespace plat {
 
@@ -43,7 +45,15 @@ void PApplication::Run() {
     if (s.terminated) return;
     s.running = true;
     RunLoop();
+    // Taken first: an action may leave another one for a later loop.
+    auto actions = std::move(s.loopEnd);
+    s.loopEnd.clear();
+    for (auto& action : actions) action();
     s.running = false;
+}
+
+void AtLoopEnd(std::function<void()> action) {
+    if (action) AppState().loopEnd.push_back(std::move(action));
 }
 
 bool PApplication::Initialized() { return AppState().initialized; }

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 // What PApplication keeps whatever the backend: started, running and ended,
-// the main form and the arguments left by the latest Initialize. Only the
+// the main form, the arguments left by the latest Initialize and the
+// actions for the loop's end. Only the
 // backends include this; each keeps its window system's own state itself.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,7 @@ struct TAppState {
     bool running = false;  // inside Run's loop
     PControl* mainForm = nullptr;
     std::vector<std::string> remaining;
+    std::vector<std::function<void()>> loopEnd;  // AtLoopEnd's, in order
 };
 
 TAppState& AppState();

@@ -114,6 +114,9 @@ struct ControlHooks {
     virtual void SendClickThroughWindow(uint32_t id, int x, int y) = 0;
 
     // --- accessibility ---
+    // The accessible name or description changed: the window takes both
+    // where the system's accessibility reads them from the window itself.
+    virtual void ApplyAccessText() = 0;
     // An accessible state kept in the core (expandable, expanded) changed on
     // a live control: the system's screen-reader interface is told, so that
     // a reader following the control hears of it.
@@ -160,10 +163,26 @@ struct TimerHooks {
     virtual void Stop() = 0;
 };
 
+// --- a drawn face kept between paints (face_cache.h) ---
+struct FacePixelHooks {
+    // Turns a face's logical width and height on the canvas into device
+    // pixels and answers whether all of them can be read back and written
+    // there; false: the face is drawn and nothing is kept.
+    bool (*Open)(PCanvas& canvas, int& width, int& height);
+    // Copies the face's width x height device pixels at the canvas's (0, 0)
+    // into `pixels` (rows top first), or from them back onto the canvas.
+    void (*Read)(PCanvas& canvas, int width, int height, uint32_t* pixels);
+    void (*Write)(PCanvas& canvas, int width, int height, const uint32_t* pixels);
+};
+// Each backend: how it reads and writes a face's pixels, or none where it
+// draws every face (PFaceCache then keeps nothing).
+const FacePixelHooks* FacePixels();
+
 // --- the application ---
 // Run, once started and not terminated: runs the window system's loop
-// until Terminate or the end of the program's last window, then what was
-// left for the loop's end. Calls RunIdle whenever the loop would wait.
+// until Terminate or the end of the program's last window (the core then
+// runs the actions left for the loop's end). Calls RunIdle whenever the
+// loop would wait.
 void RunLoop();
 // Sounds the window system's default warning, at once and without waiting
 // for it to end. Called by Beep when no test hook is set.

@@ -11,6 +11,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/value_cache.h"  // AppendToKey, for the faces' keys
+
 namespace plat {
 
 class PCanvas;
@@ -39,10 +41,10 @@ public:
     // draws directly and spares itself the key.
     static bool KeepsFaces();
 
-    // Backend hooks. Replay: true when it put the kept face back; otherwise
-    // it may note the background and the key for the Keep after the draw.
-    // A backend that cannot read its canvases' pixels answers false and
-    // keeps nothing.
+    // Replay: true when it put the kept face back; otherwise it notes the
+    // background and the key for the Keep after the draw. Over a backend
+    // that cannot read its canvases' pixels it answers false and keeps
+    // nothing.
     bool Replay(PCanvas& canvas, int width, int height, const std::string& key);
     void Keep(PCanvas& canvas);
 
@@ -51,15 +53,5 @@ public:
 private:
     std::unique_ptr<Impl> impl_;
 };
-
-// Appends a value's bytes to a face key.
-template <class T>
-void AppendToKey(std::string& key, const T& value) {
-    key.append(reinterpret_cast<const char*>(&value), sizeof value);
-}
-inline void AppendToKey(std::string& key, const std::string& text) {
-    AppendToKey(key, text.size());
-    key += text;
-}
 
 }  // namespace plat

@@ -35,6 +35,12 @@ uint32_t Premultiplied(uint32_t argb) {
     return (a << 24) | (r << 16) | (g << 8) | b;
 }
 
+void CopyPixelRows(uint32_t* to, size_t toStride, const uint32_t* from, size_t fromStride, int width, int height) {
+    if (width <= 0) return;
+    for (int y = 0; y < height; ++y)
+        std::memcpy(to + size_t(y) * toStride, from + size_t(y) * fromStride, size_t(width) * sizeof(uint32_t));
+}
+
 uint32_t Unpremultiplied(uint32_t argb) {
     const uint32_t a = argb >> 24;
     if (a == 0 || a == 255) return argb;

@@ -51,6 +51,10 @@ uint32_t Premultiplied(uint32_t argb);
 // unchanged.
 uint32_t Unpremultiplied(uint32_t argb);
 
+// Copies `height` rows of `width` pixels from rows `fromStride` pixels apart
+// (the top row first) to rows `toStride` pixels apart.
+void CopyPixelRows(uint32_t* to, size_t toStride, const uint32_t* from, size_t fromStride, int width, int height);
+
 // Icons of the desktop theme by name (for example "document-open"); empty
 // when the theme has no such icon. The image is size x size.
 std::optional<PImage> ThemeIcon(const std::string& name, int size);

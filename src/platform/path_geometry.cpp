@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: MIT
-// A quarter arc as a cubic and the start of aligned text (path_geometry.h).
+// A quarter arc as a cubic, the start of aligned text, covered pixels and
+// brush keys (path_geometry.h).
 #include "platform/path_geometry.h"
 
 #include <cmath>
+
+#include "platform/value_cache.h"
 
 namespace plat {
 
@@ -30,6 +33,24 @@ double AlignedStart(double start, double length, double extent, TStringAlignment
     if (alignment == StringAlignmentCenter) return start + (length - extent) / 2;
     if (alignment == StringAlignmentFar) return start + length - extent;
     return start;
+}
+
+TRect CoveringPixels(double left, double top, double right, double bottom) {
+    return {int(std::floor(left)), int(std::floor(top)), int(std::ceil(right)), int(std::ceil(bottom))};
+}
+
+void AppendBrushKey(std::string& key, const TGPBrush& brush) {
+    if (auto* solid = dynamic_cast<const TGPSolidBrush*>(&brush)) {
+        key += 's';
+        AppendToKey(key, solid->Color());
+    } else if (auto* linear = dynamic_cast<const TGPLinearGradientBrush*>(&brush)) {
+        key += 'g';
+        const TGPRect& r = linear->Rect();
+        const int v[5] = {r.X, r.Y, r.Width, r.Height, int(linear->Mode())};
+        AppendToKey(key, v);
+        AppendToKey(key, linear->Color1());
+        AppendToKey(key, linear->Color2());
+    }
 }
 
 }  // namespace plat

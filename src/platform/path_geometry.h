@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: MIT
 // Geometry a drawing backend works out itself when its toolkit lacks the
-// drawing objects' own conventions: a quarter arc as one cubic Bezier, and
-// where a run of text starts in its layout box under a string alignment.
+// drawing objects' own conventions: a quarter arc as one cubic Bezier,
+// where a run of text starts in its layout box under a string alignment,
+// the whole pixels a drawing covers, and the key of a brush's values.
 #pragma once
 
+#include <string>
+
 #include "platform/gdiplus.h"
+#include "platform/types.h"
 
 namespace plat {
 
@@ -22,5 +26,12 @@ bool QuarterArcCubic(int x, int y, int w, int h, float startAngle, float sweepAn
 // Where content `extent` long starts in a box that starts at `start` and is
 // `length` long: at the start, centred, or ending with the box.
 double AlignedStart(double start, double length, double extent, TStringAlignment alignment);
+
+// The whole device pixels that hold the box left .. right, top .. bottom.
+TRect CoveringPixels(double left, double top, double right, double bottom);
+
+// Appends the brush's values (its kind, colours, gradient box and mode) to
+// the key of a cache of what it painted.
+void AppendBrushKey(std::string& key, const TGPBrush& brush);
 
 }  // namespace plat

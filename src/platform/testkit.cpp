@@ -2,9 +2,13 @@
 // The part of the test kit that is the same over every backend: the input
 // sequences (a click made of its press and release, a key stroke, typed
 // text, selecting an edit's text) over the backend's one delivery of each
-// kind, the centre a test aims at, and the pictures of the screen.
+// kind, the centre a test aims at, the pictures of the screen and the wait
+// for the window system.
+#include <chrono>
 #include <climits>
+#include <thread>
 
+#include "platform/application.h"
 #include "platform/control.h"
 #include "platform/testkit_backend.h"
 
@@ -48,6 +52,16 @@ void SelectAll(PControl* edit) {
 TPoint Centre(const PControl* control) {
     const TPoint size = WindowSize(control);
     return {(size.X - 1) / 2, (size.Y - 1) / 2};
+}
+
+bool PumpUntil(const std::function<bool()>& done, int ms) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    for (;;) {
+        PApplication::ProcessMessages();
+        if (done()) return true;
+        if (std::chrono::steady_clock::now() >= end) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
 }
 
 TImage OpaqueImage(int width, int height, const uint32_t* rows, size_t stride) {

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "platform/testkit.h"
@@ -18,6 +19,11 @@ TPoint WindowSize(const PControl* control);
 // A picture from rows of 0x??RRGGBB pixels (`stride` pixels apart, the top
 // row first), every pixel opaque: the screen has no alpha.
 TImage OpaqueImage(int width, int height, const uint32_t* rows, size_t stride);
+
+// Lets the window system handle its messages, round after round with a
+// rest of a few milliseconds between, until `done` answers true or `ms`
+// milliseconds have passed. Answers whether `done` came true.
+bool PumpUntil(const std::function<bool()>& done, int ms);
 
 // What one mouse-button event of the test kit is: a press, a release, or
 // the second press of a double click.

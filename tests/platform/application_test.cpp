@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: MIT
 // The application object and services: the frame's hooks, the screen, the
-// control under a point, timers, the loop with its idle hook.
+// control under a point, timers, the loop with its idle hook and the
+// actions for its end.
 #include <chrono>
+#include <string>
 
 #include "fixture.h"
 #include "frame/hooks.h"
+#include "platform/hintwindow.h"
 
 namespace plat {
 namespace {
@@ -77,9 +80,14 @@ TEST(ApplicationTest, TimersTickOnTheLoopAndMayDieInTheirTick) {
     testkit::Wait(10);
 }
 
-// Last in this executable: after Terminate the loop stays ended.
+// Last in this executable: after Terminate the loop stays ended, and the
+// actions left for its end have run once, in order, as Run returned.
 TEST(ApplicationTest, ZzRunLoopsWithIdleUntilTerminate) {
     if (PApplication::Terminated()) GTEST_SKIP() << "the loop of this process has ended already";
+    std::string ended;
+    AtLoopEnd([&ended] { ended += 'a'; });
+    AtLoopEnd(nullptr);  // nothing to run: left out
+    AtLoopEnd([&ended] { ended += PApplication::Terminated() ? 'b' : '?'; });
     int idles = 0;
     PApplication::OnIdle = [&] { ++idles; };
     PTimer stop;
@@ -88,12 +96,15 @@ TEST(ApplicationTest, ZzRunLoopsWithIdleUntilTerminate) {
     stop.SetEnabled(true);
     EXPECT_FALSE(PApplication::Terminated());
     const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(ended, "");
     PApplication::Run();
     EXPECT_TRUE(PApplication::Terminated());
+    EXPECT_EQ(ended, "ab");
     EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(15));
     EXPECT_GT(idles, 0);
     PApplication::OnIdle = nullptr;
     PApplication::Run();  // returns at once
+    EXPECT_EQ(ended, "ab");
 }
 
 }  // namespace

@@ -15,15 +15,13 @@
 
 namespace plat {
 
-void PControl::SetAccessibleName(const std::string& name) {
-    impl_->accessName = name;
-    if (impl_->widget) impl_->widget->setAccessibleName(qt::ToQString(name));
-}
-const std::string& PControl::AccessibleName() const { return impl_->accessName; }
-
-void PControl::SetAccessibleDescription(const std::string& text) {
-    impl_->accessDescription = text;
-    if (impl_->widget) impl_->widget->setAccessibleDescription(qt::ToQString(text));
+// Each text only where it changed: the toolkit tells the screen readers of
+// every one it is given.
+void PControl::Impl::ApplyAccessText() {
+    if (!widget) return;
+    const QString name = qt::ToQString(accessName), description = qt::ToQString(accessDescription);
+    if (widget->accessibleName() != name) widget->setAccessibleName(name);
+    if (widget->accessibleDescription() != description) widget->setAccessibleDescription(description);
 }
 
 void PControl::SetLabelledBy(PControl* label) {
@@ -36,9 +34,6 @@ void PControl::SetLabelledBy(PControl* label) {
     if (auto* l = qobject_cast<QLabel*>(d->labelledBy.data())) l->setBuddy(d->widget);
 }
 PControl* PControl::LabelledBy() const { return qt::ControlOf(impl_->labelledBy.data()); }
-
-void PControl::SetAccessibleRole(TAccessRole role) { impl_->accessRole = role; }
-TAccessRole PControl::AccessibleRole() const { return impl_->accessRole; }
 
 void PControl::Impl::SendClickThroughWindow(uint32_t id, int x, int y) {
     if (!widget) return;

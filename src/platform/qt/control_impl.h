@@ -157,6 +157,7 @@ struct PControl::Impl : ControlCore {
     TPoint ClientOriginInParent() const override;                     // paint_qt.cpp
     void SendClickThroughWindow(uint32_t id, int x, int y) override;  // access_qt.cpp
     void AnnounceAccessState() override;                              // access_expand_qt.cpp
+    void ApplyAccessText() override;                                  // access_qt.cpp
 
     // --- settings applied to the widget (control_qt.cpp, focus_qt.cpp) ---
     void ApplyWindowFlags();

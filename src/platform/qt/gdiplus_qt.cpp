@@ -6,7 +6,6 @@
 #include "platform/gdiplus.h"
 
 #include <QGlyphRun>
-#include <QHash>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
@@ -16,11 +15,14 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <string>
+#include <unordered_map>
 
 #include "platform/path_geometry.h"
 #include "platform/qt/canvas_qt.h"
 #include "platform/qt/image_qt.h"
 #include "platform/qt/text_qt.h"
+#include "platform/value_cache.h"
 
 namespace plat {
 
@@ -65,7 +67,18 @@ QBrush ToQBrush(const TGPBrush& brush) {
 // Bounds of each cache: images up to 128 x 128 pixels, 256 of them (16 MB at
 // most); larger drawings are not kept, and a full cache starts afresh.
 constexpr int kCachePixels = 128 * 128;
-constexpr qsizetype kCacheEntries = 256;
+constexpr size_t kCacheEntries = 256;
+
+// A cache of what was drawn, by the bytes of everything that decided it.
+template <class Value>
+using TDrawnCache = PValueCache<std::string, Value, std::unordered_map<std::string, Value>>;
+
+// The device pixels a drawing's bounds cover, when a cache may keep them.
+std::optional<TRect> KeptPixels(const QRectF& device) {
+    const TRect r = CoveringPixels(device.left(), device.top(), device.right(), device.bottom());
+    if (r.Width() <= 0 || r.Height() <= 0 || r.Width() * r.Height() > kCachePixels) return std::nullopt;
+    return r;
+}
 
 class TRasterCache {
 public:
@@ -73,49 +86,47 @@ public:
     // translation, source-over, full opacity); false when the caller must
     // draw directly.
     template <class Render>
-    bool Draw(QPainter& p, const QPainterPath& path, qreal margin, QByteArray key, Render render) {
+    bool Draw(QPainter& p, const QPainterPath& path, qreal margin, std::string key, Render render) {
         const QTransform& t = p.deviceTransform();
         if (t.type() > QTransform::TxTranslate || p.compositionMode() != QPainter::CompositionMode_SourceOver ||
             p.opacity() != 1.0)
             return false;
         const qreal tx = t.dx(), ty = t.dy();
-        const QRectF bounds = path.controlPointRect().adjusted(-margin, -margin, margin, margin).translated(tx, ty);
-        const int ix = int(std::floor(bounds.left())), iy = int(std::floor(bounds.top()));
-        const int w = int(std::ceil(bounds.right())) - ix, h = int(std::ceil(bounds.bottom())) - iy;
-        if (w <= 0 || h <= 0 || w * h > kCachePixels) return false;
+        const std::optional<TRect> box =
+            KeptPixels(path.controlPointRect().adjusted(-margin, -margin, margin, margin).translated(tx, ty));
+        if (!box) return false;
+        const int ix = box->Left, iy = box->Top;
 
         const qreal fx = tx - std::floor(tx), fy = ty - std::floor(ty);
         const bool aa = p.testRenderHint(QPainter::Antialiasing);
-        key.reserve(key.size() + 2 * qsizetype(sizeof(qreal)) + 2 +
-                    path.elementCount() * qsizetype(3 * sizeof(double)));
-        key.append(reinterpret_cast<const char*>(&fx), sizeof fx);
-        key.append(reinterpret_cast<const char*>(&fy), sizeof fy);
-        key.append(aa ? 'a' : 'n');
-        key.append(char(path.fillRule()));
+        key.reserve(key.size() + 2 * sizeof(qreal) + 2 + size_t(path.elementCount()) * 3 * sizeof(double));
+        AppendToKey(key, fx);
+        AppendToKey(key, fy);
+        key += aa ? 'a' : 'n';
+        key += char(path.fillRule());
         for (int i = 0; i < path.elementCount(); ++i) {
             const QPainterPath::Element e = path.elementAt(i);
             const double v[3] = {double(e.type), e.x, e.y};
-            key.append(reinterpret_cast<const char*>(v), sizeof v);
+            AppendToKey(key, v);
         }
 
-        auto it = images_.find(key);
-        if (it == images_.end()) {
-            if (images_.size() >= kCacheEntries) images_.clear();
-            QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
-            image.fill(Qt::transparent);
-            QPainter ip(&image);
+        const QImage* image = images_.Find(key);
+        if (!image) {
+            QImage made(box->Width(), box->Height(), QImage::Format_ARGB32_Premultiplied);
+            made.fill(Qt::transparent);
+            QPainter ip(&made);
             ip.setRenderHint(QPainter::Antialiasing, aa);
             ip.translate(tx - ix, ty - iy);
             render(ip);
             ip.end();
-            it = images_.insert(key, image);
+            image = &images_.Keep(key, made);
         }
-        p.drawImage(QPointF(ix - tx, iy - ty), *it);
+        p.drawImage(QPointF(ix - tx, iy - ty), *image);
         return true;
     }
 
 private:
-    QHash<QByteArray, QImage> images_;
+    TDrawnCache<QImage> images_{kCacheEntries};
 };
 
 TRasterCache& RasterCache() {
@@ -126,35 +137,10 @@ TRasterCache& RasterCache() {
 // The resolved font behind a font description, kept like the toolkit keeps
 // its font engines: it decides which glyphs are drawn, not how they look.
 // `key` names the description (family, size, style, smoothing).
-const QRawFont& RawFontOf(const QFont& font, const QByteArray& key) {
-    static QHash<QByteArray, QRawFont> fonts;
-    auto it = fonts.find(key);
-    if (it == fonts.end()) {
-        if (fonts.size() >= 64) fonts.clear();
-        it = fonts.insert(key, QRawFont::fromFont(font));
-    }
-    return *it;
-}
-
-template <class T>
-void AppendValue(QByteArray& key, const T& v) {
-    key.append(reinterpret_cast<const char*>(&v), sizeof v);
-}
-
-QByteArray BrushKey(const TGPBrush& brush) {
-    QByteArray key;
-    if (auto* solid = dynamic_cast<const TGPSolidBrush*>(&brush)) {
-        key.append('s');
-        AppendValue(key, solid->Color());
-    } else if (auto* linear = dynamic_cast<const TGPLinearGradientBrush*>(&brush)) {
-        key.append('g');
-        const TGPRect& r = linear->Rect();
-        const int v[5] = {r.X, r.Y, r.Width, r.Height, int(linear->Mode())};
-        AppendValue(key, v);
-        AppendValue(key, linear->Color1());
-        AppendValue(key, linear->Color2());
-    }
-    return key;
+const QRawFont& RawFontOf(const QFont& font, const std::string& key) {
+    static TDrawnCache<QRawFont> fonts(64);
+    if (const QRawFont* kept = fonts.Find(key)) return *kept;
+    return fonts.Keep(key, QRawFont::fromFont(font));
 }
 
 }  // namespace
@@ -241,7 +227,9 @@ void TGPGraphics::FillPath(const TGPBrush& brush, const TGPGraphicsPath& path) {
     const QPainterPath& qpath = path.impl()->Path;
     const QBrush qbrush = ToQBrush(brush);
     auto render = [&](QPainter& target) { target.fillPath(qpath, qbrush); };
-    if (!RasterCache().Draw(*impl_->Painter, qpath, 1.0, BrushKey(brush), render)) render(*impl_->Painter);
+    std::string key;
+    AppendBrushKey(key, brush);
+    if (!RasterCache().Draw(*impl_->Painter, qpath, 1.0, key, render)) render(*impl_->Painter);
 }
 
 void TGPGraphics::DrawPath(const TGPPen& pen, const TGPGraphicsPath& path) {
@@ -257,9 +245,9 @@ void TGPGraphics::DrawPath(const TGPPen& pen, const TGPGraphicsPath& path) {
         target.setBrush(Qt::NoBrush);
         target.drawPath(qpath);
     };
-    QByteArray key("p");
-    AppendValue(key, pen.Color());
-    AppendValue(key, pen.Width());
+    std::string key("p");
+    AppendToKey(key, pen.Color());
+    AppendToKey(key, pen.Width());
     if (!RasterCache().Draw(*p, qpath, qreal(pen.Width()) + 1.0, key, render)) render(*p);
 }
 
@@ -289,7 +277,7 @@ struct TLine {
     QRectF Bounds;   // generous ink box
 };
 
-std::optional<TLine> LayOutLine(const QString& s, const QFont& qfont, const QByteArray& fontKey, const QRectF& box,
+std::optional<TLine> LayOutLine(const QString& s, const QFont& qfont, const std::string& fontKey, const QRectF& box,
                                 const TGPStringFormat& format) {
     if (s.contains(QLatin1Char('\n')) || s.contains(QLatin1Char('\r'))) return std::nullopt;
     const QRawFont& raw = RawFontOf(qfont, fontKey);
@@ -327,8 +315,8 @@ struct TTextImage {
     QPoint Offset;  // from the whole-pixel part of the device translation
 };
 
-QHash<QByteArray, TTextImage>& TextImages() {
-    static QHash<QByteArray, TTextImage> images;
+TDrawnCache<TTextImage>& TextImages() {
+    static TDrawnCache<TTextImage> images(kCacheEntries);
     return images;
 }
 
@@ -344,17 +332,15 @@ void TGPGraphics::DrawString(const std::string& text, const TGPFont& font, const
     const QRectF box = EdgeRect(layout.X, layout.Y, layout.Width, layout.Height);
 
     // The font description as bytes: family, pixel size, style, smoothing.
-    QByteArray fontKey;
-    fontKey.reserve(qsizetype(font.Family().size()) + 16);
-    fontKey.append(font.Family().data(), qsizetype(font.Family().size()));
-    fontKey.append('\0');
+    std::string fontKey;
+    AppendToKey(fontKey, font.Family());
     const int numbers[3] = {pixelSize, font.Style(), aa ? 1 : 0};
-    fontKey.append(reinterpret_cast<const char*>(numbers), sizeof numbers);
+    AppendToKey(fontKey, numbers);
 
     const QTransform& t = p->deviceTransform();
     const bool cacheable = t.type() <= QTransform::TxTranslate &&
                            p->compositionMode() == QPainter::CompositionMode_SourceOver && p->opacity() == 1.0;
-    QByteArray key;
+    std::string key;
     const qreal wx = std::floor(t.dx()), wy = std::floor(t.dy());
     if (cacheable) {
         const double place[8] = {box.x(),
@@ -366,14 +352,13 @@ void TGPGraphics::DrawString(const std::string& text, const TGPFont& font, const
                                  double(format.Alignment()),
                                  double(format.LineAlignment())};
         const QRgb rgba = color.rgba();
-        key.reserve(qsizetype(sizeof place + sizeof rgba) + fontKey.size() + qsizetype(text.size()));
-        key.append(reinterpret_cast<const char*>(place), sizeof place);
-        key.append(reinterpret_cast<const char*>(&rgba), sizeof rgba);
-        key.append(fontKey);
-        key.append(text.data(), qsizetype(text.size()));
-        auto it = TextImages().constFind(key);
-        if (it != TextImages().constEnd()) {
-            p->drawImage(QPointF(wx + it->Offset.x() - t.dx(), wy + it->Offset.y() - t.dy()), it->Image);
+        key.reserve(sizeof place + sizeof rgba + fontKey.size() + text.size());
+        AppendToKey(key, place);
+        AppendToKey(key, rgba);
+        key += fontKey;
+        key += text;
+        if (const TTextImage* kept = TextImages().Find(key)) {
+            p->drawImage(QPointF(wx + kept->Offset.x() - t.dx(), wy + kept->Offset.y() - t.dy()), kept->Image);
             return;
         }
     }
@@ -397,16 +382,15 @@ void TGPGraphics::DrawString(const std::string& text, const TGPFont& font, const
         p->drawGlyphRun(line->Origin, line->Run);
         return;
     }
-    const QRectF device = line->Bounds.translated(t.dx(), t.dy());
-    const int ix = int(std::floor(device.left())), iy = int(std::floor(device.top()));
-    const int w = int(std::ceil(device.right())) - ix, h = int(std::ceil(device.bottom())) - iy;
-    if (w * h > kCachePixels) {
+    const std::optional<TRect> pixels = KeptPixels(line->Bounds.translated(t.dx(), t.dy()));
+    if (!pixels) {
         p->setPen(color);
         p->drawGlyphRun(line->Origin, line->Run);
         return;
     }
+    const int ix = pixels->Left, iy = pixels->Top;
     TTextImage entry;
-    entry.Image = QImage(w, h, QImage::Format_ARGB32_Premultiplied);
+    entry.Image = QImage(pixels->Width(), pixels->Height(), QImage::Format_ARGB32_Premultiplied);
     entry.Image.fill(Qt::transparent);
     {
         QPainter ip(&entry.Image);
@@ -416,8 +400,7 @@ void TGPGraphics::DrawString(const std::string& text, const TGPFont& font, const
         ip.drawGlyphRun(line->Origin, line->Run);
     }
     entry.Offset = QPoint(ix - int(wx), iy - int(wy));
-    if (TextImages().size() >= kCacheEntries) TextImages().clear();
-    const TTextImage& kept = *TextImages().insert(key, entry);
+    const TTextImage& kept = TextImages().Keep(key, entry);
     p->drawImage(QPointF(ix - t.dx(), iy - t.dy()), kept.Image);
 }
 

@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: MIT
 // What the hints need of the platform beyond control.h: lifetime notices of
-// lifetime.h, and the hint window and its release of hintwindow.h.
+// lifetime.h, and the hint window of hintwindow.h.
 //
 // A control's widget goes no later than the control's memory, so the
 // widget's destruction is the moment a kept control pointer stops being
 // valid. The hint window is a Qt tool tip window: Qt neither frames nor
 // activates one, on any platform plugin, and keeps it above other windows.
-#include <QCoreApplication>
 #include <QObject>
 #include <QWidget>
 
@@ -36,13 +35,6 @@ void MakeHintWindow(PControl* window) {
     w->setAttribute(Qt::WA_ShowWithoutActivating, true);
     w->setFocusPolicy(Qt::NoFocus);
     if (shown) w->show();
-}
-
-void AtLoopEnd(std::function<void()> action) {
-    QCoreApplication* app = QCoreApplication::instance();
-    if (!app || !action) return;
-    QObject::connect(
-        app, &QCoreApplication::aboutToQuit, app, [a = std::move(action)] { a(); }, Qt::SingleShotConnection);
 }
 
 }  // namespace plat

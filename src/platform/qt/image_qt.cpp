@@ -11,8 +11,8 @@ namespace plat::qt {
 QImage ToQImage(const PImage& image) {
     if (image.Empty()) return QImage();
     QImage out(image.Width, image.Height, QImage::Format_ARGB32);
-    for (int y = 0; y < image.Height; ++y)
-        std::memcpy(out.scanLine(y), &image.Pixels[size_t(y) * size_t(image.Width)], size_t(image.Width) * 4);
+    CopyPixelRows(reinterpret_cast<uint32_t*>(out.bits()), size_t(out.bytesPerLine()) / 4, image.Pixels.data(),
+                  size_t(image.Width), image.Width, image.Height);
     return out;
 }
 
@@ -20,8 +20,8 @@ PImage FromQImage(const QImage& source) {
     if (source.isNull()) return PImage();
     const QImage img = source.convertToFormat(QImage::Format_ARGB32);
     PImage out(img.width(), img.height());
-    for (int y = 0; y < img.height(); ++y)
-        std::memcpy(&out.Pixels[size_t(y) * size_t(img.width())], img.constScanLine(y), size_t(img.width()) * 4);
+    CopyPixelRows(out.Pixels.data(), size_t(img.width()), reinterpret_cast<const uint32_t*>(img.constBits()),
+                  size_t(img.bytesPerLine()) / 4, img.width(), img.height());
     return out;
 }
 

@@ -46,7 +46,7 @@ void RunLoop() {
     MSG msg;
     for (;;) {
         while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            if (msg.message == WM_QUIT) goto done;
+            if (msg.message == WM_QUIT) return;
             TranslateMessage(&msg);
             DispatchMessageW(&msg);
         }
@@ -55,9 +55,6 @@ void RunLoop() {
         if (s.terminated) break;
         WaitMessage();
     }
-done:
-    auto actions = std::move(win32::LoopEndActions());
-    for (auto& a : actions) a();
 }
 
 void PApplication::Terminate() {

@@ -279,14 +279,9 @@ void PControl::SetCueBanner(const std::string& text) {
 
 // --- accessibility ---
 
-void PControl::SetAccessibleName(const std::string& name) { impl_->accessName = name; }
-const std::string& PControl::AccessibleName() const { return impl_->accessName; }
-void PControl::SetAccessibleDescription(const std::string& text) { impl_->accessDescription = text; }
 // By window: a label destroyed first is no longer found (no dangling pointer).
 void PControl::SetLabelledBy(PControl* label) { impl_->labelledBy = win32::WindowOf(label); }
 PControl* PControl::LabelledBy() const { return win32::ControlOf(impl_->labelledBy); }
-void PControl::SetAccessibleRole(TAccessRole role) { impl_->accessRole = role; }
-TAccessRole PControl::AccessibleRole() const { return impl_->accessRole; }
 
 // --- button ---
 

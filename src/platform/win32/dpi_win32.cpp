@@ -1,12 +1,10 @@
 // SPDX-License-Identifier: MIT
-// Logical (96-DPI) lengths to device pixels and back, the DPI of a window,
-// a tree of controls carried over to a new DPI, the borders the system does
-// not scale, and the icon drawing that suits a DPI.
+// A window's geometry in logical pixels, the DPI of a window, a tree of
+// controls carried over to a new DPI and the borders the system does not
+// scale.
 #include <algorithm>
-#include <cstdint>
-#include <cstdlib>
-#include <map>
 
+#include "platform/value_cache.h"
 #include "platform/win32/dpi_win32.h"
 
 namespace plat::win32 {
@@ -15,12 +13,6 @@ namespace {
 
 // The dialog font's height at 96 DPI (8 points).
 constexpr int kDialogFontHeight = -11;
-
-// n / d rounded to the nearest integer, halves away from zero (d > 0).
-int DivideRounded(int64_t n, int64_t d) {
-    const int64_t q = (2 * std::llabs(n) + d) / (2 * d);
-    return static_cast<int>(n < 0 ? -q : q);
-}
 
 using DpiForWindowFn = UINT(WINAPI*)(HWND);
 using DpiForSystemFn = UINT(WINAPI*)();
@@ -42,29 +34,6 @@ int ScreenPixelsPerInch() {
 }
 
 }  // namespace
-
-int Scale(int v, int dpi) { return dpi == kLogicalDpi ? v : DivideRounded(int64_t(v) * dpi, kLogicalDpi); }
-
-int Unscale(int v, int dpi) {
-    return dpi == kLogicalDpi || dpi <= 0 ? v : DivideRounded(int64_t(v) * kLogicalDpi, dpi);
-}
-
-int UnscaleUp(int v, int dpi) {
-    if (dpi == kLogicalDpi || dpi <= 0) return v;
-    const int64_t n = int64_t(v) * kLogicalDpi;
-    // Division truncates towards zero, which for a negative quotient is up.
-    return static_cast<int>(n > 0 ? (n + dpi - 1) / dpi : n / dpi);
-}
-
-TRect Scale(const TRect& r, int dpi) {
-    const int left = Scale(r.Left, dpi), top = Scale(r.Top, dpi);
-    return {left, top, left + Scale(r.Width(), dpi), top + Scale(r.Height(), dpi)};
-}
-
-TRect Unscale(const TRect& r, int dpi) {
-    const int left = Unscale(r.Left, dpi), top = Unscale(r.Top, dpi);
-    return {left, top, left + Unscale(r.Width(), dpi), top + Unscale(r.Height(), dpi)};
-}
 
 int DpiOfWindow(HWND hwnd) {
     static const auto forWindow = User32Function<DpiForWindowFn>("GetDpiForWindow");
@@ -89,16 +58,14 @@ HFONT WindowFontOf(const PControl::Impl* d) {
     HFONT stock = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
     if (d->dpi == kLogicalDpi) return stock;
     // The dialog font's face at the DPI, its height that of 96 DPI scaled.
-    static std::map<int, HFONT> scaled;
-    HFONT& f = scaled[d->dpi];
-    if (!f) {
+    static PValueCache<int, HFONT> scaled;
+    return scaled.Get(d->dpi, [&] {
         LOGFONTW lf{};
         GetObjectW(stock, sizeof(lf), &lf);
         lf.lfHeight = Scale(kDialogFontHeight, d->dpi);
         lf.lfWidth = 0;
-        f = CreateFontIndirectW(&lf);
-    }
-    return f;
+        return CreateFontIndirectW(&lf);
+    });
 }
 
 namespace {
@@ -166,8 +133,7 @@ TPoint LogicalClientSize(const PControl::Impl* d) {
     RECT c;
     GetClientRect(d->hwnd, &c);
     const POINT o = DeviceOriginInRoot(d->hwnd);
-    const int dpi = d->dpi;
-    return {Unscale(o.x + c.right, dpi) - Unscale(o.x, dpi), Unscale(o.y + c.bottom, dpi) - Unscale(o.y, dpi)};
+    return {UnscaleSpan(o.x, c.right, d->dpi), UnscaleSpan(o.y, c.bottom, d->dpi)};
 }
 
 namespace {
@@ -209,7 +175,7 @@ TPoint LogicalOriginInParent(const PControl::Impl* d) {
 TPoint LogicalClientPoint(const PControl::Impl* d, int x, int y) {
     if (d->dpi == kLogicalDpi) return {x, y};
     const POINT o = DeviceOriginInRoot(d->hwnd);
-    return {Unscale(o.x + x, d->dpi) - Unscale(o.x, d->dpi), Unscale(o.y + y, d->dpi) - Unscale(o.y, d->dpi)};
+    return {UnscaleSpan(o.x, x, d->dpi), UnscaleSpan(o.y, y, d->dpi)};
 }
 
 bool HasExtraBorder(const PControl::Impl* d) {
@@ -224,11 +190,8 @@ void TakeExtraBorder(const PControl::Impl* d, const RECT& window, RECT& client) 
     // in from the window's logical edge, scaled as the edges are.
     const int border = LogicalBorder(d->hwnd), dpi = d->dpi;
     const POINT o = DeviceOriginInRoot(parent);
-    auto inner = [&](LONG edge, LONG origin, int sign) {
-        return Scale(Unscale(int(edge + origin), dpi) + sign * border, dpi) - int(origin);
-    };
-    const RECT r{inner(window.left, o.x, 1), inner(window.top, o.y, 1), inner(window.right, o.x, -1),
-                 inner(window.bottom, o.y, -1)};
+    const RECT r{InnerEdge(window.left, o.x, border, 1, dpi), InnerEdge(window.top, o.y, border, 1, dpi),
+                 InnerEdge(window.right, o.x, border, -1, dpi), InnerEdge(window.bottom, o.y, border, -1, dpi)};
     // Never less than the system took.
     client.left = std::min(std::max(client.left, r.left), client.right);
     client.top = std::min(std::max(client.top, r.top), client.bottom);
@@ -253,35 +216,6 @@ void PaintExtraBorder(PControl::Impl* d) {
     ExcludeClipRect(dc, client.left, client.top, client.right, client.bottom);
     FillRect(dc, &ring, d->Brush());
     ReleaseDC(h, dc);
-}
-
-namespace {
-
-// The picture resampled to size x size, each target pixel from the source
-// pixel under its centre.
-PImage Resampled(const PImage& from, int width, int height) {
-    PImage out(width, height);
-    for (int y = 0; y < height; ++y) {
-        const int sy = std::min(from.Height - 1, (2 * y + 1) * from.Height / (2 * height));
-        for (int x = 0; x < width; ++x) {
-            const int sx = std::min(from.Width - 1, (2 * x + 1) * from.Width / (2 * width));
-            out.Pixels[size_t(y) * size_t(width) + size_t(x)] =
-                from.Pixels[size_t(sy) * size_t(from.Width) + size_t(sx)];
-        }
-    }
-    return out;
-}
-
-}  // namespace
-
-PImage IconForDpi(const PImage& icon, const std::vector<PImage>& larger, int dpi) {
-    if (icon.Empty() || dpi == kLogicalDpi) return icon;
-    const int width = std::max(1, Scale(icon.Width, dpi)), height = std::max(1, Scale(icon.Height, dpi));
-    const PImage* best = &icon;
-    for (const PImage& drawing : larger)
-        if (!drawing.Empty() && std::abs(drawing.Width - width) < std::abs(best->Width - width)) best = &drawing;
-    if (best->Width == width && best->Height == height) return *best;
-    return Resampled(*best, width, height);
 }
 
 namespace {

@@ -5,25 +5,18 @@
 // DPI. Only platform/win32/ includes this.
 #pragma once
 
+#include "platform/dpi_scale.h"
 #include "platform/types.h"
 #include "platform/win32/win32_impl.h"
 
 namespace plat::win32 {
 
-// The DPI the program's own lengths are given in.
-inline constexpr int kLogicalDpi = 96;
-
-// A logical length in device pixels at `dpi`, rounded as MulDiv(v, dpi, 96)
-// rounds (half away from zero): 1 at 144 DPI is 2, -1 is -2.
-int Scale(int v, int dpi);
-// A device length in logical pixels, rounded to the nearest (half away from
-// zero); Unscale(Scale(v, dpi), dpi) == v for every dpi of 96 or more.
-int Unscale(int v, int dpi);
-// A device extent in logical pixels, rounded up, so that a logical box of
-// that size holds the device extent again once scaled (text that must fit).
-int UnscaleUp(int v, int dpi);
-TRect Scale(const TRect& r, int dpi);
-TRect Unscale(const TRect& r, int dpi);
+// The scaling of the shared core, under the backend's names too.
+using plat::IconForDpi;
+using plat::kLogicalDpi;
+using plat::Scale;
+using plat::Unscale;
+using plat::UnscaleUp;
 
 // --- a window's geometry in logical pixels ---
 // Every edge of a child window lies at its logical place in the top-level
@@ -75,8 +68,5 @@ void TakeExtraBorder(const PControl::Impl* d, const RECT& window, RECT& client);
 // WM_NCPAINT after the system's own: the border's part inside the system's
 // edge, in the control's colour.
 void PaintExtraBorder(PControl::Impl* d);
-// The button's picture for its DPI: the drawing of the icon whose width is
-// closest to the icon's scaled width, resampled to that width if none has it.
-PImage IconForDpi(const PImage& icon, const std::vector<PImage>& larger, int dpi);
 
 }  // namespace plat::win32

@@ -2,8 +2,9 @@
 // The cache of GDI+ font families, fonts and string formats by value.
 #include "platform/win32/gdiplus_cache_win32.h"
 
-#include <map>
 #include <tuple>
+
+#include "platform/value_cache.h"
 
 namespace plat::win32 {
 
@@ -48,9 +49,9 @@ Gdiplus::GpFontFamily* FindFontFamily(const std::string& name) {
 }
 
 struct TCache {
-    std::map<std::string, Gdiplus::GpFontFamily*> families;
-    std::map<std::tuple<std::string, float, int, int>, Gdiplus::GpFont*> fonts;
-    std::map<std::pair<int, int>, Gdiplus::GpStringFormat*> formats;
+    PValueCache<std::string, Gdiplus::GpFontFamily*> families;
+    PValueCache<std::tuple<std::string, float, int, int>, Gdiplus::GpFont*> fonts;
+    PValueCache<std::pair<int, int>, Gdiplus::GpStringFormat*> formats;
 };
 
 // Never destroyed with the statics: GDI+'s shut-down, which runs after
@@ -62,45 +63,37 @@ TCache& Cache() {
 
 }  // namespace
 
+// A name with no family at all is asked again next time (GDI+ may have had
+// no fonts yet); a found one is kept, as are the fonts and formats made.
 Gdiplus::GpFontFamily* CachedFontFamily(const std::string& name) {
-    auto& families = Cache().families;
-    if (auto it = families.find(name); it != families.end()) return it->second;
-    Gdiplus::GpFontFamily* ff = FindFontFamily(name);
-    // A name with no family at all is asked again next time (GDI+ may have
-    // had no fonts yet); a found one is kept.
-    if (ff) families.emplace(name, ff);
-    return ff;
+    return Cache().families.Get(name, [&] { return FindFontFamily(name); });
 }
 
 Gdiplus::GpFont* CachedFont(const std::string& family, float emSize, int style, int unit) {
-    auto& fonts = Cache().fonts;
-    const auto key = std::make_tuple(family, emSize, style, unit);
-    if (auto it = fonts.find(key); it != fonts.end()) return it->second;
-    Gdiplus::GpFontFamily* ff = CachedFontFamily(family);
-    if (!ff) return nullptr;
-    Gdiplus::GpFont* f = nullptr;
-    if (G::GdipCreateFont(ff, emSize, style, static_cast<Gdiplus::Unit>(unit), &f) != Gdiplus::Ok || !f) return nullptr;
-    fonts.emplace(key, f);
-    return f;
+    return Cache().fonts.Get(std::make_tuple(family, emSize, style, unit), [&]() -> Gdiplus::GpFont* {
+        Gdiplus::GpFontFamily* ff = CachedFontFamily(family);
+        Gdiplus::GpFont* f = nullptr;
+        const bool made =
+            ff && G::GdipCreateFont(ff, emSize, style, static_cast<Gdiplus::Unit>(unit), &f) == Gdiplus::Ok;
+        return made ? f : nullptr;
+    });
 }
 
 Gdiplus::GpStringFormat* CachedStringFormat(int alignment, int lineAlignment) {
-    auto& formats = Cache().formats;
-    const auto key = std::make_pair(alignment, lineAlignment);
-    if (auto it = formats.find(key); it != formats.end()) return it->second;
-    Gdiplus::GpStringFormat* sf = nullptr;
-    if (G::GdipCreateStringFormat(0, LANG_NEUTRAL, &sf) != Gdiplus::Ok || !sf) return nullptr;
-    G::GdipSetStringFormatAlign(sf, static_cast<Gdiplus::StringAlignment>(alignment));
-    G::GdipSetStringFormatLineAlign(sf, static_cast<Gdiplus::StringAlignment>(lineAlignment));
-    formats.emplace(key, sf);
-    return sf;
+    return Cache().formats.Get(std::make_pair(alignment, lineAlignment), [&]() -> Gdiplus::GpStringFormat* {
+        Gdiplus::GpStringFormat* sf = nullptr;
+        if (G::GdipCreateStringFormat(0, LANG_NEUTRAL, &sf) != Gdiplus::Ok || !sf) return nullptr;
+        G::GdipSetStringFormatAlign(sf, static_cast<Gdiplus::StringAlignment>(alignment));
+        G::GdipSetStringFormatLineAlign(sf, static_cast<Gdiplus::StringAlignment>(lineAlignment));
+        return sf;
+    });
 }
 
 void ReleaseGdiPlusCache() {
     TCache& c = Cache();
-    for (auto& [key, f] : c.fonts) G::GdipDeleteFont(f);
-    for (auto& [key, ff] : c.families) G::GdipDeleteFontFamily(ff);
-    for (auto& [key, sf] : c.formats) G::GdipDeleteStringFormat(sf);
+    c.fonts.ForEach([](Gdiplus::GpFont* f) { G::GdipDeleteFont(f); });
+    c.families.ForEach([](Gdiplus::GpFontFamily* ff) { G::GdipDeleteFontFamily(ff); });
+    c.formats.ForEach([](Gdiplus::GpStringFormat* sf) { G::GdipDeleteStringFormat(sf); });
     c = TCache{};
 }
 

@@ -1,18 +1,11 @@
 // SPDX-License-Identifier: MIT
-// Hint windows (a pop-up above all others that is never activated), the
-// loop-end actions, and the lifetime of a control as watchers see it.
+// Hint windows (a pop-up above all others that is never activated) and the
+// lifetime of a control as watchers see it.
 #include "platform/hintwindow.h"
 #include "platform/lifetime.h"
 #include "platform/win32/win32_impl.h"
 
 namespace plat {
-
-namespace win32 {
-std::vector<std::function<void()>>& LoopEndActions() {
-    static std::vector<std::function<void()>> actions;
-    return actions;
-}
-}  // namespace win32
 
 bool ControlAlive(const PControl* control) { return control && !control->impl()->dead; }
 
@@ -32,10 +25,6 @@ void MakeHintWindow(PControl* window) {
     SetWindowLongPtrW(h, GWL_STYLE, (style & ~LONG_PTR(WS_OVERLAPPEDWINDOW)) | WS_POPUP);
     SetWindowLongPtrW(h, GWL_EXSTYLE, WS_EX_TOOLWINDOW | WS_EX_TOPMOST | WS_EX_NOACTIVATE);
     SetWindowPos(h, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_FRAMECHANGED);
-}
-
-void AtLoopEnd(std::function<void()> action) {
-    if (action) win32::LoopEndActions().push_back(std::move(action));
 }
 
 }  // namespace plat

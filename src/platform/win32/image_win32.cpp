@@ -39,8 +39,8 @@ std::optional<PImage> DecodeImage(const uint8_t* data, size_t size) {
         if (w > 0 && h > 0 &&
             G::GdipBitmapLockBits(bmp, &r, Gdiplus::ImageLockModeRead, PixelFormat32bppARGB, &bd) == Gdiplus::Ok) {
             PImage img{int(w), int(h)};
-            for (UINT y = 0; y < h; ++y)
-                std::memcpy(&img.At(0, int(y)), static_cast<const uint8_t*>(bd.Scan0) + size_t(bd.Stride) * y, w * 4);
+            CopyPixelRows(img.Pixels.data(), w, static_cast<const uint32_t*>(bd.Scan0), size_t(bd.Stride) / 4, int(w),
+                          int(h));
             G::GdipBitmapUnlockBits(bmp, &bd);
             out = std::move(img);
         }

@@ -7,7 +7,6 @@
 // and needs no window manager to route it), while the pointer itself is
 // moved to the same point and the key state holds the modifiers and
 // buttons, so that mouse tracking, hit tests and GetKeyState agree.
-#include <chrono>
 #include <cstring>
 
 #include "platform/testkit.h"
@@ -18,26 +17,12 @@ namespace plat::testkit {
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
 // The key-state byte of a key that is down.
 constexpr BYTE kKeyDown = 0x80;
 // The shift-state byte VkKeyScanW answers above the virtual key.
 constexpr SHORT kScanShift = 0x100, kScanControl = 0x200, kScanAlt = 0x400, kScanKey = 0xFF;
 
 HWND Hwnd(const PControl* c) { return win32::WindowOf(c); }
-
-// Pumps messages until `done` answers true or `ms` milliseconds have passed.
-template <class Done>
-bool PumpUntil(Done done, int ms) {
-    const auto end = Clock::now() + std::chrono::milliseconds(ms);
-    for (;;) {
-        PApplication::ProcessMessages();
-        if (done()) return true;
-        if (Clock::now() >= end) return false;
-        Sleep(5);
-    }
-}
 
 // The client point of a point in the window's own coordinates.
 POINT ClientPoint(HWND h, TPoint at) {

@@ -2,10 +2,10 @@
 // Text, colours and fonts for the Win32 backend: code page 1251 to UTF-16
 // and back, the system's colours and font handles.
 #include <algorithm>
-#include <map>
 #include <tuple>
 
 #include "platform/application.h"
+#include "platform/value_cache.h"
 #include "platform/win32/dpi_win32.h"
 
 namespace plat::win32 {
@@ -48,20 +48,16 @@ uint32_t SysColor(int index) {
 namespace plat::win32 {
 
 HFONT FontHandle(const TFontRec& font, int dpi) {
-    using Key = std::tuple<std::string, int, int, int>;
-    static std::map<Key, HFONT> cache;
+    static PValueCache<std::tuple<std::string, int, int, int>, HFONT> cache;
     // The record's height is in logical pixels (its points at 96 DPI).
     const int height = Scale(font.Size ? FontSizeToHeight(font.Size) : -11, dpi);
-    const Key key{font.Name, height, font.Style, font.CharSet};
-    auto it = cache.find(key);
-    if (it != cache.end()) return it->second;
-    const std::wstring face = Wide(font.Name.empty() ? std::string("MS Sans Serif") : font.Name);
-    HFONT f = CreateFontW(height, 0, 0, 0, (font.Style & 1) ? FW_BOLD : FW_NORMAL, (font.Style & 2) ? TRUE : FALSE,
-                          (font.Style & 4) ? TRUE : FALSE, (font.Style & 8) ? TRUE : FALSE,
-                          font.CharSet == 1 ? DEFAULT_CHARSET : RUSSIAN_CHARSET, OUT_DEFAULT_PRECIS,
-                          CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, face.c_str());
-    cache.emplace(key, f);
-    return f;
+    return cache.Get({font.Name, height, font.Style, font.CharSet}, [&] {
+        const std::wstring face = Wide(font.Name.empty() ? std::string("MS Sans Serif") : font.Name);
+        return CreateFontW(height, 0, 0, 0, (font.Style & 1) ? FW_BOLD : FW_NORMAL, (font.Style & 2) ? TRUE : FALSE,
+                           (font.Style & 4) ? TRUE : FALSE, (font.Style & 8) ? TRUE : FALSE,
+                           font.CharSet == 1 ? DEFAULT_CHARSET : RUSSIAN_CHARSET, OUT_DEFAULT_PRECIS,
+                           CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, face.c_str());
+    });
 }
 
 HBITMAP TopDownDib(int width, int height, void*& bits) {

@@ -93,9 +93,6 @@ class ControlAccessible;
 // first request; answers false for every other object (the system's own).
 bool AnswerGetObject(PControl::Impl* d, WPARAM w, LPARAM l, LRESULT& out);
 
-// Actions queued to run when the message loop ends.
-std::vector<std::function<void()>>& LoopEndActions();
-
 }  // namespace plat::win32
 
 namespace plat {
@@ -165,6 +162,8 @@ struct PControl::Impl : ControlCore {
     TPoint ClientOriginInParent() const override;
     void SendClickThroughWindow(uint32_t id, int x, int y) override;  // control_win32.cpp
     void AnnounceAccessState() override;                              // access_win32.cpp
+    // The object of WM_GETOBJECT reads the name and description when asked.
+    void ApplyAccessText() override {}
 };
 
 }  // namespace plat
