@@ -145,7 +145,7 @@ void TVexaGDIPButton::Paint(plat::PCanvas& canvas) {
 
 std::string TVexaGDIPButton::FaceKey(bool pressedFace, const plat::TRect& client) const {
     std::string key;
-    key.reserve(96 + Caption.size() + Font.Name.size());
+    key.reserve(96 + Caption.size() + CaptionUtf8.size() + Font.Name.size());
     for (int32_t v : {client.Left, client.Top, client.Right, client.Bottom, Corners.TopLeft, Corners.TopRight,
                       Corners.BottomRight, Corners.BottomLeft, ScreenDpi, int32_t(Font.Size), int32_t(Font.Style)})
         plat::AppendToKey(key, v);
@@ -156,12 +156,13 @@ std::string TVexaGDIPButton::FaceKey(bool pressedFace, const plat::TRect& client
         plat::AppendToKey(key, v);
     for (bool v : {pressedFace, Border}) plat::AppendToKey(key, v);
     plat::AppendToKey(key, Caption);
+    plat::AppendToKey(key, CaptionUtf8);
     plat::AppendToKey(key, Font.Name);
     return key;
 }
 
 void TVexaGDIPButton::DrawCaption(plat::PCanvas& canvas) {
-    if (Caption.empty()) return;
+    if (Caption.empty() && CaptionUtf8.empty()) return;
     const uint32_t color = CaptionColor();
     const plat::TGPSolidBrush brush(RgbToArgb(uint8_t(color), uint8_t(color >> 8), uint8_t(color >> 16)));
     const plat::TGPFontFamily family(Font.Name);
@@ -175,7 +176,10 @@ void TVexaGDIPButton::DrawCaption(plat::PCanvas& canvas) {
     format.SetLineAlignment(plat::StringAlignmentCenter);
     plat::TGPGraphics graphics(canvas);
     graphics.SetTextRenderingHint(plat::TextRenderingHintAntiAlias);
-    graphics.DrawString(Caption, font, layout, format, brush);
+    if (CaptionUtf8.empty())
+        graphics.DrawString(Caption, font, layout, format, brush);
+    else
+        graphics.DrawStringUtf8(CaptionUtf8, font, layout, format, brush);
 }
 
 uint32_t TVexaGDIPButton::CaptionColor() const {

@@ -180,6 +180,9 @@ public:
     // Text in code page 1251.
     void DrawString(const std::string& text, const TGPFont& font, const TGPRectF& layout, const TGPStringFormat& format,
                     const TGPSolidBrush& brush);
+    // The same for text in UTF-8: symbols that code page 1251 lacks ("←").
+    void DrawStringUtf8(const std::string& text, const TGPFont& font, const TGPRectF& layout,
+                        const TGPStringFormat& format, const TGPSolidBrush& brush);
 
     struct Impl;
 

@@ -332,12 +332,13 @@ QHash<QByteArray, TTextImage>& TextImages() {
     return images;
 }
 
-}  // namespace
-
-void TGPGraphics::DrawString(const std::string& text, const TGPFont& font, const TGPRectF& layout,
-                             const TGPStringFormat& format, const TGPSolidBrush& brush) {
+// One caption drawn; `text` is the caption's bytes as the caller holds them
+// (code page 1251 or UTF-8, told apart in the cache by `encoding`) and
+// `decode` makes the Unicode text of them.
+template <class Decode>
+void DrawText(QPainter* p, std::string_view text, char encoding, Decode decode, const TGPFont& font,
+              const TGPRectF& layout, const TGPStringFormat& format, const TGPSolidBrush& brush) {
     if (text.empty()) return;
-    QPainter* p = impl_->Painter;
     const bool aa = p->testRenderHint(QPainter::TextAntialiasing);
     const int pixelSize = std::max(1, int(font.EmSize() + 0.5f));
     const QColor color = ArgbColor(brush.Color());
@@ -366,10 +367,11 @@ void TGPGraphics::DrawString(const std::string& text, const TGPFont& font, const
                                  double(format.Alignment()),
                                  double(format.LineAlignment())};
         const QRgb rgba = color.rgba();
-        key.reserve(qsizetype(sizeof place + sizeof rgba) + fontKey.size() + qsizetype(text.size()));
+        key.reserve(qsizetype(sizeof place + sizeof rgba) + fontKey.size() + qsizetype(text.size()) + 1);
         key.append(reinterpret_cast<const char*>(place), sizeof place);
         key.append(reinterpret_cast<const char*>(&rgba), sizeof rgba);
         key.append(fontKey);
+        key.append(encoding);
         key.append(text.data(), qsizetype(text.size()));
         auto it = TextImages().constFind(key);
         if (it != TextImages().constEnd()) {
@@ -384,7 +386,7 @@ void TGPGraphics::DrawString(const std::string& text, const TGPFont& font, const
     qfont.setBold(font.Style() & FontStyleBold);
     qfont.setItalic(font.Style() & FontStyleItalic);
     qfont.setStyleStrategy(aa ? QFont::PreferAntialias : QFont::PreferDefault);
-    const QString s = qt::ToQString(text);
+    const QString s = decode(text);
     const std::optional<TLine> line = LayOutLine(s, qfont, fontKey, box, format);
     if (!line) {
         p->setFont(qfont);
@@ -419,6 +421,21 @@ void TGPGraphics::DrawString(const std::string& text, const TGPFont& font, const
     if (TextImages().size() >= kCacheEntries) TextImages().clear();
     const TTextImage& kept = *TextImages().insert(key, entry);
     p->drawImage(QPointF(ix - t.dx(), iy - t.dy()), kept.Image);
+}
+
+}  // namespace
+
+void TGPGraphics::DrawString(const std::string& text, const TGPFont& font, const TGPRectF& layout,
+                             const TGPStringFormat& format, const TGPSolidBrush& brush) {
+    DrawText(
+        impl_->Painter, text, 'c', [](std::string_view t) { return qt::ToQString(t); }, font, layout, format, brush);
+}
+
+void TGPGraphics::DrawStringUtf8(const std::string& text, const TGPFont& font, const TGPRectF& layout,
+                                 const TGPStringFormat& format, const TGPSolidBrush& brush) {
+    DrawText(
+        impl_->Painter, text, 'u', [](std::string_view t) { return QString::fromUtf8(t.data(), qsizetype(t.size())); },
+        font, layout, format, brush);
 }
 
 }  // namespace plat
