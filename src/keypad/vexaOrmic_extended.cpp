@@ -14,16 +14,15 @@ namespace {
 
 // What a screen reader calls each extended key, by keypad::TExtendedKey.
 constexpr std::array<Cp1251Text, keypad::ExtendedKeyCount> Names = {
-    "Стереть последний символ"_cp1251, "Сменить знак"_cp1251,      "Процент"_cp1251,
-    "Очистить память"_cp1251,          "Вызвать из памяти"_cp1251, "Добавить в память"_cp1251,
-    "Вычесть из памяти"_cp1251,
+    "Стереть последний символ"_cp1251, "Сменить знак"_cp1251,      "Процент"_cp1251,           "Очистить память"_cp1251,
+    "Вызвать из памяти"_cp1251,        "Добавить в память"_cp1251, "Вычесть из памяти"_cp1251,
 };
 
 // The extended row, left to right: the memory keys, then the sign and the
 // percent above the operators.
 constexpr std::array<TExtendedKey, keypad::KeysPerRow> RowKeys = {
-    TExtendedKey::MemoryClear, TExtendedKey::MemoryRecall, TExtendedKey::MemoryAdd,
-    TExtendedKey::MemorySubtract, TExtendedKey::Negate, TExtendedKey::Percent,
+    TExtendedKey::MemoryClear,    TExtendedKey::MemoryRecall, TExtendedKey::MemoryAdd,
+    TExtendedKey::MemorySubtract, TExtendedKey::Negate,       TExtendedKey::Percent,
 };
 
 }  // namespace

@@ -163,18 +163,18 @@ TEST_P(ExtendedKeyClicks, ChangeTheDisplayAndTheMemory) {
     EXPECT_EQ(k.Control->Visible(), row.results.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Keys, ExtendedKeyClicks,
-    testing::Values(ClickRow{"Erase", "123B", "12", {}, 0, 0}, ClickRow{"EraseOnEmpty", "BB", "", {}, 0, 0},
-                    ClickRow{"NegateLastNumber", "12+3N", "12+(-3)", {}, 0, 0},
-                    ClickRow{"NegatedSum", "12+3N=", "9", {"9"}, 0, 0},
-                    ClickRow{"PercentOfTheSum", "200+10P=", "220", {"220"}, 0, 0},
-                    ClickRow{"MemoryAddAndRecall", "6*7aC1+r=", "43", {"43"}, 42, 0},
-                    ClickRow{"MemorySubtract", "5sCr", "-5", {}, -5, 0},
-                    ClickRow{"MemoryClear", "5acr", "5", {}, 0, 0},
-                    // A wrong expression: the box, the text kept, the memory unchanged.
-                    ClickRow{"MemoryAddOfAWrongExpression", "4aC2+*3a", "2+*3", {}, 4, 1}),
-    [](const testing::TestParamInfo<ClickRow>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Keys, ExtendedKeyClicks,
+                         testing::Values(ClickRow{"Erase", "123B", "12", {}, 0, 0},
+                                         ClickRow{"EraseOnEmpty", "BB", "", {}, 0, 0},
+                                         ClickRow{"NegateLastNumber", "12+3N", "12+(-3)", {}, 0, 0},
+                                         ClickRow{"NegatedSum", "12+3N=", "9", {"9"}, 0, 0},
+                                         ClickRow{"PercentOfTheSum", "200+10P=", "220", {"220"}, 0, 0},
+                                         ClickRow{"MemoryAddAndRecall", "6*7aC1+r=", "43", {"43"}, 42, 0},
+                                         ClickRow{"MemorySubtract", "5sCr", "-5", {}, -5, 0},
+                                         ClickRow{"MemoryClear", "5acr", "5", {}, 0, 0},
+                                         // A wrong expression: the box, the text kept, the memory unchanged.
+                                         ClickRow{"MemoryAddOfAWrongExpression", "4aC2+*3a", "2+*3", {}, 4, 1}),
+                         [](const testing::TestParamInfo<ClickRow>& info) { return std::string(info.param.name); });
 
 TEST_F(ExtendedKeypad, WrongExpressionPutsTheCaretAtTheError) {
     TVexaOrmic& k = BuildExtended();
