@@ -163,23 +163,8 @@ std::string TVexaGDIPButton::FaceKey(bool pressedFace, const plat::TRect& client
 
 void TVexaGDIPButton::DrawCaption(plat::PCanvas& canvas) {
     if (Caption.empty() && CaptionUtf8.empty()) return;
-    const uint32_t color = CaptionColor();
-    const plat::TGPSolidBrush brush(RgbToArgb(uint8_t(color), uint8_t(color >> 8), uint8_t(color >> 16)));
-    const plat::TGPFontFamily family(Font.Name);
-    // Only the exact bold bit draws bold; bold with any other bit draws regular.
-    const int style = Font.Style == FontStyleBold ? plat::FontStyleBold : plat::FontStyleRegular;
-    const plat::TGPFont font(family, float(Font.Size) * float(ScreenDpi) / 72.0f, style, plat::UnitPixel);
-    const plat::TRect client = Control->ClientRect();
-    const plat::TGPRectF layout{float(client.Left), float(client.Top), float(client.Right), float(client.Bottom)};
-    plat::TGPStringFormat format;
-    format.SetAlignment(plat::StringAlignmentCenter);
-    format.SetLineAlignment(plat::StringAlignmentCenter);
-    plat::TGPGraphics graphics(canvas);
-    graphics.SetTextRenderingHint(plat::TextRenderingHintAntiAlias);
-    if (CaptionUtf8.empty())
-        graphics.DrawString(Caption, font, layout, format, brush);
-    else
-        graphics.DrawStringUtf8(CaptionUtf8, font, layout, format, brush);
+    const bool utf8 = !CaptionUtf8.empty();
+    DrawCentredText(canvas, utf8 ? CaptionUtf8 : Caption, utf8, Font, ScreenDpi, CaptionColor(), Control->ClientRect());
 }
 
 uint32_t TVexaGDIPButton::CaptionColor() const {

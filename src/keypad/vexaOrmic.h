@@ -61,6 +61,10 @@ public:
     // "C", MC MR M+ M− ± % in ExtendedRow. Null without ExtendedKeys.
     std::unique_ptr<TVexaGDIPPanel> ExtendedRow;
     std::array<std::unique_ptr<TVexaGDIPButton>, keypad::ExtendedKeyCount> ExtraKeys;
+    // With ExtendedKeys: a paint box at the display's left end, which shows
+    // "M" while the memory holds a value; the display's text starts after
+    // it. Owned by the display.
+    plat::PControl* MemoryMark = nullptr;
 
     // --- properties, written before Init ---
     uint32_t FillColor = 0;                  // background when FillStyle is 0; may be a system colour
@@ -117,6 +121,9 @@ public:
     void ExtendedKeyClick(plat::PControl* key);
     // The memory the extended keys work on now (MemorySource's, or the own).
     keypad::TKeypadMemory& Memory();
+    // Paint handler of MemoryMark: the display's colour, and "M" in the
+    // keypad's font while the memory holds a value.
+    void PaintMemoryMark(plat::PControl* sender, plat::PCanvas& canvas);
     // Paint handler of Control: parent background, then the rounded face.
     void PaintBackground(plat::PControl* sender, plat::PCanvas& canvas);
     // Key-down in the display: Enter (either one) does what "=" does;

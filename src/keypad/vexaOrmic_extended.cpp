@@ -3,8 +3,11 @@
 // places in the keypad, their names and what a click on one does.
 #include <array>
 
+#include "drawn/GDIPHelpers.h"
 #include "frame/cp1251.h"
 #include "keypad/vexaOrmic.h"
+#include "platform/application.h"
+#include "platform/canvas.h"
 #include "platform/control.h"
 
 using keypad::TExtendedKey;
@@ -44,6 +47,12 @@ void TVexaOrmic::BuildExtendedKeys() {
     };
     // Docked to the right after "C", "←" stands left of it.
     make(Display, plat::TAlign::Right, TExtendedKey::Erase);
+    // The memory's "M" at the other end; the text starts after it.
+    MemoryMark = PControl::CreatePaintBox(Display);
+    MemoryMark->SetAlign(plat::TAlign::Left);
+    MemoryMark->SetWidth(KeyWidth / 2 + 2);
+    MemoryMark->OnPaint = [this](PControl* sender, plat::PCanvas& canvas) { PaintMemoryMark(sender, canvas); };
+    Display->SetLeftMargin(MemoryMark->Width());
     // Docked to the bottom after the three rows, the extended row lies
     // directly under the display.
     ExtendedRow = MakeRow();
@@ -62,4 +71,14 @@ void TVexaOrmic::ExtendedKeyClick(PControl* key) {
     // After the error box the expression is corrected in the display, even
     // when a click on the key has taken the focus from it.
     if (outcome.Action == keypad::TKeyAction::Rejected) ShowError(outcome.ErrorCaret);
+    MemoryMark->Invalidate();
+}
+
+// The memory may change through another keypad of the form while this one
+// is hidden; its first paint after showing reads it again.
+void TVexaOrmic::PaintMemoryMark(PControl* sender, plat::PCanvas& canvas) {
+    const plat::TRect box = sender->ClientRect();
+    canvas.FillRect(box, ResolveColor(Display->Color()));
+    if (Memory().Held)
+        DrawCentredText(canvas, "M", false, Setup.Font, plat::PApplication::ScreenDpi(), Setup.Font.Color, box);
 }

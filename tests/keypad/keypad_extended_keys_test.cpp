@@ -342,4 +342,26 @@ TEST_F(ExtendedKeypadPaint, UnicodeCaptionsAreDrawn) {
     }
 }
 
+// "M" at the display's left end while the memory holds a value, as
+// desktop calculators show it; the display's text starts after it.
+TEST_F(ExtendedKeypadPaint, MemoryMarkWhileTheMemoryHoldsAValue) {
+    TVexaOrmic& k = BuildExtended();
+    plat::PControl* mark = k.MemoryMark;
+    ASSERT_NE(mark, nullptr);
+    EXPECT_EQ(mark->Parent(), k.Display);
+    EXPECT_EQ(mark->Left(), 0);
+    EXPECT_EQ(k.Display->LeftMargin(), mark->Width());
+    const auto marked = [&] {
+        plat::testkit::ProcessEvents();
+        return InkOf(plat::testkit::Grab(mark), 0).Any();
+    };
+    EXPECT_FALSE(marked());
+    ClickSequence(k, "5a");
+    EXPECT_TRUE(marked());
+    ClickSequence(k, "s");
+    EXPECT_TRUE(marked()) << "a memory holding 0 still holds a value";
+    ClickSequence(k, "c");
+    EXPECT_FALSE(marked());
+}
+
 }  // namespace

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "box_capture.h"
 #include "evaluator/vexaMathParse.h"
 #include "frame/hooks.h"
 #include "keypad/KeypadExtended.h"
@@ -20,18 +21,6 @@ using keypad::PressExtendedKey;
 using keypad::TExtendedKey;
 using keypad::TKeyAction;
 using keypad::TKeypadMemory;
-
-class BoxCapture {
-public:
-    BoxCapture() {
-        SetMessageBoxHook([this](const TMessageBoxRequest& r) {
-            boxes.push_back(r);
-            return IDOK;
-        });
-    }
-    ~BoxCapture() { SetMessageBoxHook(nullptr); }
-    std::vector<TMessageBoxRequest> boxes;
-};
 
 // Key sequences are written with one character per key: the captions of the
 // basic keys as they are, "C" for the clear button, and for the extended keys
