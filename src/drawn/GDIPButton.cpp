@@ -154,7 +154,7 @@ std::string TVexaGDIPButton::FaceKey(bool pressedFace, const plat::TRect& client
     const uint32_t outline = ShadeColor(pressedFace ? HotColor : CurrentBottomColor, 48, false);
     for (uint32_t v : {CurrentTopColor, CurrentBottomColor, TopAlpha, BottomAlpha, outline, CaptionColor()})
         plat::AppendToKey(key, v);
-    for (bool v : {pressedFace, Border}) plat::AppendToKey(key, v);
+    for (bool v : {pressedFace, Border, SingleLine}) plat::AppendToKey(key, v);
     plat::AppendToKey(key, Caption);
     plat::AppendToKey(key, CaptionUtf8);
     plat::AppendToKey(key, Font.Name);
@@ -164,7 +164,8 @@ std::string TVexaGDIPButton::FaceKey(bool pressedFace, const plat::TRect& client
 void TVexaGDIPButton::DrawCaption(plat::PCanvas& canvas) {
     if (Caption.empty() && CaptionUtf8.empty()) return;
     const bool utf8 = !CaptionUtf8.empty();
-    DrawCentredText(canvas, utf8 ? CaptionUtf8 : Caption, utf8, Font, ScreenDpi, CaptionColor(), Control->ClientRect());
+    DrawCentredText(canvas, utf8 ? CaptionUtf8 : Caption, utf8, SingleLine, Font, ScreenDpi, CaptionColor(),
+                    Control->ClientRect());
 }
 
 uint32_t TVexaGDIPButton::CaptionColor() const {

@@ -70,7 +70,8 @@ void DrawStreamImage(plat::PCanvas* canvas, plat::TMemoryStream* picture, int x,
 
 // Draws `text` (code page 1251, or UTF-8 when `utf8` is set) anti-aliased
 // and centred in `box`, in `font` at `dpi` dots per inch and in `color`
-// (0x00BBGGRR). Only the exact bold style draws bold; bold with any other
-// bit draws regular.
-void DrawCentredText(plat::PCanvas& canvas, const std::string& text, bool utf8, const TFontRec& font, int dpi,
-                     uint32_t color, const plat::TRect& box);
+// (0x00BBGGRR); on one line when `singleLine` is set, else wrapped where it
+// is wider than the box. Only the exact bold style draws bold; bold with any
+// other bit draws regular.
+void DrawCentredText(plat::PCanvas& canvas, const std::string& text, bool utf8, bool singleLine, const TFontRec& font,
+                     int dpi, uint32_t color, const plat::TRect& box);

@@ -159,9 +159,13 @@ std::unique_ptr<TVexaGDIPPanel> TVexaOrmic::MakeRow() const {
 }
 
 std::unique_ptr<TVexaGDIPButton> TVexaOrmic::MakeKey(PControl* parent, plat::TAlign align, std::string_view caption,
-                                                     int tag, void (TVexaOrmic::*click)(PControl*)) {
+                                                     int tag, void (TVexaOrmic::*click)(PControl*), bool utf8) {
     auto key = std::make_unique<TVexaGDIPButton>(parent);
-    SetUpKey(*key, caption);
+    SetUpKey(*key, utf8 ? std::string_view() : caption);
+    if (utf8) {
+        key->CaptionUtf8 = std::string(caption);
+        key->SingleLine = true;
+    }
     key->Align = static_cast<uint8_t>(align);
     key->Init();
     key->Control->SetTag(tag);

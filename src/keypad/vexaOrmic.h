@@ -171,9 +171,10 @@ private:
     // A key row docked to the bottom after the rows before it.
     std::unique_ptr<TVexaGDIPPanel> MakeRow() const;
     // A key in `parent` with the keypad's key settings, docked to `align`,
-    // tagged `tag`, and `click` run on a mouse-button release over it.
+    // tagged `tag`, and `click` run on a mouse-button release over it. A
+    // `utf8` caption is drawn as Unicode text on one line.
     std::unique_ptr<TVexaGDIPButton> MakeKey(plat::PControl* parent, plat::TAlign align, std::string_view caption,
-                                             int tag, void (TVexaOrmic::*click)(plat::PControl*));
+                                             int tag, void (TVexaOrmic::*click)(plat::PControl*), bool utf8 = false);
     void SetUpKey(TVexaGDIPButton& key, std::string_view caption) const;
     // Toggles the visibility and puts the top-left at the screen point (x, y).
     void ToggleAt(int x, int y);

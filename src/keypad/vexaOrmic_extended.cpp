@@ -40,10 +40,9 @@ void TVexaOrmic::BuildExtendedKeys() {
         const auto i = static_cast<size_t>(k);
         // The captions are drawn as Unicode text: "←" and "−" are not in code
         // page 1251, and a screen reader hears the key's name instead.
-        ExtraKeys[i] = MakeKey(parent, align, std::string_view(), static_cast<int>(i), &TVexaOrmic::ExtendedKeyClick);
-        ExtraKeys[i]->CaptionUtf8 = std::string(keypad::ExtendedKeyCaptionUtf8(k));
+        ExtraKeys[i] = MakeKey(parent, align, keypad::ExtendedKeyCaptionUtf8(k), static_cast<int>(i),
+                               &TVexaOrmic::ExtendedKeyClick, true);
         ExtraKeys[i]->Control->SetAccessibleName(Names[i]);
-        ExtraKeys[i]->Control->Invalidate();
     };
     // Docked to the right after "C", "←" stands left of it.
     make(Display, plat::TAlign::Right, TExtendedKey::Erase);
@@ -80,5 +79,5 @@ void TVexaOrmic::PaintMemoryMark(PControl* sender, plat::PCanvas& canvas) {
     const plat::TRect box = sender->ClientRect();
     canvas.FillRect(box, ResolveColor(Display->Color()));
     if (Memory().Held)
-        DrawCentredText(canvas, "M", false, Setup.Font, plat::PApplication::ScreenDpi(), Setup.Font.Color, box);
+        DrawCentredText(canvas, "M", false, true, Setup.Font, plat::PApplication::ScreenDpi(), Setup.Font.Color, box);
 }

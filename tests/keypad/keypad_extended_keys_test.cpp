@@ -305,7 +305,9 @@ TEST_F(ExtendedKeypadPaint, FaceGrowsWithTheKeypad) {
 
 // The captions are drawn as Unicode: "←" is an arrow, wider than high, and
 // the "−" of "M−" a flat stroke, where a substitute "?" would be as high as
-// the "M" at its right end too.
+// the "M" at its right end too. Regression: Wine's GDI+ wrapped "M+" and
+// "M−" onto a second line below the key's edge, and then, kept on one
+// line, cut them after the "M"; the "+" must show beside the "M".
 TEST_F(ExtendedKeypadPaint, UnicodeCaptionsAreDrawn) {
     BuildExtended();
     plat::testkit::ParkPointer();

@@ -358,14 +358,15 @@ void DrawText(QPainter* p, std::string_view text, char encoding, Decode decode, 
     QByteArray key;
     const qreal wx = std::floor(t.dx()), wy = std::floor(t.dy());
     if (cacheable) {
-        const double place[8] = {box.x(),
+        const double place[9] = {box.x(),
                                  box.y(),
                                  box.width(),
                                  box.height(),
                                  t.dx() - wx,
                                  t.dy() - wy,
                                  double(format.Alignment()),
-                                 double(format.LineAlignment())};
+                                 double(format.LineAlignment()),
+                                 double(format.FormatFlags())};
         const QRgb rgba = color.rgba();
         key.reserve(qsizetype(sizeof place + sizeof rgba) + fontKey.size() + qsizetype(text.size()) + 1);
         key.append(reinterpret_cast<const char*>(place), sizeof place);
@@ -391,7 +392,8 @@ void DrawText(QPainter* p, std::string_view text, char encoding, Decode decode, 
     if (!line) {
         p->setFont(qfont);
         p->setPen(color);
-        p->drawText(box, int(HorzFlag(format.Alignment()) | VertFlag(format.LineAlignment())) | Qt::TextWordWrap, s);
+        const int wrap = (format.FormatFlags() & StringFormatFlagsNoWrap) != 0 ? 0 : int(Qt::TextWordWrap);
+        p->drawText(box, int(HorzFlag(format.Alignment()) | VertFlag(format.LineAlignment())) | wrap, s);
         return;
     }
     if (!cacheable) {

@@ -50,7 +50,7 @@ Gdiplus::GpFontFamily* FindFontFamily(const std::string& name) {
 struct TCache {
     std::map<std::string, Gdiplus::GpFontFamily*> families;
     std::map<std::tuple<std::string, float, int, int>, Gdiplus::GpFont*> fonts;
-    std::map<std::pair<int, int>, Gdiplus::GpStringFormat*> formats;
+    std::map<std::tuple<int, int, int>, Gdiplus::GpStringFormat*> formats;
 };
 
 // Never destroyed with the statics: GDI+'s shut-down, which runs after
@@ -84,12 +84,12 @@ Gdiplus::GpFont* CachedFont(const std::string& family, float emSize, int style, 
     return f;
 }
 
-Gdiplus::GpStringFormat* CachedStringFormat(int alignment, int lineAlignment) {
+Gdiplus::GpStringFormat* CachedStringFormat(int alignment, int lineAlignment, int flags) {
     auto& formats = Cache().formats;
-    const auto key = std::make_pair(alignment, lineAlignment);
+    const auto key = std::make_tuple(alignment, lineAlignment, flags);
     if (auto it = formats.find(key); it != formats.end()) return it->second;
     Gdiplus::GpStringFormat* sf = nullptr;
-    if (G::GdipCreateStringFormat(0, LANG_NEUTRAL, &sf) != Gdiplus::Ok || !sf) return nullptr;
+    if (G::GdipCreateStringFormat(flags, LANG_NEUTRAL, &sf) != Gdiplus::Ok || !sf) return nullptr;
     G::GdipSetStringFormatAlign(sf, static_cast<Gdiplus::StringAlignment>(alignment));
     G::GdipSetStringFormatLineAlign(sf, static_cast<Gdiplus::StringAlignment>(lineAlignment));
     formats.emplace(key, sf);

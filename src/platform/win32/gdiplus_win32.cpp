@@ -164,7 +164,8 @@ void DrawWide(Gdiplus::GpGraphics* g, const std::wstring& wide, const TGPFont& f
     // The font and the format come from the cache: a repaint draws the same
     // captions with the same ones.
     Gdiplus::GpFont* f = win32::CachedFont(font.Family(), font.EmSize(), font.Style(), font.Unit());
-    Gdiplus::GpStringFormat* sf = win32::CachedStringFormat(format.Alignment(), format.LineAlignment());
+    Gdiplus::GpStringFormat* sf =
+        win32::CachedStringFormat(format.Alignment(), format.LineAlignment(), format.FormatFlags());
     if (!f || !sf) return;
     Gdiplus::GpSolidFill* b = nullptr;
     G::GdipCreateSolidFill(brush.Color(), &b);
