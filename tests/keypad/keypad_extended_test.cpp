@@ -250,4 +250,29 @@ TEST(ExtendedKeys, NegateTwiceKeepsTheValue) {
     EXPECT_TRUE(capture.boxes.empty()) << capture.boxes.front().Text;
 }
 
+// Whatever the user typed into the display, every extended key either
+// leaves it, edits it, or rejects it with the text kept; the memory only
+// ever holds a finite value.
+TEST(ExtendedKeys, OddDisplaysAreHandled) {
+    BoxCapture capture;
+    const std::string displays[] = {"(",        ")",   "(((", "-",    "--3",     "e-5",   "1e-",     "1e",
+                                    "$",        ".",   "(-)", "((-)", "( - 3 )", "max(,", "2*(-(",   "\x01",
+                                    "\xC0\xFF", "   ", "1,2", "[1]",  "3)",      "(3))",  "2 div 3", "xor",
+                                    "-(-(-3",   "1e+", "5%",  "%1",   ")(",      "0x",    "1..2",    "+"};
+    for (const std::string& display : displays) {
+        for (int k = 0; k < keypad::ExtendedKeyCount; ++k) {
+            TKeypadMemory memory{2, true};
+            const keypad::TKeyOutcome outcome = PressExtendedKey(display, TExtendedKey(k), memory);
+            SCOPED_TRACE(testing::PrintToString(display) + " key " + std::to_string(k));
+            EXPECT_NE(outcome.Action, TKeyAction::Evaluate);
+            if (outcome.Action == TKeyAction::Rejected) {
+                EXPECT_EQ(outcome.Text, display);
+                EXPECT_GE(outcome.ErrorCaret, 0);
+                EXPECT_LE(outcome.ErrorCaret, int(display.size()));
+            }
+            EXPECT_TRUE(std::isfinite(memory.Value));
+        }
+    }
+}
+
 }  // namespace
