@@ -344,6 +344,25 @@ TEST_F(ExtendedKeypadPaint, UnicodeCaptionsAreDrawn) {
     }
 }
 
+// Regression: Wine's GDI+ wrapped the two-letter captions for want of width
+// (the second letter below the key's edge), and kept on one line cut them
+// after the "M". Both letters stand side by side within the key.
+TEST_F(ExtendedKeypadPaint, TwoLetterCaptionsStayOnOneLine) {
+    BuildExtended();
+    plat::testkit::ParkPointer();
+    for (TExtendedKey k : {TExtendedKey::MemoryClear, TExtendedKey::MemoryRecall, TExtendedKey::MemoryAdd,
+                           TExtendedKey::MemorySubtract}) {
+        SCOPED_TRACE(int(k));
+        const TImage image = plat::testkit::Grab(Extra(k));
+        const InkBox ink = InkOf(image);
+        ASSERT_TRUE(ink.Any());
+        // Two glyphs wide, one line high, and centred on the key.
+        EXPECT_GE(ink.Width(), 12);
+        EXPECT_LE(ink.Height(), image.Height - 4);
+        EXPECT_LE(std::abs((ink.left + ink.right) - (image.Width - 1)), 4);
+    }
+}
+
 // "M" at the display's left end while the memory holds a value, as
 // desktop calculators show it; the display's text starts after it.
 TEST_F(ExtendedKeypadPaint, MemoryMarkWhileTheMemoryHoldsAValue) {
