@@ -38,6 +38,15 @@ class ORMIC_WIDGETS_EXPORT AmountEdit : public QWidget {
     Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
     /// Whether the keypad is dropped down.
     Q_PROPERTY(bool keypadVisible READ isKeypadVisible WRITE setKeypadVisible NOTIFY keypadVisibleChanged)
+    /**
+     * Whether the keypad has its extended keys (false by default): "←"
+     * beside "C" erases the display's last character, "±" changes the sign
+     * of its last number and "%" makes that number a percentage ("200+10"
+     * becomes "200+20"); MC, MR, M+ and M− work on a calculator memory that
+     * all the fields of one window share. The keypad is one row of keys
+     * taller with them.
+     */
+    Q_PROPERTY(bool extendedKeys READ hasExtendedKeys WRITE setExtendedKeys NOTIFY extendedKeysChanged)
 
 public:
     /// Creates an empty field (value 0) with its keypad folded up.
@@ -51,6 +60,8 @@ public:
     QString text() const;
     /// True while the keypad is dropped down.
     bool isKeypadVisible() const;
+    /// True while the keypad has its extended keys.
+    bool hasExtendedKeys() const;
 
     /// The size of the demo's field: 110 pixels wide, as high as its edit.
     QSize sizeHint() const override;
@@ -75,6 +86,11 @@ public Q_SLOTS:
     void hideKeypad();
     /// showKeypad() for true, hideKeypad() for false.
     void setKeypadVisible(bool visible);
+    /**
+     * @brief Gives the keypad its extended keys (true) or takes them away.
+     * An open keypad folds up first; the expression in its display stays.
+     */
+    void setExtendedKeys(bool on);
 
 Q_SIGNALS:
     /**
@@ -101,6 +117,8 @@ Q_SIGNALS:
      * emitted.
      */
     void expressionError(const QString& message, int line, int column);
+    /// The keypad got its extended keys (true) or lost them (false).
+    void extendedKeysChanged(bool on);
 
 protected:
     /// Keeps the field's size with the widget's, an open keypad under the

@@ -145,7 +145,7 @@ void TVexaGDIPButton::Paint(plat::PCanvas& canvas) {
 
 std::string TVexaGDIPButton::FaceKey(bool pressedFace, const plat::TRect& client) const {
     std::string key;
-    key.reserve(96 + Caption.size() + Font.Name.size());
+    key.reserve(96 + Caption.size() + CaptionUtf8.size() + Font.Name.size());
     for (int32_t v : {client.Left, client.Top, client.Right, client.Bottom, Corners.TopLeft, Corners.TopRight,
                       Corners.BottomRight, Corners.BottomLeft, ScreenDpi, int32_t(Font.Size), int32_t(Font.Style)})
         plat::AppendToKey(key, v);
@@ -154,28 +154,18 @@ std::string TVexaGDIPButton::FaceKey(bool pressedFace, const plat::TRect& client
     const uint32_t outline = ShadeColor(pressedFace ? HotColor : CurrentBottomColor, 48, false);
     for (uint32_t v : {CurrentTopColor, CurrentBottomColor, TopAlpha, BottomAlpha, outline, CaptionColor()})
         plat::AppendToKey(key, v);
-    for (bool v : {pressedFace, Border}) plat::AppendToKey(key, v);
+    for (bool v : {pressedFace, Border, SingleLine}) plat::AppendToKey(key, v);
     plat::AppendToKey(key, Caption);
+    plat::AppendToKey(key, CaptionUtf8);
     plat::AppendToKey(key, Font.Name);
     return key;
 }
 
 void TVexaGDIPButton::DrawCaption(plat::PCanvas& canvas) {
-    if (Caption.empty()) return;
-    const uint32_t color = CaptionColor();
-    const plat::TGPSolidBrush brush(RgbToArgb(uint8_t(color), uint8_t(color >> 8), uint8_t(color >> 16)));
-    const plat::TGPFontFamily family(Font.Name);
-    // Only the exact bold bit draws bold; bold with any other bit draws regular.
-    const int style = Font.Style == FontStyleBold ? plat::FontStyleBold : plat::FontStyleRegular;
-    const plat::TGPFont font(family, float(Font.Size) * float(ScreenDpi) / 72.0f, style, plat::UnitPixel);
-    const plat::TRect client = Control->ClientRect();
-    const plat::TGPRectF layout{float(client.Left), float(client.Top), float(client.Right), float(client.Bottom)};
-    plat::TGPStringFormat format;
-    format.SetAlignment(plat::StringAlignmentCenter);
-    format.SetLineAlignment(plat::StringAlignmentCenter);
-    plat::TGPGraphics graphics(canvas);
-    graphics.SetTextRenderingHint(plat::TextRenderingHintAntiAlias);
-    graphics.DrawString(Caption, font, layout, format, brush);
+    if (Caption.empty() && CaptionUtf8.empty()) return;
+    const bool utf8 = !CaptionUtf8.empty();
+    DrawCentredText(canvas, utf8 ? CaptionUtf8 : Caption, utf8, SingleLine, Font, ScreenDpi, CaptionColor(),
+                    Control->ClientRect());
 }
 
 uint32_t TVexaGDIPButton::CaptionColor() const {

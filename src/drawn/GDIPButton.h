@@ -54,8 +54,16 @@ public:
     plat::PFaceCache FaceCache;     // the face and caption of the last paint
 
     // --- properties, written before Init ---
-    bool Accent = false;          // draw with AccentTopColor and AccentTextColor
-    std::string Caption;          // code page 1251
+    bool Accent = false;  // draw with AccentTopColor and AccentTextColor
+    std::string Caption;  // code page 1251
+    // Drawn instead of Caption when not empty: a caption in UTF-8, for the
+    // symbols code page 1251 has no byte for ("←"). Screen readers get no
+    // name from it; the owner names such a button.
+    std::string CaptionUtf8;
+    // The caption stays on one line, clipped at the button's edges, where
+    // it would otherwise wrap for want of width (GDI+ wraps a caption whose
+    // glyphs and padding are wider than the button: "M+" on a narrow key).
+    bool SingleLine = false;
     TData Data;                   // sent with onClick
     uint8_t ImageAlign = iaLeft;  // 0 left, 1 top, 2 right, 3 bottom, 4 centre
     uint32_t TopColor = 0x00FFFFFF;

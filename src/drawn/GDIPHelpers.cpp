@@ -100,3 +100,29 @@ void DrawStreamImage(plat::PCanvas* canvas, plat::TMemoryStream* picture, int x,
         graphics.DrawImage(bitmap, {x, y, width, height}, {0, 0, width, height}, attributes);
     }
 }
+
+void DrawCentredText(plat::PCanvas& canvas, const std::string& text, bool utf8, bool singleLine, const TFontRec& font,
+                     int dpi, uint32_t color, const plat::TRect& box) {
+    const plat::TGPSolidBrush brush(RgbToArgb(uint8_t(color), uint8_t(color >> 8), uint8_t(color >> 16)));
+    const plat::TGPFontFamily family(font.Name);
+    const int style = font.Style == FontStyleBold ? plat::FontStyleBold : plat::FontStyleRegular;
+    const plat::TGPFont face(family, float(font.Size) * float(dpi) / 72.0f, style, plat::UnitPixel);
+    plat::TGPRectF layout{float(box.Left), float(box.Top), float(box.Width()), float(box.Height())};
+    plat::TGPStringFormat format;
+    format.SetAlignment(plat::StringAlignmentCenter);
+    format.SetLineAlignment(plat::StringAlignmentCenter);
+    if (singleLine) {
+        format.SetFormatFlags(plat::StringFormatFlagsNoWrap);
+        // A box three times as wide about the same centre: a GDI+ that cuts
+        // an unwrapped line at the box's width (Wine's) draws it whole, and
+        // the control's own edges clip it.
+        layout.X -= layout.Width;
+        layout.Width *= 3;
+    }
+    plat::TGPGraphics graphics(canvas);
+    graphics.SetTextRenderingHint(plat::TextRenderingHintAntiAlias);
+    if (utf8)
+        graphics.DrawStringUtf8(text, face, layout, format, brush);
+    else
+        graphics.DrawString(text, face, layout, format, brush);
+}

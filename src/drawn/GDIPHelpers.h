@@ -1,15 +1,18 @@
 // SPDX-License-Identifier: MIT
 // Drawing helpers shared by the drawn controls: colour conversions, the
 // lighten/darken rule, the rounded-rectangle outline, the gradient face,
-// the parent background under a control and a picture that turns grey when
-// its control is disabled. Every drawing object lives within one paint.
+// the parent background under a control, a picture that turns grey when
+// its control is disabled, and a centred line of text. Every drawing object lives within one paint.
 #pragma once
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
+#include "frame/Share.h"
 #include "platform/gdiplus.h"
 #include "platform/image.h"
+#include "platform/types.h"
 
 namespace plat {
 class PCanvas;
@@ -64,3 +67,11 @@ extern const float GrayscaleMatrix[5][5];
 // picture's size; 0 x 0 when there is no picture or its bytes do not decode.
 void DrawStreamImage(plat::PCanvas* canvas, plat::TMemoryStream* picture, int x, int y, bool enabled, int& width,
                      int& height);
+
+// Draws `text` (code page 1251, or UTF-8 when `utf8` is set) anti-aliased
+// and centred in `box`, in `font` at `dpi` dots per inch and in `color`
+// (0x00BBGGRR); on one line when `singleLine` is set, else wrapped where it
+// is wider than the box. Only the exact bold style draws bold; bold with any
+// other bit draws regular.
+void DrawCentredText(plat::PCanvas& canvas, const std::string& text, bool utf8, bool singleLine, const TFontRec& font,
+                     int dpi, uint32_t color, const plat::TRect& box);

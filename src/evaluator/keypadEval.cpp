@@ -23,6 +23,7 @@ TKeypadOutcome KeypadEvaluate(const std::string& text, uint8_t resultKind, doubl
 
     TKeypadOutcome outcome;
     if (status == ORMIC_OK) {
+        outcome.Value = value;
         ormic::appendFormatted(value, outcome.Text);
         return outcome;
     }

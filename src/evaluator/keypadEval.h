@@ -17,6 +17,7 @@ struct TKeypadOutcome {
     std::string Text;        // the result as the display shows it (code page 1251); "" after an error
     int16_t ErrorCode = -1;  // -1 success, 0 syntax error, 1 computation error
     std::string Location;    // "column:line" of the error, as the error box shows it; "" on success
+    double Value = 0.0;      // the value Text shows, unrounded; 0 after an error
 
     bool Ok() const { return ErrorCode < 0; }
 };

@@ -30,6 +30,8 @@ TVexaOrmic::TVexaOrmic(PControl* parent) : TVexaWin(parent) {}
 // The keys and rows go first (children before their parents), then the base
 // class takes the keypad's own window with the display in it.
 TVexaOrmic::~TVexaOrmic() {
+    for (auto& key : ExtraKeys) key.reset();
+    ExtendedRow.reset();
     for (auto& key : Keys) key.reset();
     for (auto& row : Rows) row.reset();
     ClearButton.reset();
@@ -89,8 +91,9 @@ void TVexaOrmic::Init() {
     // A hidden keypad (the assembly's three, until their first pop-up) costs
     // nothing of its display, keys and font before it is shown: they are
     // made in the show notification, before the keypad's first paint and
-    // before its own onShow.
-    if (Visible) {
+    // before its own onShow. An extended keypad's size depends on its
+    // display: it is made now, so that its owner sees the size at once.
+    if (Visible || ExtendedKeys) {
         BuildContents();
     } else {
         Control->OnShow = [this, base = Control->OnShow](PControl* sender) {
@@ -118,44 +121,58 @@ void TVexaOrmic::BuildContents() {
     RowHeight = (Setup.Height - Display->Height() - 5 * Setup.Spacing) / 3;
     KeyWidth = (Setup.Width - 8 * Setup.Spacing) / 6;
 
-    ClearButton = std::make_unique<TVexaGDIPButton>(Display);
-    SetUpKey(*ClearButton, "C");
-    ClearButton->Align = static_cast<uint8_t>(plat::TAlign::Right);
-    ClearButton->Init();
+    if (ExtendedKeys) {
+        // One row more and its spacing: the rows keep the height three give.
+        Setup.Height += std::max(RowHeight, 0) + Setup.Spacing;
+        Control->SetHeight(Setup.Height);
+    }
+
+    ClearButton = MakeKey(Display, plat::TAlign::Right, "C", 0, &TVexaOrmic::ClearClick);
     ClearButton->Control->SetAccessibleName("Очистить"_cp1251);
-    ClearButton->Control->OnMouseUp = [this](PControl* sender, plat::TMouseData& mouse) {
-        if (ReleasedOver(sender, mouse)) ClearClick(sender);
-    };
 
     // Each row docks to the bottom after the ones before it: row 0 is the
     // lowest and row 2 lies directly under the display.
     for (int r = 0; r < keypad::RowCount; ++r) {
-        auto& row = Rows[static_cast<size_t>(r)];
-        row = std::make_unique<TVexaGDIPPanel>(Control);
-        row->TopColor = Setup.TopColor;
-        row->BottomColor = Setup.BottomColor;
-        row->TopAlpha = 0;  // the keypad's background shows through the rows
-        row->BottomAlpha = 0;
-        row->Spacing = Setup.Spacing;
-        row->Height = RowHeight;
-        row->Align = static_cast<uint8_t>(plat::TAlign::Bottom);
-        row->Init();
-
+        Rows[static_cast<size_t>(r)] = MakeRow();
         for (int k = r * keypad::KeysPerRow; k < (r + 1) * keypad::KeysPerRow; ++k) {
-            auto& key = Keys[static_cast<size_t>(k)];
             // Child 0 of Control is the display, so child r + 1 is this row.
-            key = std::make_unique<TVexaGDIPButton>(Control->Child(r + 1));
-            SetUpKey(*key, keypad::KeyCaption(k));
-            key->Align = static_cast<uint8_t>(plat::TAlign::Left);
-            key->Init();
-            key->Control->SetTag(k);
-            key->Control->OnMouseUp = [this](PControl* sender, plat::TMouseData& mouse) {
-                if (ReleasedOver(sender, mouse)) KeyClick(sender);
-            };
+            Keys[static_cast<size_t>(k)] =
+                MakeKey(Control->Child(r + 1), plat::TAlign::Left, keypad::KeyCaption(k), k, &TVexaOrmic::KeyClick);
         }
     }
+    if (ExtendedKeys) BuildExtendedKeys();
 
     Control->InvalidateTree();
+}
+
+std::unique_ptr<TVexaGDIPPanel> TVexaOrmic::MakeRow() const {
+    auto row = std::make_unique<TVexaGDIPPanel>(Control);
+    row->TopColor = Setup.TopColor;
+    row->BottomColor = Setup.BottomColor;
+    row->TopAlpha = 0;  // the keypad's background shows through the rows
+    row->BottomAlpha = 0;
+    row->Spacing = Setup.Spacing;
+    row->Height = RowHeight;
+    row->Align = static_cast<uint8_t>(plat::TAlign::Bottom);
+    row->Init();
+    return row;
+}
+
+std::unique_ptr<TVexaGDIPButton> TVexaOrmic::MakeKey(PControl* parent, plat::TAlign align, std::string_view caption,
+                                                     int tag, void (TVexaOrmic::*click)(PControl*), bool utf8) {
+    auto key = std::make_unique<TVexaGDIPButton>(parent);
+    SetUpKey(*key, utf8 ? std::string_view() : caption);
+    if (utf8) {
+        key->CaptionUtf8 = std::string(caption);
+        key->SingleLine = true;
+    }
+    key->Align = static_cast<uint8_t>(align);
+    key->Init();
+    key->Control->SetTag(tag);
+    key->Control->OnMouseUp = [this, click](PControl* sender, plat::TMouseData& mouse) {
+        if (ReleasedOver(sender, mouse)) (this->*click)(sender);
+    };
+    return key;
 }
 
 void TVexaOrmic::ClearClick(PControl*) { Display->SetText(std::string()); }

@@ -6,7 +6,9 @@
 // result on onResult and hides the keypad. Popup drops it down under the
 // control that PopupAnchor answers; the background is a rounded face painted
 // over the parent's background. A keypad created hidden builds its display
-// and keys, and so loads its font, only when it is first shown.
+// and keys, and so loads its font, only when it is first shown. With
+// ExtendedKeys it also has "←" beside "C" and a row of six more keys
+// (KeypadExtended.h) working on a memory its form shares.
 #pragma once
 
 #include <array>
@@ -17,6 +19,7 @@
 #include "drawn/GDIPHelpers.h"
 #include "drawn/vexaGDIPPanel.h"
 #include "frame/Share.h"
+#include "keypad/KeypadExtended.h"
 #include "keypad/KeypadLogic.h"
 #include "windows/Win.h"
 
@@ -25,6 +28,11 @@ class PCanvas;
 class PControl;
 struct TMouseData;
 }  // namespace plat
+
+// The name tag of a memory reference answered on MemorySource.
+inline constexpr const char* KeypadMemoryTag = "KeypadMemory";
+// Makes `data` the answer to a keypad's MemorySource: a reference to `memory`.
+void MakeMemoryRef(TData& data, keypad::TKeypadMemory* memory);
 
 class TVexaOrmic : public TVexaWin {
 public:
@@ -47,6 +55,16 @@ public:
     int32_t RowHeight = 0;
     int32_t KeyWidth = 0;
     plat::PControl* Display = nullptr;  // the display line; owned by Control
+    // With ExtendedKeys: the row directly under the display (above Rows[2])
+    // and the extended keys, indexed by keypad::TExtendedKey, each carrying
+    // its index as its control's tag: "←" stands in the display left of
+    // "C", MC MR M+ M− ± % in ExtendedRow. Null without ExtendedKeys.
+    std::unique_ptr<TVexaGDIPPanel> ExtendedRow;
+    std::array<std::unique_ptr<TVexaGDIPButton>, keypad::ExtendedKeyCount> ExtraKeys;
+    // With ExtendedKeys: a paint box at the display's left end, which shows
+    // "M" while the memory holds a value; the display's text starts after
+    // it. Owned by the display.
+    plat::PControl* MemoryMark = nullptr;
 
     // --- properties, written before Init ---
     uint32_t FillColor = 0;                  // background when FillStyle is 0; may be a system colour
@@ -62,6 +80,11 @@ public:
     bool KeyRoundTopLeft = false, KeyRoundTopRight = false, KeyRoundBottomRight = false, KeyRoundBottomLeft = false;
     bool KeyShadedText = false;
     bool AutoHide = false;  // hide after "=" on a non-empty display
+    // Adds the extended keys. The keypad grows by one row and its spacing,
+    // so that its keys keep the size and spacing the three rows of its given
+    // size have; since that size depends on the display's height, such a
+    // keypad builds its keys in Init even when it is created hidden.
+    bool ExtendedKeys = false;
 
     // --- points ---
     TEventPoint PopupAnchor;  // data point answering the control to drop down under
@@ -69,6 +92,10 @@ public:
     // KindInt: 1 once the keypad has dropped down, 0 once it has folded up
     // (for the expanded state of the button that opens it).
     TEventPoint onExpand;
+    // Data point answering the memory the extended keys work on (with
+    // MakeMemoryRef): the keypads of one form share one. Unlinked, or not
+    // answering a memory, the keypad keeps a memory of its own.
+    TEventPoint MemorySource;
 
     void Init() override;
 
@@ -87,6 +114,16 @@ public:
     void KeyClick(plat::PControl* key);
     // Mouse-button release on "C": empties the display, reports nothing.
     void ClearClick(plat::PControl* button);
+    // Mouse-button release on an extended key (its index is the tag):
+    // changes the display and the memory; reports nothing on onResult and
+    // leaves the keypad open. A wrong expression leaves the display's caret
+    // at the error, as after a typed "=".
+    void ExtendedKeyClick(plat::PControl* key);
+    // The memory the extended keys work on now (MemorySource's, or the own).
+    keypad::TKeypadMemory& Memory();
+    // Paint handler of MemoryMark: the display's colour, and "M" in the
+    // keypad's font while the memory holds a value.
+    void PaintMemoryMark(plat::PControl* sender, plat::PCanvas& canvas);
     // Paint handler of Control: parent background, then the rounded face.
     void PaintBackground(plat::PControl* sender, plat::PCanvas& canvas);
     // Key-down in the display: Enter (either one) does what "=" does;
@@ -129,9 +166,19 @@ private:
 
     // Creates the display, the "C" button, the rows and the keys (once).
     void BuildContents();
+    // With ExtendedKeys, after the rest: "←", the extended row and its keys.
+    void BuildExtendedKeys();
+    // A key row docked to the bottom after the rows before it.
+    std::unique_ptr<TVexaGDIPPanel> MakeRow() const;
+    // A key in `parent` with the keypad's key settings, docked to `align`,
+    // tagged `tag`, and `click` run on a mouse-button release over it. A
+    // `utf8` caption is drawn as Unicode text on one line.
+    std::unique_ptr<TVexaGDIPButton> MakeKey(plat::PControl* parent, plat::TAlign align, std::string_view caption,
+                                             int tag, void (TVexaOrmic::*click)(plat::PControl*), bool utf8 = false);
     void SetUpKey(TVexaGDIPButton& key, std::string_view caption) const;
     // Toggles the visibility and puts the top-left at the screen point (x, y).
     void ToggleAt(int x, int y);
 
     TContentsSetup Setup;
+    keypad::TKeypadMemory OwnMemory;
 };

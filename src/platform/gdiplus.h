@@ -30,6 +30,7 @@ enum TLinearGradientMode : int { LinearGradientModeHorizontal = 0, LinearGradien
 enum TWrapMode : int { WrapModeTile = 0 };
 enum TFillMode : int { FillModeAlternate = 0 };
 enum TStringAlignment : int { StringAlignmentNear = 0, StringAlignmentCenter = 1, StringAlignmentFar = 2 };
+enum TStringFormatFlags : int { StringFormatFlagsNoWrap = 0x1000 };
 enum TFontStyle : int { FontStyleRegular = 0, FontStyleBold = 1, FontStyleItalic = 2 };
 enum TUnit : int { UnitWorld = 0, UnitPixel = 2 };
 
@@ -156,12 +157,17 @@ class TGPStringFormat {
 public:
     void SetAlignment(TStringAlignment a) { align_ = a; }
     void SetLineAlignment(TStringAlignment a) { lineAlign_ = a; }
+    // StringFormatFlagsNoWrap: the text stays on one line, clipped to the
+    // layout box, where it would otherwise wrap at its width.
+    void SetFormatFlags(int flags) { flags_ = flags; }
+    int FormatFlags() const { return flags_; }
     TStringAlignment Alignment() const { return align_; }
     TStringAlignment LineAlignment() const { return lineAlign_; }
 
 private:
     TStringAlignment align_ = StringAlignmentNear;
     TStringAlignment lineAlign_ = StringAlignmentNear;
+    int flags_ = 0;
 };
 
 // A graphics object over a canvas (the paint of a control, or a picture).
@@ -180,6 +186,9 @@ public:
     // Text in code page 1251.
     void DrawString(const std::string& text, const TGPFont& font, const TGPRectF& layout, const TGPStringFormat& format,
                     const TGPSolidBrush& brush);
+    // The same for text in UTF-8: symbols that code page 1251 lacks ("←").
+    void DrawStringUtf8(const std::string& text, const TGPFont& font, const TGPRectF& layout,
+                        const TGPStringFormat& format, const TGPSolidBrush& brush);
 
     struct Impl;
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "box_capture.h"
 #include "evaluator/vexaMathParse.h"
 #include "frame/hooks.h"
 #include "keypad/KeypadLogic.h"
@@ -17,19 +18,6 @@ namespace {
 using keypad::KeyCaption;
 using keypad::PressKey;
 using keypad::TKeyAction;
-
-// Captures every message box the evaluation shows and answers it with OK.
-class BoxCapture {
-public:
-    BoxCapture() {
-        SetMessageBoxHook([this](const TMessageBoxRequest& r) {
-            boxes.push_back(r);
-            return IDOK;
-        });
-    }
-    ~BoxCapture() { SetMessageBoxHook(nullptr); }
-    std::vector<TMessageBoxRequest> boxes;
-};
 
 // The key whose caption is `ch`; fails the test for a character without one.
 int KeyOf(char ch) {

@@ -63,7 +63,7 @@ TVexaEditEx* CreateField(PControl* parent, int width, int height) {
     return e;
 }
 
-TVexaOrmic* CreateKeypad(PControl* parent) {
+TVexaOrmic* CreateKeypad(PControl* parent, bool extendedKeys) {
     auto* k = new TVexaOrmic(parent);
     PlaceAt(*k, KeypadWidth, KeypadHeight, 2);
     MakeFontRec("Helvetica", 8, 0, 0x644225, 204, k->Font);
@@ -89,6 +89,7 @@ TVexaOrmic* CreateKeypad(PControl* parent) {
     k->KeyRoundTopRight = true;
     k->KeyRoundBottomRight = true;
     k->KeyRoundBottomLeft = true;
+    k->ExtendedKeys = extendedKeys;
     k->Init();
     k->AttachHint(nullptr);
     k->AttachLayoutManager(nullptr);
@@ -118,12 +119,10 @@ TAmountAssembly::TAmountAssembly(QWidget* host) : Host(host) {
     KeypadWindow->SetColor(0xFF00000F);
     KeypadWindow->SetClientSize(KeypadWidth, KeypadHeight);
 
-    Keypad = CreateKeypad(KeypadWindow);
+    Keypad = Keypads[0] = CreateKeypad(KeypadWindow, false);
     Edit = CreateField(Panel, FieldWidth, FieldHeight);
 
-    Keypad->onResult = Link<&TAmountAssembly::KeypadResult>(this);
-    Keypad->PopupAnchor = Link<&TVexaWin::GetControl>(Edit);
-    Keypad->onExpand = Link<&TAmountAssembly::KeypadExpanded>(this);
+    LinkKeypad();
     Edit->onIconClick = Link<&TAmountAssembly::IconClicked>(this);
 
     // The components' events flow from here on, as they do once the demo's
@@ -135,7 +134,8 @@ TAmountAssembly::TAmountAssembly(QWidget* host) : Host(host) {
 
 TAmountAssembly::~TAmountAssembly() {
     OnKeypadShown = nullptr;
-    Keypad->Destroy();
+    if (Keypads[1] != nullptr) Keypads[1]->Destroy();
+    Keypads[0]->Destroy();
     Edit->Destroy();
     KeypadWindow->Destroy();
     Panel->Destroy();
@@ -215,5 +215,28 @@ void TAmountAssembly::KeypadExpanded(TData& data, uint16_t) {
 }
 
 void TAmountAssembly::KeypadResult(TData& data, uint16_t) { ShowText(ToString(data)); }
+
+void TAmountAssembly::KeypadMemory(TData& data, uint16_t) {
+    MakeMemoryRef(data, MemoryOfForm ? MemoryOfForm() : nullptr);
+}
+
+void TAmountAssembly::LinkKeypad() {
+    Keypad->onResult = Link<&TAmountAssembly::KeypadResult>(this);
+    Keypad->PopupAnchor = Link<&TVexaWin::GetControl>(Edit);
+    Keypad->onExpand = Link<&TAmountAssembly::KeypadExpanded>(this);
+    Keypad->MemorySource = Link<&TAmountAssembly::KeypadMemory>(this);
+}
+
+void TAmountAssembly::SetExtendedKeys(bool on) {
+    if (Keypad->ExtendedKeys == on) return;
+    if (KeypadShown()) ToggleKeypad();
+    const std::string text = Keypad->Display != nullptr ? Keypad->Display->Text() : std::string();
+    TVexaOrmic*& next = Keypads[on ? 1 : 0];
+    if (next == nullptr) next = CreateKeypad(KeypadWindow, on);
+    Keypad = next;
+    LinkKeypad();
+    KeypadWindow->SetClientSize(Keypad->Control->Width(), Keypad->Control->Height());
+    if (Keypad->Display != nullptr) Keypad->Display->SetText(text);
+}
 
 }  // namespace ormic::detail

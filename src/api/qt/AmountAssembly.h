@@ -6,6 +6,7 @@
 // changes, the keypad folding, a wrong expression) goes out on the callbacks.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <string>
 
@@ -30,6 +31,9 @@ public:
 
     // The keypad dropped down (true) or folded up (false).
     std::function<void(bool)> OnKeypadShown;
+    // The calculator memory of the host's form, asked for at each memory
+    // key; null (or unset) leaves the keypad its own.
+    std::function<keypad::TKeypadMemory*()> MemoryOfForm;
 
     bool KeypadShown() const;
     // Drops the keypad down when it is folded up, and folds it up when not:
@@ -43,6 +47,12 @@ public:
     void ShowText(const std::string& text);
     // Field bounds in the host's coordinates.
     void Place(int width, int height);
+    // Puts the keypad with or without its extended keys in the keypad's
+    // window, folded up, the window sized to it, the display's text kept
+    // where the keypad has its display. Each kind is made once, when first
+    // asked for, and both stay until the assembly goes: this may be called
+    // from a handler the other keypad is running.
+    void SetExtendedKeys(bool on);
 
     // Where a keypad of `width` x `height` goes for a field whose outer
     // screen rectangle is `field`, on a screen whose free area is `screen`:
@@ -59,10 +69,15 @@ private:
     void IconClicked(TData& data, uint16_t index);
     void KeypadExpanded(TData& data, uint16_t index);
     void KeypadResult(TData& data, uint16_t index);
+    void KeypadMemory(TData& data, uint16_t index);
+    // Links the keypad's points to the assembly and the field.
+    void LinkKeypad();
 
     QWidget* Host;
     plat::PControl* Panel = nullptr;         // the hosted panel holding the field
     plat::PControl* KeypadWindow = nullptr;  // the keypad's own window
+    // The keypad without and with its extended keys; Keypad is one of them.
+    std::array<TVexaOrmic*, 2> Keypads{};
 };
 
 }  // namespace ormic::detail

@@ -46,6 +46,22 @@ bool ValueOfText(const std::string& text, double& value) {
 
 QString ToQString(const std::string& cp1251) { return QString::fromStdString(Cp1251ToUtf8(cp1251)); }
 
+// The calculator memory of one window, kept as a child object of it: the
+// fields of that window share it, another window has its own, and it goes
+// with its window.
+class WindowMemory : public QObject {
+public:
+    using QObject::QObject;
+    keypad::TKeypadMemory Memory;
+};
+
+keypad::TKeypadMemory* MemoryOf(QWidget* window) {
+    for (QObject* child : window->children()) {
+        if (auto* held = dynamic_cast<WindowMemory*>(child)) return &held->Memory;
+    }
+    return &(new WindowMemory(window))->Memory;
+}
+
 // Every live widget, for the one message-box filter that finds whose keypad
 // is evaluating.
 std::vector<AmountEdit*>& Instances() {
@@ -76,6 +92,8 @@ public:
             if (shown) detail::TranslateNames(assembly);  // the keys are made at the first opening
             emit this->q->keypadVisibleChanged(shown);
         };
+        // Asked at each memory key press: the window the field is in then.
+        assembly.MemoryOfForm = [this] { return MemoryOf(this->q->window()); };
     }
 
     ~Private() override {
@@ -234,6 +252,14 @@ void AmountEdit::showKeypad() {
 
 void AmountEdit::hideKeypad() {
     if (isKeypadVisible()) d->assembly.ToggleKeypad();
+}
+
+bool AmountEdit::hasExtendedKeys() const { return d->assembly.Keypad->ExtendedKeys; }
+
+void AmountEdit::setExtendedKeys(bool on) {
+    if (on == hasExtendedKeys()) return;
+    d->assembly.SetExtendedKeys(on);
+    emit extendedKeysChanged(on);
 }
 
 void AmountEdit::setKeypadVisible(bool visible) {

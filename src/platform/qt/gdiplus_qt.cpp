@@ -320,12 +320,13 @@ TDrawnCache<TTextImage>& TextImages() {
     return images;
 }
 
-}  // namespace
-
-void TGPGraphics::DrawString(const std::string& text, const TGPFont& font, const TGPRectF& layout,
-                             const TGPStringFormat& format, const TGPSolidBrush& brush) {
+// One caption drawn; `text` is the caption's bytes as the caller holds them
+// (code page 1251 or UTF-8, told apart in the cache by `encoding`) and
+// `decode` makes the Unicode text of them.
+template <class Decode>
+void DrawText(QPainter* p, std::string_view text, char encoding, Decode decode, const TGPFont& font,
+              const TGPRectF& layout, const TGPStringFormat& format, const TGPSolidBrush& brush) {
     if (text.empty()) return;
-    QPainter* p = impl_->Painter;
     const bool aa = p->testRenderHint(QPainter::TextAntialiasing);
     const int pixelSize = std::max(1, int(font.EmSize() + 0.5f));
     const QColor color = ArgbColor(brush.Color());
@@ -343,19 +344,21 @@ void TGPGraphics::DrawString(const std::string& text, const TGPFont& font, const
     std::string key;
     const qreal wx = std::floor(t.dx()), wy = std::floor(t.dy());
     if (cacheable) {
-        const double place[8] = {box.x(),
+        const double place[9] = {box.x(),
                                  box.y(),
                                  box.width(),
                                  box.height(),
                                  t.dx() - wx,
                                  t.dy() - wy,
                                  double(format.Alignment()),
-                                 double(format.LineAlignment())};
+                                 double(format.LineAlignment()),
+                                 double(format.FormatFlags())};
         const QRgb rgba = color.rgba();
-        key.reserve(sizeof place + sizeof rgba + fontKey.size() + text.size());
+        key.reserve(sizeof place + sizeof rgba + fontKey.size() + text.size() + 1);
         AppendToKey(key, place);
         AppendToKey(key, rgba);
         key += fontKey;
+        key += encoding;
         key += text;
         if (const TTextImage* kept = TextImages().Find(key)) {
             p->drawImage(QPointF(wx + kept->Offset.x() - t.dx(), wy + kept->Offset.y() - t.dy()), kept->Image);
@@ -369,12 +372,13 @@ void TGPGraphics::DrawString(const std::string& text, const TGPFont& font, const
     qfont.setBold(font.Style() & FontStyleBold);
     qfont.setItalic(font.Style() & FontStyleItalic);
     qfont.setStyleStrategy(aa ? QFont::PreferAntialias : QFont::PreferDefault);
-    const QString s = qt::ToQString(text);
+    const QString s = decode(text);
     const std::optional<TLine> line = LayOutLine(s, qfont, fontKey, box, format);
     if (!line) {
         p->setFont(qfont);
         p->setPen(color);
-        p->drawText(box, int(HorzFlag(format.Alignment()) | VertFlag(format.LineAlignment())) | Qt::TextWordWrap, s);
+        const int wrap = (format.FormatFlags() & StringFormatFlagsNoWrap) != 0 ? 0 : int(Qt::TextWordWrap);
+        p->drawText(box, int(HorzFlag(format.Alignment()) | VertFlag(format.LineAlignment())) | wrap, s);
         return;
     }
     if (!cacheable) {
@@ -402,6 +406,21 @@ void TGPGraphics::DrawString(const std::string& text, const TGPFont& font, const
     entry.Offset = QPoint(ix - int(wx), iy - int(wy));
     const TTextImage& kept = TextImages().Keep(key, entry);
     p->drawImage(QPointF(ix - t.dx(), iy - t.dy()), kept.Image);
+}
+
+}  // namespace
+
+void TGPGraphics::DrawString(const std::string& text, const TGPFont& font, const TGPRectF& layout,
+                             const TGPStringFormat& format, const TGPSolidBrush& brush) {
+    DrawText(
+        impl_->Painter, text, 'c', [](std::string_view t) { return qt::ToQString(t); }, font, layout, format, brush);
+}
+
+void TGPGraphics::DrawStringUtf8(const std::string& text, const TGPFont& font, const TGPRectF& layout,
+                                 const TGPStringFormat& format, const TGPSolidBrush& brush) {
+    DrawText(
+        impl_->Painter, text, 'u', [](std::string_view t) { return QString::fromUtf8(t.data(), qsizetype(t.size())); },
+        font, layout, format, brush);
 }
 
 }  // namespace plat

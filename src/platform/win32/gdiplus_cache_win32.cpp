@@ -51,7 +51,7 @@ Gdiplus::GpFontFamily* FindFontFamily(const std::string& name) {
 struct TCache {
     PValueCache<std::string, Gdiplus::GpFontFamily*> families;
     PValueCache<std::tuple<std::string, float, int, int>, Gdiplus::GpFont*> fonts;
-    PValueCache<std::pair<int, int>, Gdiplus::GpStringFormat*> formats;
+    PValueCache<std::tuple<int, int, int>, Gdiplus::GpStringFormat*> formats;
 };
 
 // Never destroyed with the statics: GDI+'s shut-down, which runs after
@@ -79,10 +79,10 @@ Gdiplus::GpFont* CachedFont(const std::string& family, float emSize, int style, 
     });
 }
 
-Gdiplus::GpStringFormat* CachedStringFormat(int alignment, int lineAlignment) {
-    return Cache().formats.Get(std::make_pair(alignment, lineAlignment), [&]() -> Gdiplus::GpStringFormat* {
+Gdiplus::GpStringFormat* CachedStringFormat(int alignment, int lineAlignment, int flags) {
+    return Cache().formats.Get(std::make_tuple(alignment, lineAlignment, flags), [&]() -> Gdiplus::GpStringFormat* {
         Gdiplus::GpStringFormat* sf = nullptr;
-        if (G::GdipCreateStringFormat(0, LANG_NEUTRAL, &sf) != Gdiplus::Ok || !sf) return nullptr;
+        if (G::GdipCreateStringFormat(flags, LANG_NEUTRAL, &sf) != Gdiplus::Ok || !sf) return nullptr;
         G::GdipSetStringFormatAlign(sf, static_cast<Gdiplus::StringAlignment>(alignment));
         G::GdipSetStringFormatLineAlign(sf, static_cast<Gdiplus::StringAlignment>(lineAlignment));
         return sf;

@@ -24,7 +24,7 @@ Gdiplus::GpFont* CachedFont(const std::string& family, float emSize, int style, 
 // A string format with the two alignments (Gdiplus::StringAlignment values),
 // the rest as GdipCreateStringFormat(0, LANG_NEUTRAL) makes it. Owned by
 // the cache; callers never change it.
-Gdiplus::GpStringFormat* CachedStringFormat(int alignment, int lineAlignment);
+Gdiplus::GpStringFormat* CachedStringFormat(int alignment, int lineAlignment, int flags);
 
 // Deletes every cached object; GDI+'s shut-down calls it first.
 void ReleaseGdiPlusCache();

@@ -156,19 +156,40 @@ void TGPGraphics::DrawImage(const TGPBitmap& bitmap, const TGPRect& dest, const 
     G::GdipDisposeImage(b);
 }
 
-void TGPGraphics::DrawString(const std::string& text, const TGPFont& font, const TGPRectF& layout,
-                             const TGPStringFormat& format, const TGPSolidBrush& brush) {
+namespace {
+
+// `wide` drawn with the cached font and format.
+void DrawWide(Gdiplus::GpGraphics* g, const std::wstring& wide, const TGPFont& font, const TGPRectF& layout,
+              const TGPStringFormat& format, const TGPSolidBrush& brush) {
     // The font and the format come from the cache: a repaint draws the same
     // captions with the same ones.
     Gdiplus::GpFont* f = win32::CachedFont(font.Family(), font.EmSize(), font.Style(), font.Unit());
-    Gdiplus::GpStringFormat* sf = win32::CachedStringFormat(format.Alignment(), format.LineAlignment());
+    Gdiplus::GpStringFormat* sf =
+        win32::CachedStringFormat(format.Alignment(), format.LineAlignment(), format.FormatFlags());
     if (!f || !sf) return;
-    const std::wstring w = win32::Wide(text);
     Gdiplus::GpSolidFill* b = nullptr;
     G::GdipCreateSolidFill(brush.Color(), &b);
     const Gdiplus::RectF r(layout.X, layout.Y, layout.Width, layout.Height);
-    G::GdipDrawString(impl_->g, w.c_str(), static_cast<INT>(w.size()), f, &r, sf, b);
+    G::GdipDrawString(g, wide.c_str(), static_cast<INT>(wide.size()), f, &r, sf, b);
     G::GdipDeleteBrush(b);
+}
+
+}  // namespace
+
+void TGPGraphics::DrawString(const std::string& text, const TGPFont& font, const TGPRectF& layout,
+                             const TGPStringFormat& format, const TGPSolidBrush& brush) {
+    DrawWide(impl_->g, win32::Wide(text), font, layout, format, brush);
+}
+
+void TGPGraphics::DrawStringUtf8(const std::string& text, const TGPFont& font, const TGPRectF& layout,
+                                 const TGPStringFormat& format, const TGPSolidBrush& brush) {
+    std::wstring wide;
+    const int n = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+    if (n > 0) {
+        wide.resize(size_t(n));
+        MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), n);
+    }
+    DrawWide(impl_->g, wide, font, layout, format, brush);
 }
 
 }  // namespace plat
