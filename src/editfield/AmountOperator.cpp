@@ -60,10 +60,9 @@ TOperatorOutcome ApplyOperatorText(double current, std::string_view text, const 
         // A column past the text's end (the text ended too soon) stays one
         // past the field's text.
         const size_t at = static_cast<size_t>(error.column) - 1;
-        const int mapped = at < prefix.size() ? 1
-                           : at - prefix.size() < column.size()
-                               ? column[at - prefix.size()]
-                               : static_cast<int>(text.size()) + 1;
+        const int mapped = at < prefix.size()                   ? 1
+                           : at - prefix.size() < column.size() ? column[at - prefix.size()]
+                                                                : static_cast<int>(text.size()) + 1;
         const std::string was = std::to_string(error.column) + ":1";
         if (outcome.Message.size() >= was.size() &&
             outcome.Message.compare(outcome.Message.size() - was.size(), was.size(), was) == 0)

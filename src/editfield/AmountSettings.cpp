@@ -17,13 +17,6 @@ namespace {
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
-std::string Lower(std::string_view text) {
-    std::string out(text);
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return out;
-}
-
 bool GroupsUsed(const TAmountSettings& s) { return s.GroupSeparatorShown && s.GroupSeparator != s.DecimalSeparator; }
 
 // The digits of |value| rounded to `places` places, halves to even, worked
@@ -34,7 +27,8 @@ bool GroupsUsed(const TAmountSettings& s) { return s.GroupSeparatorShown && s.Gr
 std::string RoundedPlain(double value, int places) {
     constexpr int ExactFraction = 1074;
     char exact[310 + 1 + ExactFraction + 8];
-    const auto written = std::to_chars(exact, exact + sizeof exact, std::fabs(value), std::chars_format::fixed, ExactFraction);
+    const auto written =
+        std::to_chars(exact, exact + sizeof exact, std::fabs(value), std::chars_format::fixed, ExactFraction);
     if (written.ec != std::errc()) return RealToStr(value);  // (cannot happen: the buffer holds every double)
     const std::string_view all(exact, static_cast<size_t>(written.ptr - exact));
     const size_t point = all.find('.');
@@ -96,11 +90,18 @@ std::string_view Trimmed(std::string_view text) {
 
 std::optional<double> ValueOfPlain(std::string_view plain) {
     TData value;
-    if (!AcceptNumber(Lower(plain), value)) return std::nullopt;
+    if (!AcceptNumber(LowerAscii(plain), value)) return std::nullopt;
     return ToReal(value);
 }
 
 }  // namespace
+
+std::string LowerAscii(std::string_view text) {
+    std::string out(text);
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return out;
+}
 
 std::string PlainAmountText(std::string_view text, const TAmountSettings& s) {
     std::string out;
@@ -141,13 +142,17 @@ double RoundedAmount(double value, const TAmountSettings& s) {
     return rounded && *rounded != 0.0 ? *rounded : 0.0;
 }
 
-std::optional<double> ReadAmount(std::string_view text, const TAmountSettings& s) {
+std::optional<std::string> PlainOfDisplayForm(std::string_view text, const TAmountSettings& s) {
     text = Trimmed(text);
-    if (text.empty()) return std::nullopt;
-    if (GroupsInPlace(text, s)) {
-        if (std::optional<double> v = ValueOfPlain(PlainAmountText(text, s))) return v;
-    }
-    return ValueOfPlain(text);
+    if (text.empty() || !GroupsInPlace(text, s)) return std::nullopt;
+    std::string plain = PlainAmountText(text, s);
+    if (!ValueOfPlain(plain)) return std::nullopt;
+    return plain;
+}
+
+std::optional<double> ReadAmount(std::string_view text, const TAmountSettings& s) {
+    if (const std::optional<std::string> plain = PlainOfDisplayForm(text, s)) return ValueOfPlain(*plain);
+    return ValueOfPlain(Trimmed(text));
 }
 
 std::optional<double> ReadTypedAmount(std::string_view lower, const TAmountSettings& s) {

@@ -68,6 +68,10 @@ double RoundedAmount(double value, const TAmountSettings& settings);
 // separators) is read in the display's form. Empty, or no number: nullopt.
 std::optional<double> ReadAmount(std::string_view text, const TAmountSettings& settings);
 
+// The plain "." text of a whole number text in the display's own form
+// (trimmed of blanks); nullopt when it is not in that form.
+std::optional<std::string> PlainOfDisplayForm(std::string_view text, const TAmountSettings& settings);
+
 // What the field's filter checks while the user types (text in lower case):
 // the display's form with group separators anywhere between the digits
 // before the decimal separator, since a digit typed or erased inside a
@@ -88,6 +92,9 @@ bool InAmountLimits(double value, const TAmountSettings& settings);
 // What a screen reader says of a value outside the limits (code page 1251),
 // with the limits written as the field writes values.
 std::string OutOfLimitsDescription(const TAmountSettings& settings);
+
+// ASCII letters in lower case, as the number grammar reads a text.
+std::string LowerAscii(std::string_view text);
 
 // The keypad's display for `value`: the keypad's own "." form, with
 // `appended` (an operator, or nothing) after it.

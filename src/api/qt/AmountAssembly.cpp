@@ -124,6 +124,7 @@ TAmountAssembly::TAmountAssembly(QWidget* host) : Host(host) {
     Keypad->onResult = Link<&TAmountAssembly::KeypadResult>(this);
     Keypad->PopupAnchor = Link<&TVexaWin::GetControl>(Edit);
     Keypad->onExpand = Link<&TAmountAssembly::KeypadExpanded>(this);
+    Keypad->DisplaySource = Link<&TVexaEditEx::KeypadText>(Edit);
     Edit->onIconClick = Link<&TAmountAssembly::IconClicked>(this);
 
     // The components' events flow from here on, as they do once the demo's
