@@ -79,21 +79,23 @@ QString Nbsp(const char* text) { return QString::fromUtf8(text).replace(' ', QCh
 
 // ---- precision ----
 
-struct RoundingCase {
+// A text typed over the field's, how it is committed, and the text and
+// value after the commit.
+struct CommitCase {
     const char* name;
     QString typed;
     std::function<void(const Host&)> commit;
-    QString text;  // after the commit
+    QString text;
     double value;
 };
-void PrintTo(const RoundingCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const CommitCase& c, std::ostream* os) { *os << c.name; }
 
-class Rounding : public ::testing::TestWithParam<RoundingCase> {};
+class Rounding : public ::testing::TestWithParam<CommitCase> {};
 
 TEST_P(Rounding, OnCommitHalfToEven) {
     Host host;
     host.edit->setDecimals(2);
-    const RoundingCase& c = GetParam();
+    const CommitCase& c = GetParam();
     host.TypeOver(c.typed);
     // While typing no digit is dropped.
     EXPECT_EQ(host.edit->text(), c.typed);
@@ -105,7 +107,7 @@ TEST_P(Rounding, OnCommitHalfToEven) {
 const auto kEnter = [](const Host& h) { h.Enter(); };
 const auto kLeave = [](const Host& h) { h.Leave(); };
 
-const RoundingCase kRoundingCases[] = {
+const CommitCase kRoundingCases[] = {
     {"half_to_even_down", "0.125", kEnter, "0.12", 0.12},
     {"half_to_even_up", "0.375", kEnter, "0.38", 0.38},
     {"binary_above_half", "0.135", kEnter, "0.14", 0.14},
@@ -266,7 +268,8 @@ TEST(AmountEditLimits, OutsideRefusedVisiblyAndNeverClamped) {
     const QColor refused = Background(host);
     EXPECT_GT(refused.red() - refused.green(), 20) << "tinted red";
     EXPECT_LT(plain.red() - plain.green(), 10);
-    EXPECT_TRUE(field->text(QAccessible::Description).contains("100")) << field->text(QAccessible::Description).toStdString();
+    EXPECT_TRUE(field->text(QAccessible::Description).contains("100"))
+        << field->text(QAccessible::Description).toStdString();
 
     // Back inside: the tint and the description go.
     QTest::keyClick(host.Field(), Qt::Key_Backspace);
@@ -348,19 +351,10 @@ INSTANTIATE_TEST_SUITE_P(Ways, ReadOnlyKeypad, ::testing::ValuesIn(kOpenCases),
 
 // ---- operator-first input ----
 
-struct OperatorCase {
-    const char* name;
-    QString typed;
-    std::function<void(const Host&)> commit;
-    QString text;
-    double value;
-};
-void PrintTo(const OperatorCase& c, std::ostream* os) { *os << c.name; }
-
-class OperatorFirst : public ::testing::TestWithParam<OperatorCase> {};
+class OperatorFirst : public ::testing::TestWithParam<CommitCase> {};
 
 TEST_P(OperatorFirst, AppliedOnCommitOnly) {
-    const OperatorCase& c = GetParam();
+    const CommitCase& c = GetParam();
     Host host;
     host.edit->setOperatorFirst(true);
     host.edit->setValue(100);
@@ -375,7 +369,7 @@ TEST_P(OperatorFirst, AppliedOnCommitOnly) {
     EXPECT_EQ(Values(spy), std::vector<double>{c.value});
 }
 
-const OperatorCase kOperatorCases[] = {
+const CommitCase kOperatorCases[] = {
     {"add", "+10", kEnter, "110", 110},
     {"halve", "/2", kLeave, "50", 50},
     {"twenty_percent", "*1.2", kEnter, "120", 120},

@@ -86,6 +86,8 @@ INSTANTIATE_TEST_SUITE_P(Locales, AmountDisplay,
                                            DisplayCase{"comma_without_groups", 0.5, Separators(',', '.', false), "0,5",
                                                        0.5}));
 
+// A text and what it reads as: for ReadAmount a whole pasted or set text,
+// for ReadTypedAmount the lower-case text the filter passes while typing.
 struct ReadCase {
     const char* Name;
     std::string Text;
@@ -95,16 +97,16 @@ struct ReadCase {
 };
 void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.Name; }
 
-class AmountRead : public ::testing::TestWithParam<ReadCase> {};
-
-TEST_P(AmountRead, PastedOrSetText) {
-    const ReadCase& c = GetParam();
-    const std::optional<double> v = ReadAmount(c.Text, c.Settings);
+void ExpectRead(const std::optional<double>& v, const ReadCase& c) {
     ASSERT_EQ(v.has_value(), c.Reads);
     if (c.Reads) {
         EXPECT_EQ(*v, c.Value);
     }
 }
+
+class AmountRead : public ::testing::TestWithParam<ReadCase> {};
+
+TEST_P(AmountRead, PastedOrSetText) { ExpectRead(ReadAmount(GetParam().Text, GetParam().Settings), GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(Forms, AmountRead,
                          ::testing::Values(
@@ -126,42 +128,26 @@ INSTANTIATE_TEST_SUITE_P(Forms, AmountRead,
                              ReadCase{"group_after_decimal", "1.234,5", English, false, 0.0},
                              ReadCase{"empty", "", Russian, false, 0.0}, ReadCase{"words", "abc", Plain, false, 0.0}));
 
-struct TypedCase {
-    const char* Name;
-    std::string Text;  // lower case, as the filter passes it
-    TAmountSettings Settings;
-    bool Reads;
-    double Value;
-};
-void PrintTo(const TypedCase& c, std::ostream* os) { *os << c.Name; }
+class AmountTyped : public ::testing::TestWithParam<ReadCase> {};
 
-class AmountTyped : public ::testing::TestWithParam<TypedCase> {};
-
-TEST_P(AmountTyped, WhileTyping) {
-    const TypedCase& c = GetParam();
-    const std::optional<double> v = ReadTypedAmount(c.Text, c.Settings);
-    ASSERT_EQ(v.has_value(), c.Reads);
-    if (c.Reads) {
-        EXPECT_EQ(*v, c.Value);
-    }
-}
+TEST_P(AmountTyped, WhileTyping) { ExpectRead(ReadTypedAmount(GetParam().Text, GetParam().Settings), GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(Typing, AmountTyped,
                          ::testing::Values(
                              // A digit typed inside a group moves the separators until the field is left.
-                             TypedCase{"group_moved",
-                                       "1\xA0"
-                                       "2345,5",
-                                       Russian, true, 12345.5},
-                             TypedCase{"decimal_comma", "12,5", Russian, true, 12.5},
-                             TypedCase{"all_digits_kept", "0,123456", Russian, true, 0.123456},
-                             TypedCase{"unfinished", "12,", Russian, true, 12.0},
-                             TypedCase{"leading_group_refused",
-                                       "\xA0"
-                                       "12",
-                                       Russian, false, 0.0},
-                             TypedCase{"plain_default", "1e3", Plain, true, 1000.0},
-                             TypedCase{"not_a_number", "1+", Plain, false, 0.0}));
+                             ReadCase{"group_moved",
+                                      "1\xA0"
+                                      "2345,5",
+                                      Russian, true, 12345.5},
+                             ReadCase{"decimal_comma", "12,5", Russian, true, 12.5},
+                             ReadCase{"all_digits_kept", "0,123456", Russian, true, 0.123456},
+                             ReadCase{"unfinished", "12,", Russian, true, 12.0},
+                             ReadCase{"leading_group_refused",
+                                      "\xA0"
+                                      "12",
+                                      Russian, false, 0.0},
+                             ReadCase{"plain_default", "1e3", Plain, true, 1000.0},
+                             ReadCase{"not_a_number", "1+", Plain, false, 0.0}));
 
 TEST(AmountLimits, BothEndsIncluded) {
     TAmountSettings s;
