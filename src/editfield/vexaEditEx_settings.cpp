@@ -83,10 +83,14 @@ void TVexaEditEx::ApplySettings(const TAmountSettings& settings) {
     EditControl->SetReadOnly(settings.ReadOnly);
     if (IconButton != nullptr) IconButton->SetEnabled(!settings.ReadOnly);
     if (rewrite && shown && HasNumberFilter()) {
-        TData value;
-        MakeStr(value, AmountText(*shown, Settings));
-        doText(value);
-        LastValidText = EditControl->Text();
+        // The same value in the new form; not the user's change (no onChange),
+        // and not read from TextSource as doText would.
+        const std::string text = AmountText(*shown, Settings);
+        ChangeArmed = false;
+        SetEditText(text);
+        EditControl->SetCaretPos(static_cast<int>(text.size()));
+        Dirty = false;
+        LastValidText = text;
         LastValidCaret = EditControl->CaretPos();
     }
     NoteText();
