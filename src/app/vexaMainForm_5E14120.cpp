@@ -5,9 +5,10 @@
 
 #include <optional>
 
-#include "editfield/IconMemory.h"
+#include "editfield/AmountFieldLook.h"
 #include "embedded/vexa_ico.h"
 #include "frame/cp1251.h"
+#include "keypad/KeypadLook.h"
 #include "platform/iconfile.h"
 #include "platform/image.h"
 
@@ -41,9 +42,7 @@ void WritePlacement(TVexaWin& w, int32_t left, int32_t top, int32_t width, int32
 // What the three keypads do not share.
 struct TKeypadValues {
     int32_t Left, Top, Width, Height;
-    uint32_t FontColor;
-    uint32_t BottomColor, KeyBottomColor;
-    bool KeyRoundBottom;  // KeyRoundBottomRight and KeyRoundBottomLeft
+    TKeypadLook Look;
 };
 
 TVexaOrmic* CreateKeypad(plat::PControl* parent, const TKeypadValues& v) {
@@ -51,37 +50,15 @@ TVexaOrmic* CreateKeypad(plat::PControl* parent, const TKeypadValues& v) {
     WritePlacement(*k, v.Left, v.Top, v.Width, v.Height, 2);
     // Color and EdgeStyle are not written: the form's colour taken at
     // creation, and the edge left as created.
-    MakeFontRec("Helvetica", 8, 0, v.FontColor, 204, k->Font);
+    WriteKeypadLook(*k, v.Look);
     k->ParentFont = false;
-    k->Visible = false;
     k->Enabled = true;
     k->Cursor = 0;
     k->TabOrder = 0;
     k->Hint.clear();
-    k->FillColor = 0xFF000005;  // system colour 5, window background
-    k->FillStyle = 1;           // gradient
-    k->TopColor = 0xFFFFFF;
-    k->BottomColor = v.BottomColor;
-    k->KeyTopColor = 0xFFFFFF;
-    k->KeyBottomColor = v.KeyBottomColor;
-    k->KeyHotColor = 0x38C5F3;
-    k->KeyAccentTopColor = 0xFFFFFF;
     k->KeyShadedText = false;
-    k->TopAlpha = 255;
-    k->BottomAlpha = 255;
-    k->CornerSize = 30;
-    k->KeyCornerSize = 15;
-    k->Border = true;
-    k->AutoHide = true;
-    k->TransparentChildren = true;
     k->RoundTopLeft = false;
     k->RoundTopRight = false;
-    k->RoundBottomRight = true;
-    k->RoundBottomLeft = true;
-    k->KeyRoundTopLeft = true;
-    k->KeyRoundTopRight = true;
-    k->KeyRoundBottomRight = v.KeyRoundBottom;
-    k->KeyRoundBottomLeft = v.KeyRoundBottom;
     k->Init();
     return k;
 }
@@ -89,39 +66,26 @@ TVexaOrmic* CreateKeypad(plat::PControl* parent, const TKeypadValues& v) {
 TVexaEditEx* CreateEdit(plat::PControl* parent, int32_t left, int32_t top, const char* bitmap) {
     auto* e = new TVexaEditEx(parent);
     WritePlacement(*e, left, top, 110, 37, 0);
-    e->Color = 0xFF000005;  // system colour 5, window background
-    MakeFontRec("MS Sans Serif", 8, 0, 0x000000, 1, e->Font);
+    WriteAmountFieldLook(*e, bitmap);
     e->ParentFont = false;
     e->Visible = true;
     e->Enabled = true;
     e->Cursor = 0;
     e->TabOrder = 0;
-    e->EdgeStyle = 0;
-    e->FrameStyle = 0;
     e->Hint.clear();
     e->Caption = "Сумма платежа"_cp1251;
     e->CaptionPosition = 1;  // above the field
     e->CaptionWidth = -1;    // sized to the text
     MakeFontRec("MS Sans Serif", 8, 0, 0x000000, 1, e->CaptionFont);
     e->CueText.clear();
-    e->IconVisible = true;
-    e->IconSource = 6;  // the icon made from IconBitmap
     e->SystemIconIndex = -1;
-    e->IconBitmap = LoadBitmapResource(bitmap);
-    for (const char* larger : {"CALCULATOR_24", "CALCULATOR_32"}) {
-        if (auto picture = LoadBitmapResource(larger)) e->IconBitmapLarger.push_back(std::move(*picture));
-    }
     e->StatusImage = -1;
     e->Text.clear();
     e->TextAlign = 0;
-    e->Filter = TVexaEditEx::NumberFilterOf(e);
     e->ZeroFillNotifies = false;
     e->Password = false;
     e->ReadOnly = false;
     e->MaxLength = 0;
-    e->ClearOnEnter = true;
-    e->IconName = "Калькулятор"_cp1251;
-    e->IconDescription = "F4 или Alt+Вниз — калькулятор"_cp1251;
     e->Init();
     return e;
 }
@@ -174,12 +138,12 @@ TClassMainForm_5E14120::TClassMainForm_5E14120() {
 
     // 3. The calculator fields, created in this order.
     plat::PControl* form = MainForm->Control;
-    Keypad1 = CreateKeypad(form, {235, -500, 140, 90, 0x644225, 0xF0CAA6, 0xF0CAA6, true});
+    Keypad1 = CreateKeypad(form, {235, -500, 140, 90, {0x644225, 0xF0CAA6, 0xF0CAA6, true}});
     Edit1 = CreateEdit(form, 30, 10, "BITMAP0");
     Edit2 = CreateEdit(form, 285, 15, "BITMAP1");
-    Keypad2 = CreateKeypad(form, {240, -500, 110, 90, 0x644225, 0xC0DCC0, 0xC0DCC0, false});
+    Keypad2 = CreateKeypad(form, {240, -500, 110, 90, {0x644225, 0xC0DCC0, 0xC0DCC0, false}});
     Edit3 = CreateEdit(form, 130, 170, "BITMAP2");
-    Keypad3 = CreateKeypad(form, {240, -500, 110, 90, 0x000000, 0x808000, 0x008000, false});
+    Keypad3 = CreateKeypad(form, {240, -500, 110, 90, {0x000000, 0x808000, 0x008000, false}});
 
     // The nine links of the calculation, in this order, then the three that
     // tell each icon button whether its keypad is shown.

@@ -54,6 +54,7 @@ void TVexaEditEx::UnhookChildren() {
         c->OnPaint = nullptr;
         c->OnEraseBkgnd = nullptr;
     }
+    if (EditControl != nullptr) EditControl->MessageHandler = {};
     Control->OnPaint = nullptr;
 }
 
@@ -70,6 +71,8 @@ void TVexaEditEx::Init() {
     if (Parent != nullptr) Control->SetColor(Parent->Color());
 
     // 3-5: the edit, filling the panel; created masked.
+    Settings.ReadOnly = Settings.ReadOnly || ReadOnly;
+    ReadOnly = Settings.ReadOnly;
     EditControl = PControl::CreateEdit(Control, ReadOnly);
     EditControl->SetPasswordChar('*');
     // A system-colour reference stays one, so that the edit follows a
@@ -85,6 +88,12 @@ void TVexaEditEx::Init() {
     };
     EditControl->OnChar = [this](PControl*, char& ch, uint32_t) { HandleChar(ch); };
     EditControl->OnPaste = [this](PControl*, std::string& text) { HandlePaste(text); };
+    // Leaving the edit commits what the user typed (Commit).
+    EditControl->MessageHandler = TMessageHandlerRef{this, [](void* field, TMessage& msg, intptr_t&) {
+                                                         if (msg.Id == plat::WM_KILLFOCUS)
+                                                             static_cast<TVexaEditEx*>(field)->Commit();
+                                                         return false;
+                                                     }};
     // The one change notification this causes only arms ChangeArmed.
     EditControl->SetText(Text);
 
@@ -197,6 +206,8 @@ void TVexaEditEx::BuildIconButton() {
     // readers hear it as collapsed until SetIconExpanded says otherwise.
     IconButton->SetAccessibleExpandable(true);
     IconButton->OnClick = [this](PControl*) { HandleIconClick(); };
+    // A read-only field's keypad does not open: its button is greyed.
+    if (Settings.ReadOnly) IconButton->SetEnabled(false);
     IconButton->Invalidate();
 }
 
@@ -276,6 +287,7 @@ void TVexaEditEx::PaintCaption(plat::PCanvas& canvas) {
 }
 
 void TVexaEditEx::HandleIconClick() {
+    if (Settings.ReadOnly) return;
     PControl::ClearFocus();
     FireInt(onIconClick, IconClickValue(IconButton->ScreenRect()));
 }

@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "editfield/AmountSettings.h"
 #include "frame/Share.h"
 #include "platform/canvas.h"
 #include "platform/image.h"
@@ -59,6 +60,18 @@ public:
     bool ChangeArmed = false;
     int32_t SavedPasswordChar = 0;
     int32_t SavedMargins = 0;  // left margin in the low 16 bits, right in the high 16
+    // The value the text last read as within the limits (the field's value
+    // while the text is unfinished, an operator text or out of the limits).
+    double Value = 0.0;
+    // The text reads as a value outside the limits: the edit is tinted and
+    // says so to screen readers.
+    bool OutOfLimits = false;
+    // The text is an operator-first text waiting for its commit.
+    bool OperatorPending = false;
+    // The user changed the text since the field last wrote it.
+    bool Dirty = false;
+    // A commit is evaluating an operator-first text (its error box is this field's).
+    bool Committing = false;
 
     // --- properties, written before Init (the defaults are what a field
     // without further settings gets) ---
@@ -90,6 +103,11 @@ public:
     std::vector<plat::PImage> IconBitmapLarger;
     int32_t CaptionWidth = -1;  // -1: the label sizes itself to its text
     TControlManager* ControlManager = nullptr;
+    // The value rules of a field with the number filter: places, separators,
+    // limits, read-only, operator-first input and how its keypad opens. The
+    // defaults keep the field as it has always been; ApplySettings changes
+    // them after Init.
+    TAmountSettings Settings;
     // What a screen reader calls the icon button; empty: nothing of its own.
     std::string IconName;
     // What a screen reader says of the icon button besides its name (how
@@ -108,6 +126,26 @@ public:
     void doText(TData& value, uint16_t index = 0);
     // StatusImage := ToInteger(value), and the pane and left margin follow it.
     void SetStatusImage(TData& value, uint16_t index = 0);
+
+    // Answers the text the keypad's display starts with when it drops down
+    // (link the keypad's DisplaySource here): the value and the operator
+    // that opened it, or the value with KeypadStartsWithValue; otherwise
+    // `result` is left alone and the display keeps its text.
+    void KeypadText(TData& result, uint16_t index = 0);
+
+    // --- settings ---
+    // Takes new settings: the text is written anew when the display's form
+    // changed, the read-only state and the limit state follow.
+    void ApplySettings(const TAmountSettings& settings);
+    // What Enter and leaving the field do: an operator-first text is
+    // evaluated against Value (its error shown in the keypad's error box,
+    // the text kept for correcting), and a field with places or separators
+    // writes its number in its own form, rounded. Only after the user's own
+    // change; while typing nothing is rewritten.
+    void Commit();
+    // The value of the text as the settings read it; none while it is no
+    // number yet or an operator-first text. An empty text is 0.
+    std::optional<double> TextValue() const;
 
     // --- filters ---
     bool NumberFilter(TData& value);
@@ -162,4 +200,21 @@ private:
     void SetEditText(const std::string& text);
     void UnhookChildren();
     bool DecimalKeyDown = false;  // the key-down of the characters now arriving was the pad's decimal key
+    char OpeningOperator = 0;     // the operator that is dropping the keypad down, while it does
+
+    template <class Acceptor>
+    bool ValidateWith(const Acceptor& accept, TData& value);
+    // Value, the limit state and its look, after any change of the text.
+    void NoteText();
+    // A committed text, reported on onChange as the user's change.
+    void ShowCommitted(const std::string& text);
+    // The edit's text with the selection replaced by `inserted`.
+    std::string TextWithInserted(std::string_view inserted) const;
+    // Whether the field takes `text` in place of its own: a number, one
+    // still being typed, or an operator-first text.
+    bool Takes(const std::string& text) const;
+    // Whether `next`, replacing `before`, is (still) an operator-first text.
+    bool OperatorTextAfter(std::string_view next, std::string_view before) const;
+    // A pasted text in the field's own form.
+    std::string PastedFieldText(std::string_view pasted) const;
 };

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "editfield/AcceptNumber.h"
+#include "editfield/AmountOperator.h"
 #include "editfield/PastedNumber.h"
 #include "editfield/vexaEditEx.h"
 #include "platform/application.h"
@@ -29,15 +30,38 @@ void TVexaEditEx::HandleChange() {
     // The flag is read before the filter runs: a revert or "0" fill inside the
     // filter causes a nested notification, which finds it cleared.
     if (ChangeArmed) {
+        Dirty = true;
         TData value;
         if (RunFilter(value)) FireEvent(onChange, value);
     }
     ChangeArmed = true;
+    NoteText();
 }
 
-bool TVexaEditEx::NumberFilter(TData& value) { return ValidateText(&AcceptNumber, value); }
+bool TVexaEditEx::NumberFilter(TData& value) {
+    // An operator-first text is kept as typed, with no value until its commit.
+    const std::string text = EditControl->Text();
+    if (OperatorTextAfter(text, LastValidText)) {
+        OperatorPending = true;
+        LastValidText = text;
+        LastValidCaret = EditControl->CaretPos();
+        return false;
+    }
+    OperatorPending = false;
+    if (!Settings.Reformats()) return ValidateText(&AcceptNumber, value);
+    return ValidateWith(
+        [this](std::string_view lower, TData& out) {
+            const std::optional<double> v = ReadTypedAmount(lower, Settings);
+            if (v) MakeReal(out, *v);
+            return v.has_value();
+        },
+        value);
+}
 
-bool TVexaEditEx::ValidateText(TTextAcceptor acceptor, TData& value) {
+bool TVexaEditEx::ValidateText(TTextAcceptor acceptor, TData& value) { return ValidateWith(acceptor, value); }
+
+template <class Acceptor>
+bool TVexaEditEx::ValidateWith(const Acceptor& acceptor, TData& value) {
     const std::string text = EditControl->Text();
     const int caret = EditControl->CaretPos();
     const std::string lower = AsciiLower(text);
@@ -71,13 +95,14 @@ void TVexaEditEx::KeyDown(int& key, uint32_t shift) {
     const bool dropDown = (key == plat::VK_F4 && !modified) || (key == plat::VK_DOWN && (shift & plat::MK_ALT) != 0);
     if (dropDown && IconButton != nullptr) {
         key = 0;
-        FireInt(onIconClick, IconClickValue(IconButton->ScreenRect()));
+        if (!Settings.ReadOnly) FireInt(onIconClick, IconClickValue(IconButton->ScreenRect()));
         return;
     }
     if (key != plat::VK_RETURN) {
         TVexaWin::KeyDown(key, shift);
         return;
     }
+    Commit();
     if (onEnter.Linked()) {
         TData value;
         if (RunFilter(value)) {
@@ -97,9 +122,16 @@ void TVexaEditEx::doText(TData& value, uint16_t) {
     if (EditControl == nullptr) return;  // not initialised yet
     ChangeArmed = false;
     const int caret = EditControl->CaretPos();
-    const std::string text = ReadStringParam(value, TextSource, "");
+    std::string text = ReadStringParam(value, TextSource, "");
+    // A number (the keypad's result in its "." form, too) is written in the
+    // field's own form, rounded to its places.
+    if (Settings.Reformats() && HasNumberFilter()) {
+        if (const std::optional<double> v = ReadAmount(text, Settings)) text = AmountText(*v, Settings);
+    }
+    OperatorPending = false;
     // The change notification this causes is swallowed and re-arms the flag.
     SetEditText(text);
+    Dirty = false;
     EditControl->SetCaretPos(std::min<int>(caret, static_cast<int>(text.size())));
 }
 
@@ -114,7 +146,17 @@ void TVexaEditEx::HandleChar(char& ch) {
     const bool decimalKey = DecimalKeyDown;
     DecimalKeyDown = false;
     if (!HasNumberFilter()) return;
-    ch = decimalKey ? '.' : TypedNumberChar(ch);
+    // Either decimal mark, and the pad's decimal key, enter the field's own.
+    if (decimalKey || TypedNumberChar(ch) == '.') ch = Settings.DecimalSeparator;
+    // An operator the field cannot take drops the keypad down to go on with
+    // it there ("5" then "*" gives "5*" in the display).
+    if (Settings.KeypadOnOperator && !Settings.ReadOnly && IconButton != nullptr && IsOperatorChar(ch) &&
+        !Takes(TextWithInserted(std::string_view(&ch, 1)))) {
+        OpeningOperator = ch;
+        ch = 0;
+        FireInt(onIconClick, IconClickValue(IconButton->ScreenRect()));
+        OpeningOperator = 0;
+    }
 }
 
 // The paste is judged as the filter would judge the edit's text with the
@@ -125,14 +167,8 @@ void TVexaEditEx::HandleChar(char& ch) {
 // and stays silent.
 void TVexaEditEx::HandlePaste(std::string& text) {
     if (!HasNumberFilter() || text.empty()) return;
-    const std::string normalised = NormalisePastedNumber(text);
-    const std::string current = EditControl->Text();
-    const auto start = std::min(static_cast<size_t>(std::max(0, EditControl->CaretPos())), current.size());
-    const auto length =
-        std::min(static_cast<size_t>(std::max(0, EditControl->SelectionLength())), current.size() - start);
-    const std::string lower = AsciiLower(current.substr(0, start) + normalised + current.substr(start + length));
-    TData ignored;
-    if (normalised.empty() || (!AcceptNumber(lower, ignored) && !AcceptNumber(lower + "0", ignored))) {
+    const std::string normalised = PastedFieldText(text);
+    if (normalised.empty() || !Takes(TextWithInserted(normalised))) {
         text.clear();
         plat::Beep();
         return;

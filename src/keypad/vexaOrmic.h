@@ -88,7 +88,10 @@ public:
 
     // --- points ---
     TEventPoint PopupAnchor;  // data point answering the control to drop down under
-    TEventPoint onResult;     // string: the display text after "="
+    // Data point read as the keypad drops down: a string answer becomes the
+    // display's text; unlinked or no string, the display keeps its text.
+    TEventPoint DisplaySource;
+    TEventPoint onResult;  // string: the display text after "="
     // KindInt: 1 once the keypad has dropped down, 0 once it has folded up
     // (for the expanded state of the button that opens it).
     TEventPoint onExpand;

@@ -52,6 +52,11 @@ void TVexaOrmic::ToggleAt(int x, int y) {
     } else {
         Control->Show();
         Control->BringToTop();
+        if (DisplaySource.Linked()) {
+            TData start;
+            ReadData(start, DisplaySource);
+            if (start.Kind == KindStr) Display->SetText(start.StrValue);
+        }
         // Typing goes straight into the expression.
         Display->SetFocus();
         Display->SetCaretPos(static_cast<int>(Display->Text().size()));

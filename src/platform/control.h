@@ -199,6 +199,9 @@ public:
     // Selects `length` characters from `start` (clamped to the text).
     void SetSelection(int start, int length);
     void SetMaxLength(int length);  // 0 = the platform's default limit
+    // A read-only edit keeps its text selectable and copyable; typing,
+    // pasting and cutting leave it as it is.
+    void SetReadOnly(bool readOnly);
     char PasswordChar() const;
     void SetPasswordChar(char ch);  // 0 = shown plainly
     // Inner margins that keep the text clear of children at the edit's ends.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // TAmountAssembly: the field and keypad with the demo's first field's
-// property values, their links, the keypad's window and its placing.
+// look (AmountFieldLook, KeypadLook), their links, the keypad's window and
+// its placing.
 #include "api/qt/AmountAssembly.h"
 
 #include <QGuiApplication>
@@ -8,8 +9,8 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "editfield/IconMemory.h"
-#include "frame/cp1251.h"
+#include "editfield/AmountFieldLook.h"
+#include "keypad/KeypadLook.h"
 #include "keypad/PopupPosition.h"
 #include "platform/qt/host_qt.h"
 #include "platform/types.h"
@@ -41,22 +42,9 @@ void PlaceAt(TVexaWin& w, int32_t width, int32_t height, int32_t spacing) {
 TVexaEditEx* CreateField(PControl* parent, int width, int height) {
     auto* e = new TVexaEditEx(parent);
     PlaceAt(*e, width, height, 0);
-    e->Color = 0xFF000005;  // system colour 5, window background
-    MakeFontRec("MS Sans Serif", 8, 0, 0x000000, 1, e->Font);
-    e->EdgeStyle = 0;
-    e->FrameStyle = 0;
+    WriteAmountFieldLook(*e, "BITMAP0");
     // No caption of its own: a label of the host names the field.
     e->Caption.clear();
-    e->IconVisible = true;
-    e->IconSource = 6;  // the icon made from IconBitmap
-    e->IconBitmap = LoadBitmapResource("BITMAP0");
-    for (const char* larger : {"CALCULATOR_24", "CALCULATOR_32"}) {
-        if (auto picture = LoadBitmapResource(larger)) e->IconBitmapLarger.push_back(std::move(*picture));
-    }
-    e->Filter = TVexaEditEx::NumberFilterOf(e);
-    e->ClearOnEnter = true;
-    e->IconName = "Калькулятор"_cp1251;
-    e->IconDescription = "F4 или Alt+Вниз — калькулятор"_cp1251;
     e->Init();
     e->AttachHint(nullptr);
     e->AttachLayoutManager(nullptr);
@@ -66,29 +54,7 @@ TVexaEditEx* CreateField(PControl* parent, int width, int height) {
 TVexaOrmic* CreateKeypad(PControl* parent, bool extendedKeys) {
     auto* k = new TVexaOrmic(parent);
     PlaceAt(*k, KeypadWidth, KeypadHeight, 2);
-    MakeFontRec("Helvetica", 8, 0, 0x644225, 204, k->Font);
-    k->Visible = false;
-    k->FillColor = 0xFF000005;  // system colour 5, window background
-    k->FillStyle = 1;           // gradient
-    k->TopColor = 0xFFFFFF;
-    k->BottomColor = 0xF0CAA6;
-    k->KeyTopColor = 0xFFFFFF;
-    k->KeyBottomColor = 0xF0CAA6;
-    k->KeyHotColor = 0x38C5F3;
-    k->KeyAccentTopColor = 0xFFFFFF;
-    k->TopAlpha = 255;
-    k->BottomAlpha = 255;
-    k->CornerSize = 30;
-    k->KeyCornerSize = 15;
-    k->Border = true;
-    k->AutoHide = true;
-    k->TransparentChildren = true;
-    k->RoundBottomRight = true;
-    k->RoundBottomLeft = true;
-    k->KeyRoundTopLeft = true;
-    k->KeyRoundTopRight = true;
-    k->KeyRoundBottomRight = true;
-    k->KeyRoundBottomLeft = true;
+    WriteKeypadLook(*k, {0x644225, 0xF0CAA6, 0xF0CAA6, true});
     k->ExtendedKeys = extendedKeys;
     k->Init();
     k->AttachHint(nullptr);
@@ -225,6 +191,7 @@ void TAmountAssembly::LinkKeypad() {
     Keypad->PopupAnchor = Link<&TVexaWin::GetControl>(Edit);
     Keypad->onExpand = Link<&TAmountAssembly::KeypadExpanded>(this);
     Keypad->MemorySource = Link<&TAmountAssembly::KeypadMemory>(this);
+    Keypad->DisplaySource = Link<&TVexaEditEx::KeypadText>(Edit);
 }
 
 void TAmountAssembly::SetExtendedKeys(bool on) {

@@ -10,6 +10,7 @@
 #include <QMetaMethod>
 #include <QPointer>
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "api/qt/ExpressionError.h"
 #include "api/qt/translations.h"
 #include "editfield/AcceptNumber.h"
+#include "editfield/AmountSettings.h"
 #include "frame/Share.h"
 #include "frame/cp1251.h"
 #include "platform/qt/host_qt.h"
@@ -42,6 +44,16 @@ bool ValueOfText(const std::string& text, double& value) {
     if (!AcceptNumber(LowerAscii(text), data)) return false;
     value = ToReal(data);
     return true;
+}
+
+// The one code page 1251 byte of a locale's separator: a space of any kind
+// is the no-break space, a mark the code page lacks is `fallback`.
+char SeparatorByte(const QString& mark, char fallback) {
+    if (mark.size() != 1) return fallback;
+    const QChar c = mark.at(0);
+    if (c.isSpace() || c == QChar(0x202F)) return '\xA0';
+    if (c == QLatin1Char(',') || c == QLatin1Char('.') || c == QLatin1Char('\'')) return c.toLatin1();
+    return fallback;
 }
 
 QString ToQString(const std::string& cp1251) { return QString::fromStdString(Cp1251ToUtf8(cp1251)); }
@@ -107,14 +119,49 @@ public:
     void Settle() {
         const std::string text = assembly.Edit->EditControl->Text();
         if (text == lastText) return;
-        double now = 0.0;
-        if (!ValueOfText(text, now)) return;  // an unfinished number ("-", "1e"): no value yet
+        // An unfinished number ("-", "1e") or an operator-first text: no value yet.
+        const std::optional<double> read = assembly.Edit->TextValue();
+        if (!read) return;
         lastText = text;
         QPointer<AmountEdit> guard(q);
         emit q->textChanged(ToQString(text));
-        if (!guard || now == value) return;
-        value = now;
+        // A value outside the limits is refused: the value stays.
+        if (!guard || *read == value || !InAmountLimits(*read, Settings())) return;
+        value = *read;
         emit q->valueChanged(value);
+    }
+
+    const TAmountSettings& Settings() const { return assembly.Edit->Settings; }
+
+    void Apply(const TAmountSettings& settings) {
+        assembly.Edit->ApplySettings(settings);
+        Settle();
+    }
+
+    template <class T>
+    void Set(T TAmountSettings::*member, T setting) {
+        TAmountSettings s = Settings();
+        s.*member = setting;
+        Apply(s);
+    }
+
+    // The separators of the widget's locale, once one is set on it or on a
+    // parent; "." and "," otherwise, as the field has always written.
+    void FollowLocale() {
+        bool set = false;
+        for (const QWidget* w = q; w != nullptr && !set; w = w->parentWidget())
+            set = w->testAttribute(Qt::WA_SetLocale);
+        TAmountSettings s = Settings();
+        s.DecimalSeparator = '.';
+        s.GroupSeparator = ',';
+        if (set) {
+            const QLocale locale = q->locale();
+            s.DecimalSeparator = locale.decimalPoint() == QStringLiteral(",") ? ',' : '.';
+            s.GroupSeparator = SeparatorByte(locale.groupSeparator(), s.DecimalSeparator == ',' ? '\xA0' : ',');
+            if (s.GroupSeparator == s.DecimalSeparator) s.GroupSeparator = '\xA0';
+        }
+        if (s.DecimalSeparator != Settings().DecimalSeparator || s.GroupSeparator != Settings().GroupSeparator)
+            Apply(s);
     }
 
     // The field's name for screen readers: the widget's own accessible
@@ -179,6 +226,8 @@ public:
 AmountEdit* AmountEdit::Private::EvaluatingInstance() {
     AmountEdit* open = nullptr;
     int openCount = 0;
+    for (AmountEdit* w : Instances())
+        if (w->d->assembly.Edit->Committing) return w;  // an operator-first text being evaluated
     for (AmountEdit* w : Instances()) {
         const QWidget* window = w->d->keypadWindow;
         if (window->isActiveWindow() || window->isAncestorOf(QApplication::focusWidget())) return w;
@@ -233,7 +282,7 @@ QSize AmountEdit::minimumSizeHint() const {
 }
 
 void AmountEdit::setValue(double value) {
-    if (!std::isfinite(value) || value == d->value) return;
+    if (!std::isfinite(value) || value == d->value || !InAmountLimits(value, d->Settings())) return;
     d->assembly.ShowText(RealToStr(value));
     d->Settle();
 }
@@ -241,13 +290,16 @@ void AmountEdit::setValue(double value) {
 void AmountEdit::setText(const QString& text) {
     const std::string cp1251 = Utf8ToCp1251(text.toStdString());
     double ignored = 0.0;
-    if (!ValueOfText(cp1251, ignored)) return;
+    // A field with places or separators takes its display's form too.
+    const bool number =
+        d->Settings().Reformats() ? cp1251.empty() || ReadAmount(cp1251, d->Settings()) : ValueOfText(cp1251, ignored);
+    if (!number) return;
     d->assembly.ShowText(cp1251);
     d->Settle();
 }
 
 void AmountEdit::showKeypad() {
-    if (!isKeypadVisible()) d->assembly.ToggleKeypad();
+    if (!isKeypadVisible() && !isReadOnly()) d->assembly.ToggleKeypad();
 }
 
 void AmountEdit::hideKeypad() {
@@ -283,10 +335,63 @@ bool AmountEdit::event(QEvent* e) {
         case QEvent::ParentChange:
             d->NameField();
             d->WatchWindow();
+            d->FollowLocale();
             break;
+        case QEvent::LocaleChange: d->FollowLocale(); break;
         default: break;
     }
     return QWidget::event(e);
 }
+
+int AmountEdit::decimals() const { return d->Settings().Decimals; }
+
+void AmountEdit::setDecimals(int decimals) {
+    d->Set(&TAmountSettings::Decimals, std::clamp(decimals, -1, MaxAmountDecimals));
+}
+
+double AmountEdit::minimum() const { return d->Settings().Minimum; }
+
+void AmountEdit::setMinimum(double minimum) {
+    if (std::isnan(minimum)) return;
+    setRange(minimum, std::max(minimum, maximum()));
+}
+
+double AmountEdit::maximum() const { return d->Settings().Maximum; }
+
+void AmountEdit::setMaximum(double maximum) {
+    if (std::isnan(maximum)) return;
+    setRange(std::min(minimum(), maximum), maximum);
+}
+
+void AmountEdit::setRange(double minimum, double maximum) {
+    if (std::isnan(minimum) || std::isnan(maximum)) return;
+    TAmountSettings s = d->Settings();
+    s.Minimum = minimum;
+    s.Maximum = std::max(minimum, maximum);
+    d->Apply(s);
+}
+
+bool AmountEdit::isGroupSeparatorShown() const { return d->Settings().GroupSeparatorShown; }
+
+void AmountEdit::setGroupSeparatorShown(bool shown) { d->Set(&TAmountSettings::GroupSeparatorShown, shown); }
+
+bool AmountEdit::isReadOnly() const { return d->Settings().ReadOnly; }
+
+void AmountEdit::setReadOnly(bool readOnly) {
+    if (readOnly) hideKeypad();
+    d->Set(&TAmountSettings::ReadOnly, readOnly);
+}
+
+bool AmountEdit::isOperatorFirst() const { return d->Settings().OperatorFirst; }
+
+void AmountEdit::setOperatorFirst(bool on) { d->Set(&TAmountSettings::OperatorFirst, on); }
+
+bool AmountEdit::keypadStartsWithValue() const { return d->Settings().KeypadStartsWithValue; }
+
+void AmountEdit::setKeypadStartsWithValue(bool on) { d->Set(&TAmountSettings::KeypadStartsWithValue, on); }
+
+bool AmountEdit::keypadOnOperator() const { return d->Settings().KeypadOnOperator; }
+
+void AmountEdit::setKeypadOnOperator(bool on) { d->Set(&TAmountSettings::KeypadOnOperator, on); }
 
 }  // namespace ormic

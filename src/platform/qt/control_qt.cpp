@@ -157,8 +157,12 @@ PControl* PControl::Impl::Create(TControlKind kind, PControl* parent, const std:
 
 PControl* PControl::CreateEdit(PControl* parent, bool readOnly) {
     PControl* c = Impl::Create(TControlKind::Edit, parent, "Edit");
-    static_cast<QLineEdit*>(c->impl()->widget)->setReadOnly(readOnly);
+    c->SetReadOnly(readOnly);
     return c;
+}
+
+void PControl::SetReadOnly(bool readOnly) {
+    if (auto* edit = qobject_cast<QLineEdit*>(impl()->widget)) edit->setReadOnly(readOnly);
 }
 
 // The window after the rest of the tree is down: while a dispatch is

@@ -118,8 +118,13 @@ PControl* PControl::Impl::Create(TControlKind kind, PControl* parent, const std:
 
 PControl* PControl::CreateEdit(PControl* parent, bool readOnly) {
     PControl* c = Impl::Create(TControlKind::Edit, parent, "Edit");
-    if (readOnly) SendMessageW(c->impl()->hwnd, EM_SETREADONLY, TRUE, 0);
+    if (readOnly) c->SetReadOnly(true);
     return c;
+}
+
+void PControl::SetReadOnly(bool readOnly) {
+    if (impl()->kind == TControlKind::Edit && impl()->hwnd)
+        SendMessageW(impl()->hwnd, EM_SETREADONLY, readOnly ? TRUE : FALSE, 0);
 }
 
 // The window after the rest of the tree is down.
