@@ -247,6 +247,15 @@ bool Common(PControl::Impl* d, HWND h, UINT msg, WPARAM w, LPARAM l, LRESULT& ou
     return false;
 }
 
+// Whether the window's rectangle is larger than its client area (a frame,
+// a caption, scroll bars).
+bool HasNonClientArea(HWND h) {
+    RECT window, client;
+    GetWindowRect(h, &window);
+    GetClientRect(h, &client);
+    return window.right - window.left != client.right || window.bottom - window.top != client.bottom;
+}
+
 }  // namespace
 
 void PControl::Impl::CloseByDefault() { ShowWindow(hwnd, SW_HIDE); }
@@ -328,6 +337,10 @@ LRESULT CALLBACK WindowProc(HWND h, UINT msg, WPARAM w, LPARAM l) {
         case WM_ERASEBKGND: return 1;  // the paint erases off screen
         case WM_PAINT: PaintWindow(d, h); return 0;
         case WM_NCPAINT:
+            // Nothing lies outside the client area of a window without a
+            // frame; the default processing would still make a device
+            // context for it (under Wine a visible region from the server).
+            if (!HasNonClientArea(h)) return 0;
             out = DefWindowProcW(h, msg, w, l);
             if (!d->dead) win32::PaintExtraBorder(d);
             return out;
