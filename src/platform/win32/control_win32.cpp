@@ -330,19 +330,32 @@ void PControl::Impl::ApplyIcon(const std::vector<PImage>& larger) {
 
 // --- label ---
 
+namespace {
+
+// The memory context labels measure their text in: the font fixes the
+// extent in device pixels whatever the context, and a window's context
+// would cost a visible region from the server under Wine at every
+// measuring. One for the program's one thread, never freed.
+HDC MeasuringDc() {
+    static const HDC dc = CreateCompatibleDC(nullptr);
+    return dc;
+}
+
+}  // namespace
+
 void PControl::Impl::AutoSizeNow() {
     if (!autoSize || kind != TControlKind::Label || !hwnd) return;
-    HDC dc = GetDC(hwnd);
+    HDC dc = MeasuringDc();
     HGDIOBJ old = SelectObject(dc, win32::FontHandle(font, dpi));
     RECT r{0, 0, 0, 0};
     const std::wstring w = Wide(text.empty() ? std::string(" ") : text);
     DrawTextW(dc, w.c_str(), static_cast<int>(w.size()), &r, DT_CALCRECT);
     SelectObject(dc, old);
-    ReleaseDC(hwnd, dc);
     const TRect b = self->BoundsRect();
     // The nearest logical size keeps the layout of 96 DPI where the font's
     // rounded pixel height makes the text a fraction of a pixel larger.
-    self->SetBounds(b.Left, b.Top, win32::Unscale(r.right, dpi), win32::Unscale(r.bottom, dpi));
+    const int width = win32::Unscale(r.right, dpi), height = win32::Unscale(r.bottom, dpi);
+    if (width != b.Width() || height != b.Height()) self->SetBounds(b.Left, b.Top, width, height);
 }
 
 // --- form ---
