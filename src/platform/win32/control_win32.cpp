@@ -54,6 +54,7 @@ PControl* ControlOf(HWND hwnd) {
     return found != Controls().end() ? found->second : nullptr;
 }
 HWND WindowOf(const PControl* control) { return control ? control->impl()->hwnd : nullptr; }
+void ForgetWindow(HWND hwnd) { Controls().erase(hwnd); }
 
 bool SetFrameStyle(HWND hwnd, LONG_PTR style, LONG_PTR exStyle, UINT frameFlags) {
     if (GetWindowLongPtrW(hwnd, GWL_STYLE) == style && GetWindowLongPtrW(hwnd, GWL_EXSTYLE) == exStyle) return false;
@@ -150,7 +151,7 @@ void PControl::Impl::DestroyNative() {
     HWND h = hwnd;
     hwnd = nullptr;
     if (h) {
-        Controls().erase(h);
+        win32::ForgetWindow(h);
         if (baseProc) SetWindowLongPtrW(h, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(baseProc));
         DestroyWindow(h);
     }

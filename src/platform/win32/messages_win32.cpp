@@ -325,9 +325,7 @@ LRESULT PaintFrameAroundChildren(PControl::Impl* d, HWND h, WPARAM w, LPARAM l) 
     return result;
 }
 
-}  // namespace
-
-LRESULT CALLBACK WindowProc(HWND h, UINT msg, WPARAM w, LPARAM l) {
+LRESULT WindowMessage(HWND h, UINT msg, WPARAM w, LPARAM l) {
     PControl* c = ControlOf(h);
     if (!c || c->impl()->dead) return DefWindowProcW(h, msg, w, l);
     PControl::Impl* d = c->impl();
@@ -358,7 +356,7 @@ LRESULT CALLBACK WindowProc(HWND h, UINT msg, WPARAM w, LPARAM l) {
     return DefWindowProcW(h, msg, w, l);
 }
 
-LRESULT CALLBACK SubclassProc(HWND h, UINT msg, WPARAM w, LPARAM l) {
+LRESULT SubclassMessage(HWND h, UINT msg, WPARAM w, LPARAM l) {
     PControl* c = ControlOf(h);
     if (!c) return DefWindowProcW(h, msg, w, l);
     PControl::Impl* d = c->impl();
@@ -409,6 +407,23 @@ LRESULT CALLBACK SubclassProc(HWND h, UINT msg, WPARAM w, LPARAM l) {
     }
     if (d->dead) return 0;
     return CallWindowProcW(d->baseProc, h, msg, w, l);
+}
+
+}  // namespace
+
+// A window that goes without the program destroying it (with a parent the
+// program did not make, say) takes its entry in the table of controls with
+// it, once its last message is through.
+LRESULT CALLBACK WindowProc(HWND h, UINT msg, WPARAM w, LPARAM l) {
+    const LRESULT out = WindowMessage(h, msg, w, l);
+    if (msg == WM_NCDESTROY) ForgetWindow(h);
+    return out;
+}
+
+LRESULT CALLBACK SubclassProc(HWND h, UINT msg, WPARAM w, LPARAM l) {
+    const LRESULT out = SubclassMessage(h, msg, w, l);
+    if (msg == WM_NCDESTROY) ForgetWindow(h);
+    return out;
 }
 
 }  // namespace win32
