@@ -2,10 +2,12 @@
 // A control's life, text and settings on either backend: destroying a
 // tree, the one change report of every SetText of an edit, the edit
 // settings the window takes over, window data and the screen conversions.
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "fixture.h"
+#include "platform/canvas.h"
 #include "platform/image.h"
 
 namespace plat {
@@ -202,6 +204,74 @@ TEST_F(ControlStateTest, ScreenConversionsShiftByTheClientOrigin) {
             EXPECT_EQ(panel->ScreenToClient(s), p);
         }
         panel->Destroy();
+    }
+}
+
+// Each edge takes the client area in by its width, and the docked children
+// follow; asking for the edge a control already has changes nothing, and a
+// change after such a repeat still takes effect.
+TEST_F(ControlStateTest, EdgeChangesTakeEffectAndARepeatChangesNothing) {
+    PControl* panel = PControl::CreatePanel(form);
+    panel->SetBounds(10, 20, 60, 40);
+    PControl* filler = PControl::CreatePanel(panel);
+    filler->SetAlign(TAlign::Fill);
+    struct Step {
+        const char* name;
+        int edge, border;
+    };
+    const Step steps[] = {{"sunken", 0, 2},
+                          {"sunken again", 0, 2},
+                          {"none", 2, 0},
+                          {"none again", 2, 0},
+                          {"single line", 1, 1},
+                          {"single line again", 1, 1},
+                          {"sunken after a line", 0, 2}};
+    for (const Step& k : steps) {
+        SCOPED_TRACE(k.name);
+        panel->SetEdge(k.edge);
+        testkit::ProcessEvents();
+        EXPECT_EQ(panel->BoundsRect(), (TRect{10, 20, 70, 60}));
+        EXPECT_EQ(panel->ClientWidth(), 60 - 2 * k.border);
+        EXPECT_EQ(panel->ClientHeight(), 40 - 2 * k.border);
+        EXPECT_EQ(filler->BoundsRect(), (TRect{0, 0, 60 - 2 * k.border, 40 - 2 * k.border}));
+    }
+}
+
+// What a control is asked to show while it is off the screen (hidden itself
+// or inside a hidden form) is painted once it is shown.
+TEST_F(ControlStateTest, ChangesMadeWhileHiddenArePaintedWhenShown) {
+    PControl* panel = PControl::CreatePanel(form);
+    panel->SetBounds(10, 10, 40, 30);
+    uint32_t shown = 0, asked = 0x0000FF;
+    int paints = 0;
+    panel->OnPaint = [&](PControl*, PCanvas&) {
+        shown = asked;
+        ++paints;
+    };
+    testkit::ProcessEvents();
+    ASSERT_GT(paints, 0);
+    ASSERT_EQ(shown, 0x0000FFu);
+    struct Case {
+        const char* name;
+        std::function<void()> hide, show;
+        uint32_t colour;
+    };
+    const Case cases[] = {
+        {"control hidden", [&] { panel->SetVisible(false); }, [&] { panel->SetVisible(true); }, 0x00FF00},
+        {"form hidden", [&] { form->Hide(); }, [&] { ASSERT_TRUE(testkit::ShowAndActivate(form)); }, 0xFF0000},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        k.hide();
+        testkit::ProcessEvents();
+        asked = k.colour;
+        panel->Invalidate();
+        form->InvalidateTree();
+        paints = 0;
+        k.show();
+        testkit::ProcessEvents();
+        EXPECT_GT(paints, 0);
+        EXPECT_EQ(shown, k.colour);
     }
 }
 

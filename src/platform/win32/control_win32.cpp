@@ -3,6 +3,7 @@
 // destruction, geometry, look, visibility and window data.
 #include <algorithm>
 #include <map>
+#include <unordered_map>
 
 #include "platform/win32/dpi_win32.h"
 // after the Windows headers
@@ -17,7 +18,15 @@ PControl::~PControl() = default;
 
 namespace {
 
-const wchar_t kControlProp[] = L"ORMIC_CONTROL";
+// The control of each window this process made, from the window's creation
+// (once CreateWindowEx returns) until just before it is destroyed. The
+// window procedure asks for it at every message; a window property would
+// hold it as well, but under Wine each property read is a request to the
+// wine server.
+std::unordered_map<HWND, PControl*>& Controls() {
+    static std::unordered_map<HWND, PControl*> controls;
+    return controls;
+}
 
 // Registers a window class of this module by name (once).
 void RegisterClassOnce(const std::wstring& name, UINT style) {
@@ -39,8 +48,21 @@ void RegisterClassOnce(const std::wstring& name, UINT style) {
 
 namespace win32 {
 
-PControl* ControlOf(HWND hwnd) { return hwnd ? static_cast<PControl*>(GetPropW(hwnd, kControlProp)) : nullptr; }
+PControl* ControlOf(HWND hwnd) {
+    if (!hwnd) return nullptr;
+    const auto found = Controls().find(hwnd);
+    return found != Controls().end() ? found->second : nullptr;
+}
 HWND WindowOf(const PControl* control) { return control ? control->impl()->hwnd : nullptr; }
+void ForgetWindow(HWND hwnd) { Controls().erase(hwnd); }
+
+bool SetFrameStyle(HWND hwnd, LONG_PTR style, LONG_PTR exStyle, UINT frameFlags) {
+    if (GetWindowLongPtrW(hwnd, GWL_STYLE) == style && GetWindowLongPtrW(hwnd, GWL_EXSTYLE) == exStyle) return false;
+    SetWindowLongPtrW(hwnd, GWL_STYLE, style);
+    SetWindowLongPtrW(hwnd, GWL_EXSTYLE, exStyle);
+    SetWindowPos(hwnd, nullptr, 0, 0, 0, 0, frameFlags);
+    return true;
+}
 
 }  // namespace win32
 
@@ -100,7 +122,7 @@ PControl* PControl::Impl::Create(TControlKind kind, PControl* parent, const std:
     const TRect size = win32::Scale(DefaultBounds(kind), d->dpi);
     d->hwnd = CreateWindowExW(exStyle, wclass.c_str(), L"", style, child ? 0 : CW_USEDEFAULT, child ? 0 : CW_USEDEFAULT,
                               size.Width(), size.Height(), parentWnd, nullptr, GetModuleHandleW(nullptr), nullptr);
-    SetPropW(d->hwnd, kControlProp, c);
+    if (d->hwnd) Controls()[d->hwnd] = c;
     if (kind == TControlKind::Edit || kind == TControlKind::Button) {
         d->baseProc = reinterpret_cast<WNDPROC>(
             SetWindowLongPtrW(d->hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(win32::SubclassProc)));
@@ -134,7 +156,7 @@ void PControl::Impl::DestroyNative() {
     HWND h = hwnd;
     hwnd = nullptr;
     if (h) {
-        RemovePropW(h, kControlProp);
+        win32::ForgetWindow(h);
         if (baseProc) SetWindowLongPtrW(h, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(baseProc));
         DestroyWindow(h);
     }
@@ -164,9 +186,7 @@ void PControl::Impl::ApplyColor() {}
 void PControl::Impl::ApplyFont() {
     if (hwnd) SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(win32::FontHandle(font, dpi)), TRUE);
 }
-void PControl::Impl::Repaint() {
-    if (hwnd) InvalidateRect(hwnd, nullptr, TRUE);
-}
+void PControl::Impl::Repaint() { self->Invalidate(); }
 
 bool PControl::Impl::ReadText(std::string& out) const {
     if (!hwnd || kind == TControlKind::Label || kind == TControlKind::PaintBox) return false;
@@ -194,9 +214,7 @@ void PControl::SetEdge(int edge) {
     LONG_PTR ex = GetWindowLongPtrW(impl_->hwnd, GWL_EXSTYLE) & ~LONG_PTR(WS_EX_CLIENTEDGE);
     if (edge == 0) ex |= WS_EX_CLIENTEDGE;
     if (edge == 1) s |= WS_BORDER;
-    SetWindowLongPtrW(impl_->hwnd, GWL_STYLE, s);
-    SetWindowLongPtrW(impl_->hwnd, GWL_EXSTYLE, ex);
-    SetWindowPos(impl_->hwnd, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_FRAMECHANGED);
+    win32::SetFrameStyle(impl_->hwnd, s, ex, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_FRAMECHANGED);
     impl_->Realign();
 }
 
@@ -242,11 +260,16 @@ void PControl::SetEnabled(bool v) {
 
 // --- painting ---
 
+// A window that is not on the screen (hidden itself, or inside a hidden
+// parent) has nothing to invalidate: the system invalidates all of it when
+// it is shown. Asking anyway costs a request to the server under Wine,
+// dozens of them while the assembly builds its hidden form.
 void PControl::Invalidate() {
-    if (impl_->hwnd) InvalidateRect(impl_->hwnd, nullptr, TRUE);
+    if (impl_->hwnd && IsWindowVisible(impl_->hwnd)) InvalidateRect(impl_->hwnd, nullptr, TRUE);
 }
 void PControl::InvalidateTree() {
-    if (impl_->hwnd) RedrawWindow(impl_->hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+    if (impl_->hwnd && IsWindowVisible(impl_->hwnd))
+        RedrawWindow(impl_->hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 // --- mouse ---
@@ -308,19 +331,32 @@ void PControl::Impl::ApplyIcon(const std::vector<PImage>& larger) {
 
 // --- label ---
 
+namespace {
+
+// The memory context labels measure their text in: the font fixes the
+// extent in device pixels whatever the context, and a window's context
+// would cost a visible region from the server under Wine at every
+// measuring. One for the program's one thread, never freed.
+HDC MeasuringDc() {
+    static const HDC dc = CreateCompatibleDC(nullptr);
+    return dc;
+}
+
+}  // namespace
+
 void PControl::Impl::AutoSizeNow() {
     if (!autoSize || kind != TControlKind::Label || !hwnd) return;
-    HDC dc = GetDC(hwnd);
+    HDC dc = MeasuringDc();
     HGDIOBJ old = SelectObject(dc, win32::FontHandle(font, dpi));
     RECT r{0, 0, 0, 0};
     const std::wstring w = Wide(text.empty() ? std::string(" ") : text);
     DrawTextW(dc, w.c_str(), static_cast<int>(w.size()), &r, DT_CALCRECT);
     SelectObject(dc, old);
-    ReleaseDC(hwnd, dc);
     const TRect b = self->BoundsRect();
     // The nearest logical size keeps the layout of 96 DPI where the font's
     // rounded pixel height makes the text a fraction of a pixel larger.
-    self->SetBounds(b.Left, b.Top, win32::Unscale(r.right, dpi), win32::Unscale(r.bottom, dpi));
+    const int width = win32::Unscale(r.right, dpi), height = win32::Unscale(r.bottom, dpi);
+    if (width != b.Width() || height != b.Height()) self->SetBounds(b.Left, b.Top, width, height);
 }
 
 // --- form ---
@@ -352,9 +388,7 @@ void PControl::Impl::ApplyStyle() {
         tabStop = (style & WS_TABSTOP) != 0;
         edge = (exStyle & WS_EX_CLIENTEDGE) ? 0 : (style & WS_BORDER) ? 1 : 2;
     }
-    SetWindowLongPtrW(hwnd, GWL_STYLE, s);
-    SetWindowLongPtrW(hwnd, GWL_EXSTYLE, ex);
-    SetWindowPos(hwnd, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    win32::SetFrameStyle(hwnd, s, ex, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
 }
 
 void PControl::SetWindowIcon(const PImage* icon) {

@@ -247,6 +247,15 @@ bool Common(PControl::Impl* d, HWND h, UINT msg, WPARAM w, LPARAM l, LRESULT& ou
     return false;
 }
 
+// Whether the window's rectangle is larger than its client area (a frame,
+// a caption, scroll bars).
+bool HasNonClientArea(HWND h) {
+    RECT window, client;
+    GetWindowRect(h, &window);
+    GetClientRect(h, &client);
+    return window.right - window.left != client.right || window.bottom - window.top != client.bottom;
+}
+
 }  // namespace
 
 void PControl::Impl::CloseByDefault() { ShowWindow(hwnd, SW_HIDE); }
@@ -316,9 +325,7 @@ LRESULT PaintFrameAroundChildren(PControl::Impl* d, HWND h, WPARAM w, LPARAM l) 
     return result;
 }
 
-}  // namespace
-
-LRESULT CALLBACK WindowProc(HWND h, UINT msg, WPARAM w, LPARAM l) {
+LRESULT WindowMessage(HWND h, UINT msg, WPARAM w, LPARAM l) {
     PControl* c = ControlOf(h);
     if (!c || c->impl()->dead) return DefWindowProcW(h, msg, w, l);
     PControl::Impl* d = c->impl();
@@ -328,6 +335,10 @@ LRESULT CALLBACK WindowProc(HWND h, UINT msg, WPARAM w, LPARAM l) {
         case WM_ERASEBKGND: return 1;  // the paint erases off screen
         case WM_PAINT: PaintWindow(d, h); return 0;
         case WM_NCPAINT:
+            // Nothing lies outside the client area of a window without a
+            // frame; the default processing would still make a device
+            // context for it (under Wine a visible region from the server).
+            if (!HasNonClientArea(h)) return 0;
             out = DefWindowProcW(h, msg, w, l);
             if (!d->dead) win32::PaintExtraBorder(d);
             return out;
@@ -345,7 +356,7 @@ LRESULT CALLBACK WindowProc(HWND h, UINT msg, WPARAM w, LPARAM l) {
     return DefWindowProcW(h, msg, w, l);
 }
 
-LRESULT CALLBACK SubclassProc(HWND h, UINT msg, WPARAM w, LPARAM l) {
+LRESULT SubclassMessage(HWND h, UINT msg, WPARAM w, LPARAM l) {
     PControl* c = ControlOf(h);
     if (!c) return DefWindowProcW(h, msg, w, l);
     PControl::Impl* d = c->impl();
@@ -396,6 +407,23 @@ LRESULT CALLBACK SubclassProc(HWND h, UINT msg, WPARAM w, LPARAM l) {
     }
     if (d->dead) return 0;
     return CallWindowProcW(d->baseProc, h, msg, w, l);
+}
+
+}  // namespace
+
+// A window that goes without the program destroying it (with a parent the
+// program did not make, say) takes its entry in the table of controls with
+// it, once its last message is through.
+LRESULT CALLBACK WindowProc(HWND h, UINT msg, WPARAM w, LPARAM l) {
+    const LRESULT out = WindowMessage(h, msg, w, l);
+    if (msg == WM_NCDESTROY) ForgetWindow(h);
+    return out;
+}
+
+LRESULT CALLBACK SubclassProc(HWND h, UINT msg, WPARAM w, LPARAM l) {
+    const LRESULT out = SubclassMessage(h, msg, w, l);
+    if (msg == WM_NCDESTROY) ForgetWindow(h);
+    return out;
 }
 
 }  // namespace win32

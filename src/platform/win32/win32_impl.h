@@ -68,6 +68,14 @@ HICON IconOf(const PImage& image);
 // The control of a window, or none.
 PControl* ControlOf(HWND hwnd);
 HWND WindowOf(const PControl* control);
+// The window has gone: ControlOf answers none for it from now on.
+void ForgetWindow(HWND hwnd);
+// Gives the window these style and extended style bits and has the system
+// recompute its frame (SetWindowPos with `frameFlags`); false, with nothing
+// done, when the window has these bits already. Such a pass changes
+// nothing and is not cheap: under Wine a frame pass over a top-level window
+// costs milliseconds of work with the X server.
+bool SetFrameStyle(HWND hwnd, LONG_PTR style, LONG_PTR exStyle, UINT frameFlags);
 
 // The canvas over a device context (not owned), taking logical coordinates
 // and drawing them scaled to `dpi`.
