@@ -13,8 +13,8 @@
 #include <cmath>
 #include <vector>
 
+#include "api/ExpressionError.h"
 #include "api/qt/AmountAssembly.h"
-#include "api/qt/ExpressionError.h"
 #include "editfield/AcceptNumber.h"
 #include "frame/Share.h"
 #include "frame/cp1251.h"
@@ -142,7 +142,7 @@ public:
     static AmountEdit* EvaluatingInstance();
 
     AmountEdit* q;
-    detail::TAmountAssembly assembly;
+    detail::TQtAmountAssembly assembly;
     QWidget* edit = nullptr;
     QWidget* keypadWindow = nullptr;
     QPointer<QWidget> watchedWindow;
