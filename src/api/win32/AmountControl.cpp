@@ -36,8 +36,7 @@ struct TAmountControl {
 
     void Command(UINT code) const {
         HWND parent = GetParent(Window);
-        if (parent)
-            SendMessageW(parent, WM_COMMAND, MAKEWPARAM(Id() & 0xFFFF, code), reinterpret_cast<LPARAM>(Window));
+        if (parent) SendMessageW(parent, WM_COMMAND, MAKEWPARAM(Id() & 0xFFFF, code), reinterpret_cast<LPARAM>(Window));
     }
 
     std::string Text() const { return Assembly->Edit->EditControl->Text(); }
@@ -58,6 +57,13 @@ struct TAmountControl {
         Assembly->ShowText(text);
         Settle();
         return true;
+    }
+
+    // The field's parts greyed out and refusing input, or back again.
+    void Enable(bool on) const {
+        TVexaEditEx& e = *Assembly->Edit;
+        for (plat::PControl* part : {e.Control, e.EditControl, e.IconButton})
+            if (part) part->SetEnabled(on);
     }
 
     // The field's name for screen readers: the text of the label before the
@@ -111,7 +117,8 @@ LRESULT CALLBACK EditProc(HWND h, UINT msg, WPARAM w, LPARAM l) {
         case WM_GETDLGCODE: {
             const LRESULT code = CallWindowProcW(base, h, msg, w, l);
             const auto* m = reinterpret_cast<const MSG*>(l);
-            if (m && (m->message == WM_KEYDOWN || m->message == WM_CHAR) && m->wParam == VK_TAB) return code | DLGC_WANTTAB;
+            if (m && (m->message == WM_KEYDOWN || m->message == WM_CHAR) && m->wParam == VK_TAB)
+                return code | DLGC_WANTTAB;
             return code;
         }
         case WM_KEYDOWN:
@@ -174,9 +181,10 @@ bool Create(HWND hwnd, const CREATESTRUCTW& cs) {
         }
     }
     c->NameField();
-    if (!IsWindowEnabled(hwnd)) c->Assembly->Edit->Control->SetEnabled(false);
-    RegisterControl(hwnd, [c](const TExpressionError& error) { return c->Handler.Report(c->Window, c->Id(), error); },
-                    c->Assembly->KeypadWindowHandle(), [c] { return c->Assembly->KeypadShown(); });
+    if (!IsWindowEnabled(hwnd)) c->Enable(false);
+    RegisterControl(
+        hwnd, [c](const TExpressionError& error) { return c->Handler.Report(c->Window, c->Id(), error); },
+        c->Assembly->KeypadWindowHandle(), [c] { return c->Assembly->KeypadShown(); });
     return true;
 }
 
@@ -218,7 +226,7 @@ LRESULT Message(TAmountControl& c, UINT msg, WPARAM w, LPARAM l) {
         case WM_GETFONT: return reinterpret_cast<LRESULT>(c.Font);
         case WM_ENABLE:
             if (!w && c.Assembly->KeypadShown()) c.Assembly->ToggleKeypad();
-            c.Assembly->Edit->Control->SetEnabled(w != 0);
+            c.Enable(w != 0);
             return 0;
         case WM_SETTEXT: {
             const auto* text = reinterpret_cast<const wchar_t*>(l);
@@ -246,8 +254,8 @@ LRESULT Message(TAmountControl& c, UINT msg, WPARAM w, LPARAM l) {
             return TRUE;
         case OAM_ISKEYPADSHOWN: return c.Assembly->KeypadShown() ? TRUE : FALSE;
         case OAM_SETERRORHANDLER:
-            return reinterpret_cast<LRESULT>(c.Handler.Install(reinterpret_cast<ORMICERRORPROC>(l),
-                                                               reinterpret_cast<void*>(w)));
+            return reinterpret_cast<LRESULT>(
+                c.Handler.Install(reinterpret_cast<ORMICERRORPROC>(l), reinterpret_cast<void*>(w)));
         default: break;
     }
     return DefWindowProcW(c.Window, msg, w, l);
@@ -256,9 +264,7 @@ LRESULT Message(TAmountControl& c, UINT msg, WPARAM w, LPARAM l) {
 LRESULT CALLBACK AmountEditProc(HWND hwnd, UINT msg, WPARAM w, LPARAM l) {
     const TActivation activation;  // the control's windows are comctl32 v6 ones
     switch (msg) {
-        case WM_CREATE:
-            try {
-                return Create(hwnd, *reinterpret_cast<const CREATESTRUCTW*>(l)) ? 0 : -1;
+        case WM_CREATE: try { return Create(hwnd, *reinterpret_cast<const CREATESTRUCTW*>(l)) ? 0 : -1;
             } catch (...) {
                 Destroy(hwnd);
                 return -1;  // no control: CreateWindowEx answers NULL

@@ -7,7 +7,9 @@
 
 namespace plat::win32 {
 
-PControl* CreateHostedPanel(HWND host) { return PControl::Impl::Create(TControlKind::Panel, nullptr, std::string(), host); }
+PControl* CreateHostedPanel(HWND host) {
+    return PControl::Impl::Create(TControlKind::Panel, nullptr, std::string(), host);
+}
 
 void SetWindowOwner(PControl* window, HWND owner) {
     HWND w = WindowOf(window);
