@@ -203,8 +203,8 @@ TEST_F(Form, TabAndShiftTabMoveThroughBothFieldsAndTheButton) {
         HWND to;
         const char* what;
     } const steps[] = {
-        {false, second, "Tab to the second field"}, {false, button, "Tab to the button"},
-        {false, first, "Tab round to the first field"}, {true, button, "Shift+Tab back to the button"},
+        {false, second, "Tab to the second field"},      {false, button, "Tab to the button"},
+        {false, first, "Tab round to the first field"},  {true, button, "Shift+Tab back to the button"},
         {true, second, "Shift+Tab to the second field"}, {true, first, "Shift+Tab to the first field"},
     };
     for (const auto& s : steps) {
@@ -217,7 +217,9 @@ TEST_F(Form, TabAndShiftTabMoveThroughBothFieldsAndTheButton) {
 TEST_F(Form, ValueChangedOncePerRealChange) {
     const double nan = std::nan("");
     auto setText = [this](const char* t) { return SendMessageA(first, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(t)); };
-    auto setValue = [this](const double& v) { return SendMessageW(first, OAM_SETVALUE, 0, reinterpret_cast<LPARAM>(&v)); };
+    auto setValue = [this](const double& v) {
+        return SendMessageW(first, OAM_SETVALUE, 0, reinterpret_cast<LPARAM>(&v));
+    };
     struct {
         const char* what;
         std::function<LRESULT()> act;
