@@ -44,6 +44,9 @@ pid=$!
 win=$(wait_window "$title")
 [ -n "$win" ] || { echo "no dialog"; exit 1; }
 sleep 1
+# The keyboard to the dialog, whose first field has the focus.
+xdotool windowfocus --sync "$win" 2>/dev/null || true
+sleep 0.5
 
 failed=0
 tree=""
