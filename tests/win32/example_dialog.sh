@@ -26,15 +26,7 @@ for tool in xdotool; do
 done
 title="Ormic amounts"
 
-wait_window() {  # NAME: prints the id of the first window titled NAME
-  local id=""
-  for _ in $(seq 480); do
-    id=$(xdotool search --name "^$1\$" 2>/dev/null | head -1)
-    [ -n "$id" ] && break
-    sleep 0.25
-  done
-  echo "$id"
-}
+source "$(dirname "$0")/wait_window.sh"
 
 pid=""
 finish() { if [ -n "$pid" ]; then kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; fi; }
@@ -88,20 +80,22 @@ expect 1 text shown "Second amount" "3"
 expect_after Sum 15
 expect_after Changes 3
 
-xdotool key F4; sleep 0.6
-# The display holds the last result: selected, it is typed over.
-xdotool key ctrl+a; sleep 0.1
-xdotool type --delay 80 '2*3'; sleep 0.2
-xdotool key Return; sleep 0.8
+# keypad_enter EXPRESSION: F4 in the focused field, EXPRESSION typed over
+# the display (which holds the last result, selected first) and Return.
+keypad_enter() {
+  xdotool key F4; sleep 0.6
+  xdotool key ctrl+a; sleep 0.1
+  xdotool type --delay 80 "$1"; sleep 0.2
+  xdotool key Return; sleep 1
+}
+
+keypad_enter '2*3'
 [ -n "$(xdotool search --name "^$title\$" 2>/dev/null)" ] || { echo "Return in the keypad closed the dialog"; exit 1; }
 read_tree
 expect_after Sum 18
 expect_after Changes 4
 
-xdotool key F4; sleep 0.6
-xdotool key ctrl+a; sleep 0.1
-xdotool type --delay 80 '7+*2'; sleep 0.2
-xdotool key Return; sleep 1
+keypad_enter '7+*2'
 read_tree
 error=$(awk -F'\t' '($1 == "statictext" || $1 == "client") && $3 ~ /^3:1 / { print $3 }' <<<"$tree")
 echo "the host's error line: '$error'"

@@ -47,15 +47,7 @@ for tool in xdotool xclip; do
   command -v "$tool" >/dev/null || { echo "$tool is needed (scripts/build-windows.sh installs it)"; exit 2; }
 done
 
-wait_window() {  # NAME: prints the id of the first window titled NAME
-  local id=""
-  for _ in $(seq 480); do
-    id=$(xdotool search --name "^$1\$" 2>/dev/null | head -1)
-    [ -n "$id" ] && break
-    sleep 0.25
-  done
-  echo "$id"
-}
+source "$(dirname "$0")/wait_window.sh"
 
 pid=""
 main=$BASHPID
