@@ -65,6 +65,10 @@ start_main_window() {
   win=$(wait_window "Ormic v1.0 demo")
   [ -n "$win" ] || { echo "no main window"; exit 1; }
   sleep 1
+  # The keyboard to the window: on a display without a window manager the
+  # first program of a session does not always get it by itself.
+  xdotool windowfocus --sync "$win" 2>/dev/null || true
+  sleep 0.3
 }
 
 # px N: a length of the 96-DPI layout at the prefix's DPI, rounded as the
