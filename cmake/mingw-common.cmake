@@ -22,3 +22,6 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 # with the notices its licences ask for, in data/windows/THIRD-PARTY-NOTICES.txt,
 # which the Windows zip carries (cmake/PackagingWindows.cmake).
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
+# The same for a DLL (ormic.dll): it runs on a bare Windows beside the
+# programs, with no run-time DLL to ship.
+set(CMAKE_SHARED_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")

@@ -60,7 +60,8 @@ size_line "$(basename "$qt")/src/evaluator/ormic-eval" "$qt/src/evaluator/ormic-
 for target in win64 win32; do
   triplet=x86_64-w64-mingw32
   [ "$target" = win32 ] && triplet=i686-w64-mingw32
-  for exe in "$root/build-$target/src/app/ormic.exe" "$root/build-$target/src/evaluator/ormic-eval.exe"; do
+  for exe in "$root/build-$target/src/app/ormic.exe" "$root/build-$target/src/app/ormic.dll" \
+    "$root/build-$target/src/evaluator/ormic-eval.exe"; do
     if [ -f "$exe" ]; then
       size_line "build-$target $(basename "$exe")" "$exe" "$triplet-strip"
     fi

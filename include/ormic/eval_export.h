@@ -28,4 +28,17 @@
 #define ORMIC_EVAL_EXPORT __attribute__((visibility("default")))
 #endif
 
+/**
+ * @def ORMIC_EVAL_CALL
+ * @brief The calling convention of every function of the interface: the
+ * system DLLs' one on Windows (__stdcall, as WINAPI; the same as the default
+ * on 64-bit Windows), the platform's default elsewhere. Ormic's DLL exports
+ * the functions under their plain names in both architectures.
+ */
+#if defined(_WIN32)
+#define ORMIC_EVAL_CALL __stdcall
+#else
+#define ORMIC_EVAL_CALL
+#endif
+
 #endif /* ORMIC_EVAL_EXPORT_H */

@@ -86,7 +86,7 @@ typedef struct ormic_error {
  * @param error Filled on success and on error when not null.
  * @return ::ORMIC_OK (0) or the ::ormic_status of the error.
  */
-ORMIC_EVAL_EXPORT int ormic_evaluate(const char* utf8, double* value, ormic_error* error);
+ORMIC_EVAL_EXPORT int ORMIC_EVAL_CALL ormic_evaluate(const char* utf8, double* value, ormic_error* error);
 
 /**
  * @brief Evaluates the @p length bytes at @p utf8, which need no terminating
@@ -98,7 +98,8 @@ ORMIC_EVAL_EXPORT int ormic_evaluate(const char* utf8, double* value, ormic_erro
  * @param error Filled on success and on error when not null.
  * @return ::ORMIC_OK (0) or the ::ormic_status of the error.
  */
-ORMIC_EVAL_EXPORT int ormic_evaluate_n(const char* utf8, size_t length, double* value, ormic_error* error);
+ORMIC_EVAL_EXPORT int ORMIC_EVAL_CALL ormic_evaluate_n(const char* utf8, size_t length, double* value,
+                                                       ormic_error* error);
 
 /**
  * @brief A short English name of an ::ormic_status: "ok", "syntax",
@@ -106,14 +107,14 @@ ORMIC_EVAL_EXPORT int ormic_evaluate_n(const char* utf8, size_t length, double* 
  * @param code An ::ormic_status.
  * @return A static zero-terminated text; never null.
  */
-ORMIC_EVAL_EXPORT const char* ormic_status_name(int code);
+ORMIC_EVAL_EXPORT const char* ORMIC_EVAL_CALL ormic_status_name(int code);
 
 /**
  * @brief The version of the library that runs, "MAJOR.MINOR.PATCH"; compare
  * with ORMIC_VERSION_STRING, the version the program was built against.
  * @return A static zero-terminated text.
  */
-ORMIC_EVAL_EXPORT const char* ormic_version(void);
+ORMIC_EVAL_EXPORT const char* ORMIC_EVAL_CALL ormic_version(void);
 
 /** @brief A buffer of this many bytes holds every text ormic_format() writes, with its zero. */
 #define ORMIC_FORMAT_SIZE 352
@@ -130,7 +131,7 @@ ORMIC_EVAL_EXPORT const char* ormic_version(void);
  * @return The length of the whole text without its zero (as snprintf does);
  * never more than ORMIC_FORMAT_SIZE - 1.
  */
-ORMIC_EVAL_EXPORT size_t ormic_format(double value, char* buffer, size_t size);
+ORMIC_EVAL_EXPORT size_t ORMIC_EVAL_CALL ormic_format(double value, char* buffer, size_t size);
 
 /**
  * @brief A reusable evaluator: its options and the buffers it keeps between
@@ -145,13 +146,13 @@ typedef struct ormic_evaluator ormic_evaluator;
  * in radians.
  * @return The new evaluator, or null when memory ran out.
  */
-ORMIC_EVAL_EXPORT ormic_evaluator* ormic_evaluator_new(void);
+ORMIC_EVAL_EXPORT ormic_evaluator* ORMIC_EVAL_CALL ormic_evaluator_new(void);
 
 /**
  * @brief Frees an evaluator and its buffers.
  * @param evaluator What ormic_evaluator_new() gave; null does nothing.
  */
-ORMIC_EVAL_EXPORT void ormic_evaluator_free(ormic_evaluator* evaluator);
+ORMIC_EVAL_EXPORT void ORMIC_EVAL_CALL ormic_evaluator_free(ormic_evaluator* evaluator);
 
 /**
  * @brief Chooses integer or real results.
@@ -161,7 +162,7 @@ ORMIC_EVAL_EXPORT void ormic_evaluator_free(ormic_evaluator* evaluator);
  * (ormic-eval --int); 0: real results (the default).
  * @return ::ORMIC_OK, or ::ORMIC_ERROR_ARGUMENT for a null evaluator.
  */
-ORMIC_EVAL_EXPORT int ormic_evaluator_set_integer(ormic_evaluator* evaluator, int integer);
+ORMIC_EVAL_EXPORT int ORMIC_EVAL_CALL ormic_evaluator_set_integer(ormic_evaluator* evaluator, int integer);
 
 /**
  * @brief Sets the angle unit of the trigonometric functions as radians per
@@ -173,7 +174,8 @@ ORMIC_EVAL_EXPORT int ormic_evaluator_set_integer(ormic_evaluator* evaluator, in
  * results or computation errors in the trigonometric functions.
  * @return ::ORMIC_OK, or ::ORMIC_ERROR_ARGUMENT for a null evaluator.
  */
-ORMIC_EVAL_EXPORT int ormic_evaluator_set_angle_factor(ormic_evaluator* evaluator, double radians_per_unit);
+ORMIC_EVAL_EXPORT int ORMIC_EVAL_CALL ormic_evaluator_set_angle_factor(ormic_evaluator* evaluator,
+                                                                       double radians_per_unit);
 
 /** @brief Radians per degree, the angle factor of ormic-eval --angle=deg. */
 #define ORMIC_DEGREES 0.017453292519943295
@@ -188,8 +190,8 @@ ORMIC_EVAL_EXPORT int ormic_evaluator_set_angle_factor(ormic_evaluator* evaluato
  * @param error Filled on success and on error when not null.
  * @return ::ORMIC_OK (0) or the ::ormic_status of the error.
  */
-ORMIC_EVAL_EXPORT int ormic_evaluator_evaluate(ormic_evaluator* evaluator, const char* utf8, size_t length,
-                                               double* value, ormic_error* error);
+ORMIC_EVAL_EXPORT int ORMIC_EVAL_CALL ormic_evaluator_evaluate(ormic_evaluator* evaluator, const char* utf8,
+                                                               size_t length, double* value, ormic_error* error);
 
 #ifdef __cplusplus
 } /* extern "C" */

@@ -129,12 +129,12 @@ constexpr std::string_view NullText = "no text (a null pointer)";
 
 extern "C" {
 
-int ormic_evaluate(const char* utf8, double* value, ormic_error* error) {
+int ORMIC_EVAL_CALL ormic_evaluate(const char* utf8, double* value, ormic_error* error) {
     if (utf8 == nullptr) return Fail(error, ORMIC_ERROR_ARGUMENT, NullText);
     return ormic_evaluate_n(utf8, std::strlen(utf8), value, error);
 }
 
-int ormic_evaluate_n(const char* utf8, size_t length, double* value, ormic_error* error) {
+int ORMIC_EVAL_CALL ormic_evaluate_n(const char* utf8, size_t length, double* value, ormic_error* error) {
     if (utf8 == nullptr) return Fail(error, ORMIC_ERROR_ARGUMENT, NullText);
     try {
         ormic_evaluator ev;
@@ -144,24 +144,24 @@ int ormic_evaluate_n(const char* utf8, size_t length, double* value, ormic_error
     }
 }
 
-ormic_evaluator* ormic_evaluator_new(void) { return new (std::nothrow) ormic_evaluator(); }
+ormic_evaluator* ORMIC_EVAL_CALL ormic_evaluator_new(void) { return new (std::nothrow) ormic_evaluator(); }
 
-void ormic_evaluator_free(ormic_evaluator* evaluator) { delete evaluator; }
+void ORMIC_EVAL_CALL ormic_evaluator_free(ormic_evaluator* evaluator) { delete evaluator; }
 
-int ormic_evaluator_set_integer(ormic_evaluator* evaluator, int integer) {
+int ORMIC_EVAL_CALL ormic_evaluator_set_integer(ormic_evaluator* evaluator, int integer) {
     if (evaluator == nullptr) return ORMIC_ERROR_ARGUMENT;
     evaluator->Integer = integer != 0;
     return ORMIC_OK;
 }
 
-int ormic_evaluator_set_angle_factor(ormic_evaluator* evaluator, double radians_per_unit) {
+int ORMIC_EVAL_CALL ormic_evaluator_set_angle_factor(ormic_evaluator* evaluator, double radians_per_unit) {
     if (evaluator == nullptr) return ORMIC_ERROR_ARGUMENT;
     evaluator->AngleFactor = radians_per_unit;
     return ORMIC_OK;
 }
 
-int ormic_evaluator_evaluate(ormic_evaluator* evaluator, const char* utf8, size_t length, double* value,
-                             ormic_error* error) {
+int ORMIC_EVAL_CALL ormic_evaluator_evaluate(ormic_evaluator* evaluator, const char* utf8, size_t length, double* value,
+                                             ormic_error* error) {
     if (evaluator == nullptr) return Fail(error, ORMIC_ERROR_ARGUMENT, "no evaluator (a null pointer)");
     if (utf8 == nullptr) return Fail(error, ORMIC_ERROR_ARGUMENT, NullText);
     return Guarded(*evaluator, utf8, length, value, error);

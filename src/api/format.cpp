@@ -10,7 +10,7 @@
 
 extern "C" {
 
-size_t ormic_format(double value, char* buffer, size_t size) {
+size_t ORMIC_EVAL_CALL ormic_format(double value, char* buffer, size_t size) {
     // The longest text, that of the smallest subnormal ("-0." and 323 zeros
     // before 15 digits), is short enough for a buffer on the stack, so no
     // allocation can fail here.
@@ -31,7 +31,7 @@ size_t ormic_format(double value, char* buffer, size_t size) {
     return n;
 }
 
-const char* ormic_status_name(int code) {
+const char* ORMIC_EVAL_CALL ormic_status_name(int code) {
     switch (code) {
         case ORMIC_OK: return "ok";
         case ORMIC_ERROR_SYNTAX: return "syntax";
@@ -42,6 +42,6 @@ const char* ormic_status_name(int code) {
     }
 }
 
-const char* ormic_version(void) { return ORMIC_VERSION_STRING; }
+const char* ORMIC_EVAL_CALL ormic_version(void) { return ORMIC_VERSION_STRING; }
 
 }  // extern "C"

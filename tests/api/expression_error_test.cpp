@@ -7,7 +7,7 @@
 #include <ostream>
 #include <string>
 
-#include "api/qt/ExpressionError.h"
+#include "api/ExpressionError.h"
 #include "frame/cp1251.h"
 
 namespace {

@@ -47,15 +47,7 @@ for tool in xdotool xclip; do
   command -v "$tool" >/dev/null || { echo "$tool is needed (scripts/build-windows.sh installs it)"; exit 2; }
 done
 
-wait_window() {  # NAME: prints the id of the first window titled NAME
-  local id=""
-  for _ in $(seq 480); do
-    id=$(xdotool search --name "^$1\$" 2>/dev/null | head -1)
-    [ -n "$id" ] && break
-    sleep 0.25
-  done
-  echo "$id"
-}
+source "$(dirname "$0")/wait_window.sh"
 
 pid=""
 main=$BASHPID
@@ -73,6 +65,10 @@ start_main_window() {
   win=$(wait_window "Ormic v1.0 demo")
   [ -n "$win" ] || { echo "no main window"; exit 1; }
   sleep 1
+  # The keyboard to the window: on a display without a window manager the
+  # first program of a session does not always get it by itself.
+  xdotool windowfocus --sync "$win" 2>/dev/null || true
+  sleep 0.3
 }
 
 # px N: a length of the 96-DPI layout at the prefix's DPI, rounded as the

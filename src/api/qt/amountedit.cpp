@@ -14,8 +14,8 @@
 #include <cmath>
 #include <vector>
 
+#include "api/ExpressionError.h"
 #include "api/qt/AmountAssembly.h"
-#include "api/qt/ExpressionError.h"
 #include "api/qt/translations.h"
 #include "editfield/AcceptNumber.h"
 #include "editfield/AmountSettings.h"
@@ -212,7 +212,7 @@ public:
     static AmountEdit* EvaluatingInstance();
 
     AmountEdit* q;
-    detail::TAmountAssembly assembly;
+    detail::TQtAmountAssembly assembly;
     QWidget* edit = nullptr;
     QWidget* keypadWindow = nullptr;
     QPointer<QWidget> watchedWindow;

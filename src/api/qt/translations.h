@@ -7,7 +7,7 @@
 #include <QString>
 #include <string>
 
-#include "api/qt/ExpressionError.h"
+#include "api/ExpressionError.h"
 
 namespace ormic::detail {
 

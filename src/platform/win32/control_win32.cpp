@@ -37,7 +37,7 @@ void RegisterClassOnce(const std::wstring& name, UINT style) {
     wc.cbSize = sizeof(wc);
     wc.style = style;
     wc.lpfnWndProc = win32::WindowProc;
-    wc.hInstance = GetModuleHandleW(nullptr);
+    wc.hInstance = win32::ModuleInstance();
     wc.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
     wc.hIcon = LoadIconW(GetModuleHandleW(nullptr), L"VEXA");
     wc.lpszClassName = name.c_str();
@@ -47,6 +47,16 @@ void RegisterClassOnce(const std::wstring& name, UINT style) {
 }  // namespace
 
 namespace win32 {
+
+HINSTANCE ModuleInstance() {
+    static HMODULE module = [] {
+        HMODULE m = nullptr;
+        GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                           reinterpret_cast<LPCWSTR>(&ModuleInstance), &m);
+        return m ? m : GetModuleHandleW(nullptr);
+    }();
+    return module;
+}
 
 PControl* ControlOf(HWND hwnd) {
     if (!hwnd) return nullptr;
@@ -80,13 +90,13 @@ HBRUSH PControl::Impl::Brush() {
     return brush;
 }
 
-PControl* PControl::Impl::Create(TControlKind kind, PControl* parent, const std::string& className) {
+PControl* PControl::Impl::Create(TControlKind kind, PControl* parent, const std::string& className, HWND host) {
     PApplication::Initialize();
     auto owned = std::make_unique<Impl>();
     Impl* d = owned.get();
     PControl* c = new PControl(std::move(owned));
     d->Start(c, kind, parent, className);
-    HWND parentWnd = parent ? parent->impl()->hwnd : nullptr;
+    HWND parentWnd = parent ? parent->impl()->hwnd : host;
     const bool child = kind != TControlKind::Form;
     std::wstring wclass;
     DWORD style = child ? (WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS) : (WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN);
@@ -118,10 +128,10 @@ PControl* PControl::Impl::Create(TControlKind kind, PControl* parent, const std:
         style = WS_CHILD | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN | WS_CLIPSIBLINGS;
     }
     // A child window is at its parent's DPI; a new top-level one at the system's.
-    d->dpi = parent ? parent->impl()->dpi : win32::SystemDpi();
+    d->dpi = parent ? parent->impl()->dpi : host ? win32::DpiOfWindow(host) : win32::SystemDpi();
     const TRect size = win32::Scale(DefaultBounds(kind), d->dpi);
     d->hwnd = CreateWindowExW(exStyle, wclass.c_str(), L"", style, child ? 0 : CW_USEDEFAULT, child ? 0 : CW_USEDEFAULT,
-                              size.Width(), size.Height(), parentWnd, nullptr, GetModuleHandleW(nullptr), nullptr);
+                              size.Width(), size.Height(), parentWnd, nullptr, win32::ModuleInstance(), nullptr);
     if (d->hwnd) Controls()[d->hwnd] = c;
     if (kind == TControlKind::Edit || kind == TControlKind::Button) {
         d->baseProc = reinterpret_cast<WNDPROC>(

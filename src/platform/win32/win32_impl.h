@@ -84,6 +84,10 @@ std::unique_ptr<PCanvas> MakeCanvas(HDC dc, const TFontRec* font, uint32_t brush
 int DpiOf(const PCanvas& canvas);
 HDC DcOf(const PCanvas& canvas);
 
+// The module this code is linked into (the program, or the DLL holding it):
+// its window classes are registered and its windows made under it.
+HINSTANCE ModuleInstance();
+
 // Starts GDI+ once per process (application start-up); shut down at exit.
 void StartGdiPlus();
 
@@ -132,7 +136,9 @@ struct PControl::Impl : ControlCore {
     win32::ControlAccessible* accessible = nullptr;
 
     static void FreeControl(PControl* c) { delete c; }
-    static PControl* Create(TControlKind kind, PControl* parent, const std::string& className);
+    // A control of `kind` in `parent`; a child control without a parent
+    // control goes into the foreign window `host` (host_win32.h).
+    static PControl* Create(TControlKind kind, PControl* parent, const std::string& className, HWND host = nullptr);
     bool TopLevel() const override { return kind == TControlKind::Form && !parent; }
     void CloseByDefault() override;
     // The limits are read when the window asks for them (WM_GETMINMAXINFO).

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // ExpressionError: reading the error box and the filter that offers it.
-#include "api/qt/ExpressionError.h"
+#include "api/ExpressionError.h"
 
 #include <charconv>
 

@@ -1,0 +1,166 @@
+/* SPDX-License-Identifier: MIT */
+/**
+ * @file ormic_win32.h
+ * @brief The amount field as a Windows control: the window class
+ * "OrmicAmountEdit" of ormic.dll, its messages, notifications and
+ * structures, and OrmicInit.
+ *
+ * The control is the calculator's amount field with its icon button and its
+ * drop-down keypad, as in ormic.exe. A program creates it with
+ * CreateWindowEx or puts it in a dialog template:
+ *
+ *     CONTROL "", 101, "OrmicAmountEdit", WS_TABSTOP, 10, 10, 80, 14
+ *
+ * after calling OrmicInit once (or after loading ormic.dll, which registers
+ * the class too). It is set and read with the messages below and with
+ * WM_SETTEXT, WM_GETTEXT and WM_GETTEXTLENGTH (ANSI or Unicode, as the
+ * caller's SendMessage is; the text is the field's number text, "1234.5"),
+ * and it tells its parent of changes through WM_COMMAND and WM_NOTIFY.
+ * WM_SETFONT, WM_GETFONT and WM_ENABLE work as on a common control;
+ * WM_GETDLGCODE answers so that Tab and Shift+Tab move through a dialog
+ * (IsDialogMessage) and Enter and Escape in the keypad's display evaluate
+ * and fold the keypad up without closing the dialog.
+ *
+ * Every function of ormic.dll has C linkage and the calling convention of
+ * the system DLLs (WINAPI, that is __stdcall), and is exported under its
+ * plain name in the 32-bit and the 64-bit DLL (ormic.def). ormic.dll also
+ * exports the evaluator's functions of ormic/evaluate.h.
+ *
+ * The control belongs to the thread that created it, as every window does;
+ * the keypad's window is owned by the control's top-level window.
+ */
+#ifndef ORMIC_WIN32_H
+#define ORMIC_WIN32_H
+
+#include <windows.h>
+
+#include "ormic/evaluate.h"
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/**
+ * @def ORMIC_WIN32_API
+ * @brief Marks a function of ormic.dll: imported by its users. The DLL's
+ * own sources define ORMIC_WIN32_BUILDING; its exports are the ones its
+ * ormic.def lists.
+ */
+#if defined(ORMIC_WIN32_BUILDING)
+#define ORMIC_WIN32_API
+#else
+#define ORMIC_WIN32_API __declspec(dllimport)
+#endif
+
+/** @brief The control's window class name, Unicode. */
+#define ORMIC_AMOUNTEDIT_CLASSW L"OrmicAmountEdit"
+/** @brief The control's window class name, ANSI. */
+#define ORMIC_AMOUNTEDIT_CLASSA "OrmicAmountEdit"
+/** @brief The class name in the program's character set (UNICODE or not). */
+#ifdef UNICODE
+#define ORMIC_AMOUNTEDIT_CLASS ORMIC_AMOUNTEDIT_CLASSW
+#else
+#define ORMIC_AMOUNTEDIT_CLASS ORMIC_AMOUNTEDIT_CLASSA
+#endif
+
+/* --- messages to the control --- */
+
+/**
+ * @brief Reads the value. wParam: 0. lParam: a double* that receives the
+ * value (0 for an empty field). Returns TRUE, FALSE for a null lParam.
+ */
+#define OAM_GETVALUE (WM_USER + 1)
+/**
+ * @brief Sets the value. wParam: 0. lParam: a const double* to the new
+ * value, shown as the keypad would show it. Returns TRUE when the field
+ * shows it, FALSE for a null lParam or a value that is not finite (the field
+ * keeps its text). A new value sends OAN_VALUECHANGED; an equal one does
+ * not.
+ */
+#define OAM_SETVALUE (WM_USER + 2)
+/**
+ * @brief Drops the keypad down (wParam TRUE) or folds it up (wParam FALSE).
+ * lParam: 0. Returns TRUE. Showing an open keypad or hiding a folded one
+ * does nothing.
+ */
+#define OAM_SHOWKEYPAD (WM_USER + 3)
+/** @brief Whether the keypad is dropped down. wParam, lParam: 0. Returns TRUE or FALSE. */
+#define OAM_ISKEYPADSHOWN (WM_USER + 4)
+/**
+ * @brief Installs the handler of a wrong expression at the keypad's "=".
+ * wParam: a pointer-sized value given back to the handler (its context).
+ * lParam: an ORMICERRORPROC, or NULL for the default, the "String-Debug"
+ * message box that ormic.exe shows. Returns the handler installed before
+ * (NULL for the default).
+ */
+#define OAM_SETERRORHANDLER (WM_USER + 5)
+
+/* --- notifications to the parent --- */
+
+/**
+ * @brief WM_COMMAND code: the value changed, once per real change (typing,
+ * a paste, the keypad's "=", WM_SETTEXT or OAM_SETVALUE); never for an
+ * equal value or a refused key, so a handler that sets the value back makes
+ * no loop. wParam: MAKEWPARAM(control id, OAN_VALUECHANGED); lParam: the
+ * control's window.
+ */
+#define OAN_VALUECHANGED 0x0A00
+/** @brief WM_COMMAND code: the keypad dropped down. */
+#define OAN_KEYPADSHOWN 0x0A01
+/** @brief WM_COMMAND code: the keypad folded up. */
+#define OAN_KEYPADHIDDEN 0x0A02
+/**
+ * @brief WM_NOTIFY code: the keypad's "=" met a wrong expression. lParam:
+ * an NMORMICERROR*. Answer nonzero when the parent has reported the error
+ * itself: then neither the installed handler nor the default box runs. The
+ * expression stays in the keypad's display for correcting.
+ */
+#define OAN_EXPRESSIONERROR 0x0A10
+
+/** @brief Size in characters of ORMICERROR::message, its terminating zero included. */
+#define ORMIC_ERROR_TEXT_SIZE 256
+
+/** @brief A wrong expression: where the error was found and what it is. */
+typedef struct ORMICERROR {
+    /** Line of the error, counted from 1. */
+    int line;
+    /** Column of the error in its line, counted from 1; 0 for an empty expression. */
+    int column;
+    /** The calculator's message, in the user's language, zero-terminated. */
+    WCHAR message[ORMIC_ERROR_TEXT_SIZE];
+} ORMICERROR;
+
+/** @brief The WM_NOTIFY form of the report: hdr.code is OAN_EXPRESSIONERROR. */
+typedef struct NMORMICERROR {
+    /** The control's window, its id and OAN_EXPRESSIONERROR. */
+    NMHDR hdr;
+    /** The error. */
+    ORMICERROR error;
+} NMORMICERROR;
+
+/**
+ * @brief The host's handler of a wrong expression (OAM_SETERRORHANDLER):
+ * called on the control's thread with the control's window, the error and
+ * the context given with the handler. Replaces the default box.
+ */
+typedef void(WINAPI* ORMICERRORPROC)(HWND control, const ORMICERROR* error, void* context);
+
+/**
+ * @brief Registers the window class "OrmicAmountEdit" (once per process;
+ * later calls do nothing) and starts what the control needs (common
+ * controls, GDI+). Returns TRUE when the class is registered.
+ */
+ORMIC_WIN32_API BOOL WINAPI OrmicInit(void);
+
+/**
+ * @brief Runs the ormic.exe program (its window with three amount fields)
+ * and returns its exit code. `commandLine` is the program's command line
+ * as GetCommandLineW gives it. ormic.exe is this call alone.
+ */
+ORMIC_WIN32_API int WINAPI OrmicRunDemo(LPCWSTR commandLine);
+
+#ifdef __cplusplus
+} /* extern "C" */
+#endif
+
+#endif /* ORMIC_WIN32_H */

@@ -1,0 +1,36 @@
+# SPDX-License-Identifier: MIT
+# The 32-bit DLL's link-time .def: every name of ormic.def with the "@N"
+# that its __stdcall symbol carries in the objects (read by nm), so that the
+# linker's import library refers to the decorated symbols that 32-bit
+# callers use, while --kill-at exports the plain names ormic.def gives.
+#   cmake -DNM=nm -DDEF=ormic.def -DOUT=ormic-link.def "-DOBJECTS=a.obj|b.obj" -P decorate_def.cmake
+cmake_minimum_required(VERSION 3.25)
+string(REPLACE "|" ";" OBJECTS "${OBJECTS}")
+set(symbols "")
+foreach(object IN LISTS OBJECTS)
+  execute_process(COMMAND ${NM} --defined-only ${object} OUTPUT_VARIABLE listing RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "${NM} failed on ${object}")
+  endif()
+  string(APPEND symbols "${listing}")
+endforeach()
+file(STRINGS ${DEF} lines)
+set(out "")
+set(in_exports FALSE)
+foreach(line IN LISTS lines)
+  string(STRIP "${line}" name)
+  if(name STREQUAL "EXPORTS")
+    set(in_exports TRUE)
+    string(APPEND out "EXPORTS\n")
+  elseif(in_exports AND name MATCHES "^[A-Za-z_][A-Za-z0-9_]*$")
+    if(NOT symbols MATCHES " T _${name}(@[0-9]+)\n")
+      message(FATAL_ERROR "no __stdcall symbol _${name}@N in the objects")
+    endif()
+    string(APPEND out "    ${name}${CMAKE_MATCH_1}\n")
+  elseif(name MATCHES "^LIBRARY ")
+    string(APPEND out "${name}\n")
+  endif()
+endforeach()
+file(WRITE ${OUT}.new "${out}")
+file(COPY_FILE ${OUT}.new ${OUT} ONLY_IF_DIFFERENT)
+file(REMOVE ${OUT}.new)
