@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Builds every example under examples/ the way a user of the libraries
-# would: installs the build (scripts/build.sh makes it when missing) into a
+# would (the Windows ones, win32-*, are the cross build's): installs the build (scripts/build.sh makes it when missing) into a
 # temporary prefix, configures each examples/NAME/ project with only
 # CMAKE_PREFIX_PATH pointing there, builds it and runs its tests (ctest in
 # the example's folder). c-eval is also built with nothing but
@@ -32,6 +32,8 @@ count=0
 for dir in "$ormic_root"/examples/*/; do
   name=$(basename "$dir")
   [ -f "$dir/CMakeLists.txt" ] || continue
+  # A Windows host is built by the cross build and run under Wine there.
+  case $name in win32-*) continue ;; esac
   echo "== example $name"
   cmake -S "$dir" -B "$work/build-$name" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF >/dev/null
