@@ -127,7 +127,7 @@ PControl* PControl::Impl::Create(TControlKind kind, PControl* parent, const std:
         // A form inside a parent is a child window with a caption.
         style = WS_CHILD | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN | WS_CLIPSIBLINGS;
     }
-    // A child window is at its parent's DPI; a new top-level one at the system's.
+    // A child window is at its parent's DPI (a foreign host's too); a new top-level one at the system's.
     d->dpi = parent ? parent->impl()->dpi : host ? win32::DpiOfWindow(host) : win32::SystemDpi();
     const TRect size = win32::Scale(DefaultBounds(kind), d->dpi);
     d->hwnd = CreateWindowExW(exStyle, wclass.c_str(), L"", style, child ? 0 : CW_USEDEFAULT, child ? 0 : CW_USEDEFAULT,
