@@ -95,6 +95,86 @@ extern "C" {
  */
 #define OAM_SETERRORHANDLER (WM_USER + 5)
 
+/**
+ * @brief Sets the places after the decimal separator. wParam: the number
+ * of places (an int), or -1 for a value as computed (15 significant
+ * digits, the default); it is taken within -1..323. lParam: 0. A value
+ * with more places is rounded half to even when it is committed (Enter or
+ * leaving the field) or the keypad's "=" delivers it; the field never drops
+ * digits while the user types. The field's text is written anew with the
+ * places. Returns TRUE.
+ */
+#define OAM_SETDECIMALS (WM_USER + 6)
+/** @brief The places after the decimal separator, -1 as computed. wParam, lParam: 0. */
+#define OAM_GETDECIMALS (WM_USER + 7)
+/**
+ * @brief Sets the limits. wParam: 0. lParam: a const double[2], the
+ * minimum then the maximum (both included; -DBL_MAX and DBL_MAX, the
+ * defaults, let every value in); a maximum below the minimum is taken as
+ * the minimum. A typed or set text whose value lies outside them is
+ * refused: the field is tinted and its accessible description says so, its
+ * value stays, and no OAN_VALUECHANGED is sent; it is never clamped.
+ * OAM_SETVALUE with a value outside them answers FALSE. Returns TRUE,
+ * FALSE for a null lParam or a limit that is no number.
+ */
+#define OAM_SETRANGE (WM_USER + 8)
+/** @brief Reads the limits. wParam: 0. lParam: a double[2] for the minimum and the maximum. Returns TRUE, FALSE for a null lParam. */
+#define OAM_GETRANGE (WM_USER + 9)
+/**
+ * @brief Sets the decimal and the group separator of the field's display
+ * (the group separator shows with OAO_GROUPSEPARATOR). wParam: the decimal
+ * separator, L'.' or L','. lParam: the group separator, L',', L'.', L'\''
+ * or a space (U+0020, U+00A0, U+2007 or U+202F, all written as the no-break
+ * space U+00A0). wParam 0 takes both from the user's locale
+ * (GetLocaleInfoEx with LOCALE_SDECIMAL and LOCALE_STHOUSAND), lParam being
+ * ignored. The control follows no locale until asked: its default is "."
+ * and "," with no groups shown, as ormic.exe writes. Typing and pasting take
+ * the display's form and the plain "." form alike; the value is the same
+ * double in every form, and the keypad's display keeps ".". Returns TRUE,
+ * FALSE (the separators kept) for a mark the field cannot write or a group
+ * separator equal to the decimal one.
+ */
+#define OAM_SETSEPARATORS (WM_USER + 10)
+/** @brief The separators: MAKELRESULT(decimal separator, group separator), both WCHARs. wParam, lParam: 0. */
+#define OAM_GETSEPARATORS (WM_USER + 11)
+/**
+ * @brief Sets options (the OAO_* bits). wParam: the mask of the options to
+ * set. lParam: their new bits; options outside the mask stay. Returns the
+ * options as they were before.
+ */
+#define OAM_SETOPTIONS (WM_USER + 12)
+/** @brief The options, OAO_* bits. wParam, lParam: 0. */
+#define OAM_GETOPTIONS (WM_USER + 13)
+
+/*
+ * Read-only: EM_SETREADONLY (wParam TRUE or FALSE, lParam 0, returns TRUE)
+ * or the ES_READONLY style at creation, as on an edit control; the style
+ * bit follows. The text can be selected and copied, typing changes nothing
+ * and the keypad does not open (OAM_SHOWKEYPAD TRUE answers FALSE).
+ */
+
+/* --- options (OAM_SETOPTIONS, OAM_GETOPTIONS); all off by default --- */
+
+/** @brief Group separators every three integer digits in the display: "1 234 567,50". */
+#define OAO_GROUPSEPARATOR 0x0001
+/**
+ * @brief A text that starts with an operator applies it to the value on
+ * Enter or when the field is left, never while typing: "+10" adds 10, "/2"
+ * halves, "*1.2" adds 20 %. A wrong one is reported as the keypad's "="
+ * reports it (OAN_EXPRESSIONERROR, the handler or the box) and stays.
+ */
+#define OAO_OPERATORFIRST 0x0002
+/** @brief The keypad's display starts with the field's value when it drops down. */
+#define OAO_KEYPADSTARTSWITHVALUE 0x0004
+/** @brief An operator typed in the field drops the keypad down with the value and that operator in its display. */
+#define OAO_KEYPADONOPERATOR 0x0008
+/**
+ * @brief The extended keys: "←" (erase the last character), ±, % and the
+ * memory keys MC, MR, M+, M−. The memory is shared by the controls of one
+ * top-level window (GetAncestor with GA_ROOT).
+ */
+#define OAO_EXTENDEDKEYS 0x0010
+
 /* --- notifications to the parent --- */
 
 /**

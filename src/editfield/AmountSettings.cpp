@@ -175,6 +175,24 @@ std::optional<double> ReadTypedAmount(std::string_view lower, const TAmountSetti
     return ToReal(value);
 }
 
+std::optional<double> ValueOfFieldText(std::string_view text, const TAmountSettings& s) {
+    if (text.empty()) return 0.0;
+    return s.Reformats() ? ReadAmount(text, s) : ValueOfPlain(text);
+}
+
+char SeparatorByteOf(char32_t mark, char fallback) {
+    switch (mark) {
+        case U' ':
+        case U'\u00A0':
+        case U'\u2007':
+        case U'\u202F': return '\xA0';
+        case U',':
+        case U'.':
+        case U'\'': return static_cast<char>(mark);
+        default: return fallback;
+    }
+}
+
 bool InAmountLimits(double value, const TAmountSettings& s) { return value >= s.Minimum && value <= s.Maximum; }
 
 std::string OutOfLimitsDescription(const TAmountSettings& s) {

@@ -93,6 +93,18 @@ bool InAmountLimits(double value, const TAmountSettings& settings);
 // with the limits written as the field writes values.
 std::string OutOfLimitsDescription(const TAmountSettings& settings);
 
+// The value of a whole text a host sets or the field holds: an empty text
+// is 0; a field that writes values in a form of its own (Reformats) reads
+// its display's form and the plain "." form alike (ReadAmount), any other
+// reads the number grammar alone, as it always has. nullopt for a text that
+// is no number (yet): "abc", "-", "1e".
+std::optional<double> ValueOfFieldText(std::string_view text, const TAmountSettings& settings);
+
+// The one code page 1251 byte that stands for a locale's separator mark
+// (a Unicode code point): a space of any kind is the no-break space; ",",
+// "." and "'" are themselves; a mark the field cannot write is `fallback`.
+char SeparatorByteOf(char32_t mark, char fallback);
+
 // ASCII letters in lower case, as the number grammar reads a text.
 std::string LowerAscii(std::string_view text);
 

@@ -17,7 +17,6 @@
 #include "api/ExpressionError.h"
 #include "api/qt/AmountAssembly.h"
 #include "api/qt/translations.h"
-#include "editfield/AcceptNumber.h"
 #include "editfield/AmountSettings.h"
 #include "frame/Share.h"
 #include "frame/cp1251.h"
@@ -27,33 +26,12 @@ namespace ormic {
 
 namespace {
 
-std::string LowerAscii(std::string text) {
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return text;
-}
-
-// The value of a text the field holds, when it is a number; an empty text
-// is 0.
-bool ValueOfText(const std::string& text, double& value) {
-    if (text.empty()) {
-        value = 0.0;
-        return true;
-    }
-    TData data;
-    if (!AcceptNumber(LowerAscii(text), data)) return false;
-    value = ToReal(data);
-    return true;
-}
-
 // The one code page 1251 byte of a locale's separator: a space of any kind
 // is the no-break space, a mark the code page lacks is `fallback`.
 char SeparatorByte(const QString& mark, char fallback) {
     if (mark.size() != 1) return fallback;
     const QChar c = mark.at(0);
-    if (c.isSpace() || c == QChar(0x202F)) return '\xA0';
-    if (c == QLatin1Char(',') || c == QLatin1Char('.') || c == QLatin1Char('\'')) return c.toLatin1();
-    return fallback;
+    return SeparatorByteOf(c.isSpace() ? U' ' : char32_t(c.unicode()), fallback);
 }
 
 QString ToQString(const std::string& cp1251) { return QString::fromStdString(Cp1251ToUtf8(cp1251)); }
@@ -96,7 +74,7 @@ public:
         q->setFocusProxy(edit);
         edit->installEventFilter(this);
         lastText = assembly.Edit->EditControl->Text();
-        ValueOfText(lastText, value);
+        value = ValueOfFieldText(lastText, assembly.Edit->Settings).value_or(0.0);
         if (auto* line = qobject_cast<QLineEdit*>(edit))
             QObject::connect(line, &QLineEdit::textChanged, this, [this] { Settle(); });
         detail::TranslateNames(assembly);
@@ -289,11 +267,8 @@ void AmountEdit::setValue(double value) {
 
 void AmountEdit::setText(const QString& text) {
     const std::string cp1251 = Utf8ToCp1251(text.toStdString());
-    double ignored = 0.0;
     // A field with places or separators takes its display's form too.
-    const bool number =
-        d->Settings().Reformats() ? cp1251.empty() || ReadAmount(cp1251, d->Settings()) : ValueOfText(cp1251, ignored);
-    if (!number) return;
+    if (!ValueOfFieldText(cp1251, d->Settings())) return;
     d->assembly.ShowText(cp1251);
     d->Settle();
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The window class "OrmicAmountEdit": the window procedure, the field's
 // edit sub-classed for the dialog's Tab, and the notifications.
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -10,10 +11,12 @@
 #include "api/win32/AmountControl.h"
 #include "api/win32/TextCodec.h"
 #include "api/win32/ValueWatch.h"
+#include "editfield/AmountSettings.h"
 #include "frame/Share.h"
 // after the project's headers: they bring in the Windows headers
 #include "api/win32/ActivationContext.h"
 #include "api/win32/ErrorRoute.h"
+#include "api/win32/RootMemory.h"
 #include "api/win32/Win32AmountAssembly.h"
 
 namespace ormic::detail {
@@ -31,6 +34,7 @@ struct TAmountControl {
     HWND Edit = nullptr;
     HFONT Font = nullptr;
     TErrorHandler Handler;
+    std::shared_ptr<keypad::TKeypadMemory> Memory;  // its top-level window's
 
     int Id() const { return GetDlgCtrlID(Window); }
 
@@ -40,30 +44,41 @@ struct TAmountControl {
     }
 
     std::string Text() const { return Assembly->Edit->EditControl->Text(); }
+    const TAmountSettings& Settings() const { return Assembly->Edit->Settings; }
 
     // The field's own change event: the user changed its text.
     void FieldChanged(TData&, uint16_t) { Settle(); }
 
-    // After any change of the field's text: the one report per real change.
+    // After any change of the field's text: the one report per real change;
+    // a value outside the limits is refused, the value staying.
     void Settle() {
-        if (Watch->Settle(Text())) Command(OAN_VALUECHANGED);
+        std::optional<double> read = Assembly->Edit->TextValue();
+        if (read && !InAmountLimits(*read, Settings())) read.reset();
+        if (Watch->Settle(read)) Command(OAN_VALUECHANGED);
     }
 
     // Shows a number text (code page 1251) as the field's text; false, with
     // the text kept, for one that is no number.
     bool ShowNumber(const std::string& text) {
-        double ignored = 0.0;
-        if (!TValueWatch::ValueOfText(text, ignored)) return false;
+        if (!ValueOfFieldText(text, Settings())) return false;
         Assembly->ShowText(text);
         Settle();
         return true;
     }
 
-    // The field's parts greyed out and refusing input, or back again.
+    void Apply(const TAmountSettings& settings) {
+        if (settings.ReadOnly && Assembly->KeypadShown()) Assembly->ToggleKeypad();
+        Assembly->Edit->ApplySettings(settings);
+        Settle();
+    }
+
+    // The field's parts greyed out and refusing input, or back again; the
+    // icon button of a read-only field stays off.
     void Enable(bool on) const {
         TVexaEditEx& e = *Assembly->Edit;
-        for (plat::PControl* part : {e.Control, e.EditControl, e.IconButton})
+        for (plat::PControl* part : {e.Control, e.EditControl})
             if (part) part->SetEnabled(on);
+        if (e.IconButton) e.IconButton->SetEnabled(on && !Settings().ReadOnly);
     }
 
     // The field's name for screen readers: the text of the label before the
@@ -86,6 +101,11 @@ struct TAmountControl {
         if (Assembly->Edit->EditControl->AccessibleName() != name) Assembly->Edit->EditControl->SetAccessibleName(name);
     }
 };
+
+TAmountSettings WithReadOnly(TAmountSettings s, bool on) {
+    s.ReadOnly = on;
+    return s;
+}
 
 TAmountControl* StateOf(HWND hwnd) { return reinterpret_cast<TAmountControl*>(GetWindowLongPtrW(hwnd, 0)); }
 
@@ -164,27 +184,30 @@ bool Create(HWND hwnd, const CREATESTRUCTW& cs) {
     c->Window = hwnd;
     SetWindowLongPtrW(hwnd, 0, reinterpret_cast<LONG_PTR>(c));
     c->Assembly = std::make_unique<TWin32AmountAssembly>(hwnd);
-    c->Watch = std::make_unique<TValueWatch>(c->Text());
+    c->Watch = std::make_unique<TValueWatch>(0.0);
     c->Assembly->Edit->onChange = Link<&TAmountControl::FieldChanged>(c);
     c->Assembly->OnKeypadResult = [c] { c->Settle(); };
     c->Assembly->OnKeypadShown = [c](bool shown) { c->Command(shown ? OAN_KEYPADSHOWN : OAN_KEYPADHIDDEN); };
+    // Asked at each memory key: the top-level window the control is in then.
+    c->Assembly->MemoryOfForm = [c] { return MemoryOfRoot(GetAncestor(c->Window, GA_ROOT), c->Memory); };
     SubclassEdit(*c);
     Place(*c);
     // A number given as the window's text (a dialog template's) is the
     // field's first text; it reports no change, there being no value before.
     if (cs.lpszName && !IS_INTRESOURCE(cs.lpszName)) {
         const std::string text = FromWide(cs.lpszName);
-        double ignored = 0.0;
-        if (TValueWatch::ValueOfText(text, ignored)) {
+        if (const std::optional<double> value = ValueOfFieldText(text, c->Settings())) {
             c->Assembly->ShowText(text);
-            c->Watch = std::make_unique<TValueWatch>(c->Text());
+            c->Watch = std::make_unique<TValueWatch>(*value);
         }
     }
+    if (cs.style & ES_READONLY) c->Apply(WithReadOnly(c->Settings(), true));
     c->NameField();
     if (!IsWindowEnabled(hwnd)) c->Enable(false);
     RegisterControl(
         hwnd, [c](const TExpressionError& error) { return c->Handler.Report(c->Window, c->Id(), error); },
-        c->Assembly->KeypadWindowHandle(), [c] { return c->Assembly->KeypadShown(); });
+        c->Assembly->KeypadWindowHandle(), [c] { return c->Assembly->KeypadShown(); },
+        [c] { return c->Assembly->Edit->Committing; });
     return true;
 }
 
@@ -197,6 +220,70 @@ void Destroy(HWND hwnd) {
     c->Assembly.reset();
     delete c;
 }
+
+// The option bits the settings and the keypad have now.
+UINT OptionsOf(const TAmountControl& c) {
+    const TAmountSettings& s = c.Settings();
+    return (s.GroupSeparatorShown ? OAO_GROUPSEPARATOR : 0u) | (s.OperatorFirst ? OAO_OPERATORFIRST : 0u) |
+           (s.KeypadStartsWithValue ? OAO_KEYPADSTARTSWITHVALUE : 0u) |
+           (s.KeypadOnOperator ? OAO_KEYPADONOPERATOR : 0u) |
+           (c.Assembly->Keypad->ExtendedKeys ? OAO_EXTENDEDKEYS : 0u);
+}
+
+LRESULT SetOptions(TAmountControl& c, UINT mask, UINT bits) {
+    const UINT before = OptionsOf(c);
+    const UINT now = (before & ~mask) | (bits & mask);
+    TAmountSettings s = c.Settings();
+    s.GroupSeparatorShown = (now & OAO_GROUPSEPARATOR) != 0;
+    s.OperatorFirst = (now & OAO_OPERATORFIRST) != 0;
+    s.KeypadStartsWithValue = (now & OAO_KEYPADSTARTSWITHVALUE) != 0;
+    s.KeypadOnOperator = (now & OAO_KEYPADONOPERATOR) != 0;
+    c.Apply(s);
+    const bool extended = (now & OAO_EXTENDEDKEYS) != 0;
+    if (extended != c.Assembly->Keypad->ExtendedKeys) c.Assembly->SetExtendedKeys(extended);
+    return LRESULT(before);
+}
+
+LRESULT SetRange(TAmountControl& c, const double* range) {
+    if (!range || std::isnan(range[0]) || std::isnan(range[1])) return FALSE;
+    TAmountSettings s = c.Settings();
+    s.Minimum = range[0];
+    s.Maximum = std::max(range[0], range[1]);
+    c.Apply(s);
+    return TRUE;
+}
+
+// The user's own separators, as the locale gives them: a group mark the
+// field cannot write becomes the no-break space (after a decimal comma) or
+// ",", as a Qt locale's does.
+void LocaleSeparators(char& decimal, char& group) {
+    wchar_t mark[8] = {};
+    decimal = GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, mark, 8) == 2 && mark[0] == L',' ? ',' : '.';
+    const char fallback = decimal == ',' ? '\xA0' : ',';
+    group = GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_STHOUSAND, mark, 8) == 2
+                ? SeparatorByteOf(char32_t(mark[0]), fallback)
+                : fallback;
+    if (group == decimal) group = '\xA0';
+}
+
+LRESULT SetSeparators(TAmountControl& c, WPARAM decimalMark, LPARAM groupMark) {
+    char decimal = 0, group = 0;
+    if (decimalMark == 0) {
+        LocaleSeparators(decimal, group);
+    } else {
+        if (decimalMark != L'.' && decimalMark != L',') return FALSE;
+        decimal = char(decimalMark);
+        group = groupMark > 0 && groupMark <= 0xFFFF ? SeparatorByteOf(char32_t(groupMark), 0) : 0;
+        if (group == 0 || group == decimal) return FALSE;
+    }
+    TAmountSettings s = c.Settings();
+    s.DecimalSeparator = decimal;
+    s.GroupSeparator = group;
+    c.Apply(s);
+    return TRUE;
+}
+
+WCHAR WideMark(char mark) { return mark == '\xA0' ? L'\u00A0' : WCHAR(mark); }
 
 LRESULT GetText(const TAmountControl& c, WPARAM size, LPARAM buffer) {
     auto* out = reinterpret_cast<wchar_t*>(buffer);
@@ -242,16 +329,43 @@ LRESULT Message(TAmountControl& c, UINT msg, WPARAM w, LPARAM l) {
         }
         case OAM_SETVALUE: {
             const auto* in = reinterpret_cast<const double*>(l);
-            if (!in || !std::isfinite(*in)) return FALSE;
+            if (!in || !std::isfinite(*in) || !InAmountLimits(*in, c.Settings())) return FALSE;
             if (*in != c.Watch->Value()) {
-                c.Assembly->ShowText(RealToStr(*in));
+                c.Assembly->ShowText(AmountText(*in, c.Settings()));
                 c.Settle();
             }
             return TRUE;
         }
         case OAM_SHOWKEYPAD:
+            if (w && c.Settings().ReadOnly) return FALSE;
             if ((w != 0) != c.Assembly->KeypadShown()) c.Assembly->ToggleKeypad();
             return TRUE;
+        case OAM_SETDECIMALS: {
+            TAmountSettings s = c.Settings();
+            s.Decimals = int(std::clamp<INT_PTR>(INT_PTR(w), -1, MaxAmountDecimals));
+            c.Apply(s);
+            return TRUE;
+        }
+        case OAM_GETDECIMALS: return c.Settings().Decimals;
+        case OAM_SETRANGE: return SetRange(c, reinterpret_cast<const double*>(l));
+        case OAM_GETRANGE: {
+            auto* out = reinterpret_cast<double*>(l);
+            if (!out) return FALSE;
+            out[0] = c.Settings().Minimum;
+            out[1] = c.Settings().Maximum;
+            return TRUE;
+        }
+        case OAM_SETSEPARATORS: return SetSeparators(c, w, l);
+        case OAM_GETSEPARATORS:
+            return MAKELRESULT(WideMark(c.Settings().DecimalSeparator), WideMark(c.Settings().GroupSeparator));
+        case OAM_SETOPTIONS: return SetOptions(c, UINT(w), UINT(l));
+        case OAM_GETOPTIONS: return LRESULT(OptionsOf(c));
+        case EM_SETREADONLY: {
+            c.Apply(WithReadOnly(c.Settings(), w != 0));
+            const LONG_PTR style = GetWindowLongPtrW(c.Window, GWL_STYLE);
+            SetWindowLongPtrW(c.Window, GWL_STYLE, w ? (style | ES_READONLY) : (style & ~LONG_PTR(ES_READONLY)));
+            return TRUE;
+        }
         case OAM_ISKEYPADSHOWN: return c.Assembly->KeypadShown() ? TRUE : FALSE;
         case OAM_SETERRORHANDLER:
             return reinterpret_cast<LRESULT>(

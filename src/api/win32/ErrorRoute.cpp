@@ -17,6 +17,7 @@ struct TRouted {
     std::function<bool(const TExpressionError&)> Take;
     HWND Keypad;
     std::function<bool()> Shown;
+    std::function<bool()> Committing;
 };
 
 std::vector<TRouted>& Routed() {
@@ -24,10 +25,13 @@ std::vector<TRouted>& Routed() {
     return list;
 }
 
-// The control whose keypad's "=" is running: the one whose keypad window
-// is active or holds the focus; failing that, the only one with its keypad
-// open. None when that does not tell.
+// The control that is evaluating: the one whose field commits an
+// operator-first text; else the one whose keypad window is active or holds
+// the focus; failing that, the only one with its keypad open. None when
+// that does not tell.
 const TRouted* Evaluating() {
+    for (const TRouted& r : Routed())
+        if (r.Committing()) return &r;
     HWND active = GetActiveWindow();
     HWND focus = GetFocus();
     const TRouted* open = nullptr;
@@ -89,8 +93,8 @@ void InstallErrorRoute() {
 }
 
 void RegisterControl(HWND control, std::function<bool(const TExpressionError&)> take, HWND keypad,
-                     std::function<bool()> shown) {
-    Routed().push_back({control, std::move(take), keypad, std::move(shown)});
+                     std::function<bool()> shown, std::function<bool()> committing) {
+    Routed().push_back({control, std::move(take), keypad, std::move(shown), std::move(committing)});
 }
 
 void UnregisterControl(HWND control) {

@@ -32,9 +32,10 @@ private:
 void InstallErrorRoute();
 // A control takes part in the route while it lives: `take` reports an error
 // of its keypad (true: taken), `keypad` is its keypad's window and `shown`
-// answers whether the keypad is dropped down.
+// answers whether the keypad is dropped down, `committing` whether its field
+// is evaluating an operator-first text.
 void RegisterControl(HWND control, std::function<bool(const TExpressionError&)> take, HWND keypad,
-                     std::function<bool()> shown);
+                     std::function<bool()> shown, std::function<bool()> committing);
 void UnregisterControl(HWND control);
 
 }  // namespace ormic::detail

@@ -1,30 +1,26 @@
 // SPDX-License-Identifier: MIT
-// TValueWatch: the value an amount field's text stands for, and the rule
-// that a value change is reported once per real change: not for an equal
-// value, not for an unfinished number ("-", "1e") nor for a text put back
-// after a refused key. Knows no window system.
+// TValueWatch: the rule that a value change is reported once per real
+// change: not for an equal value, not for an unfinished number ("-", "1e"),
+// a text put back after a refused key or a value the limits refuse. Knows
+// no window system; the field reads its text (ValueOfFieldText, TextValue).
 #pragma once
 
-#include <string>
+#include <optional>
 
 namespace ormic::detail {
 
 class TValueWatch {
 public:
-    // Starts from the text the field holds (code page 1251).
-    explicit TValueWatch(const std::string& text);
+    // Starts from the value the field holds.
+    explicit TValueWatch(double value) : Last(value) {}
 
-    // The field holds `text` now: true when its value differs from the last
-    // one, which it becomes. An unfinished number leaves the last value.
-    bool Settle(const std::string& text);
+    // The field's text reads as `now` (nullopt: no value to take): true
+    // when it differs from the last value, which it becomes.
+    bool Settle(std::optional<double> now);
 
     double Value() const { return Last; }
 
-    // The value of a field's text, when it is a number; an empty text is 0.
-    static bool ValueOfText(const std::string& text, double& value);
-
 private:
-    std::string LastText;
     double Last = 0.0;
 };
 
