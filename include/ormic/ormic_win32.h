@@ -118,7 +118,8 @@ extern "C" {
  * FALSE for a null lParam or a limit that is no number.
  */
 #define OAM_SETRANGE (WM_USER + 8)
-/** @brief Reads the limits. wParam: 0. lParam: a double[2] for the minimum and the maximum. Returns TRUE, FALSE for a null lParam. */
+/** @brief Reads the limits. wParam: 0. lParam: a double[2] for the minimum and the maximum. Returns TRUE, FALSE for a
+ * null lParam. */
 #define OAM_GETRANGE (WM_USER + 9)
 /**
  * @brief Sets the decimal and the group separator of the field's display

@@ -31,8 +31,8 @@ bool SetRange(HWND control, double minimum, double maximum) {
 // What a screen reader hears as the description of the field's edit.
 std::wstring Description(HWND control) {
     IAccessible* a = nullptr;
-    if (AccessibleObjectFromWindow(EditOf(control), OBJID_CLIENT, __uuidof(IAccessible), reinterpret_cast<void**>(&a)) !=
-        S_OK)
+    if (AccessibleObjectFromWindow(EditOf(control), OBJID_CLIENT, __uuidof(IAccessible),
+                                   reinterpret_cast<void**>(&a)) != S_OK)
         return L"<no object>";
     msaa::Acc held(a);
     return msaa::Text(a, &IAccessible::get_accDescription);
@@ -89,9 +89,15 @@ TEST_F(Settings, TypedValuesAreRoundedHalfToEvenWhenTheFieldIsLeft) {
         const wchar_t* shown;
         double value;
     } const cases[] = {
-        {2, L"0.125", L"0.12", 0.12}, {2, L"0.375", L"0.38", 0.38},   {2, L"0.005", L"0.01", 0.01},
-        {2, L"-0.005", L"-0.01", -0.01}, {2, L"2.675", L"2.67", 2.67}, {2, L"1.5", L"1.50", 1.5},
-        {0, L"2.5", L"2", 2},         {0, L"3.5", L"4", 4},           {-1, L"0.125", L"0.125", 0.125},
+        {2, L"0.125", L"0.12", 0.12},
+        {2, L"0.375", L"0.38", 0.38},
+        {2, L"0.005", L"0.01", 0.01},
+        {2, L"-0.005", L"-0.01", -0.01},
+        {2, L"2.675", L"2.67", 2.67},
+        {2, L"1.5", L"1.50", 1.5},
+        {0, L"2.5", L"2", 2},
+        {0, L"3.5", L"4", 4},
+        {-1, L"0.125", L"0.125", 0.125},
     };
     for (const auto& c : cases) {
         EXPECT_TRUE(SendMessageW(first, OAM_SETDECIMALS, WPARAM(INT_PTR(c.decimals)), 0));
@@ -222,8 +228,8 @@ TEST_F(Settings, ReadOnlyKeepsTheTextAndTheKeypadClosed) {
     EXPECT_EQ(heard.changed[0], 2);
 
     // The style at creation.
-    HWND made = CreateWindowExW(0, ORMIC_AMOUNTEDIT_CLASSW, L"3", WS_CHILD | WS_VISIBLE | ES_READONLY, 10, 100, 120,
-                                22, dialog, nullptr, nullptr, nullptr);
+    HWND made = CreateWindowExW(0, ORMIC_AMOUNTEDIT_CLASSW, L"3", WS_CHILD | WS_VISIBLE | ES_READONLY, 10, 100, 120, 22,
+                                dialog, nullptr, nullptr, nullptr);
     ASSERT_NE(made, nullptr);
     EXPECT_FALSE(SendMessageW(made, OAM_SHOWKEYPAD, TRUE, 0));
     EXPECT_FALSE(SendMessageW(made, OAM_ISKEYPADSHOWN, 0, 0));
@@ -267,15 +273,19 @@ TEST_F(Settings, AnOperatorFirstTextIsAppliedWhenTheFieldIsLeft) {
 }
 
 TEST_F(Settings, TheKeypadOpensWithTheValueOrOnAnOperator) {
+    // Opened by message: characters typed straight into the field later come
+    // without a key press of their own, which an F4 done with would take.
     ASSERT_TRUE(SetValue(first, 42));
-    OpenKeypad(first);
+    SendMessageW(first, OAM_SHOWKEYPAD, TRUE, 0);
+    Pump(dialog, 150);
     EXPECT_EQ(DisplayText(), L"") << "by default the display starts empty";
-    Key(dialog, VK_ESCAPE);
+    SendMessageW(first, OAM_SHOWKEYPAD, FALSE, 0);
 
     Options(first, OAO_KEYPADSTARTSWITHVALUE, OAO_KEYPADSTARTSWITHVALUE);
-    OpenKeypad(first);
+    SendMessageW(first, OAM_SHOWKEYPAD, TRUE, 0);
+    Pump(dialog, 150);
     EXPECT_EQ(DisplayText(), L"42");
-    Key(dialog, VK_ESCAPE);
+    SendMessageW(first, OAM_SHOWKEYPAD, FALSE, 0);
 
     Options(first, OAO_KEYPADSTARTSWITHVALUE | OAO_KEYPADONOPERATOR, OAO_KEYPADONOPERATOR);
     Focus(first);
@@ -313,14 +323,16 @@ TEST_F(Settings, TheExtendedKeysShareOneMemoryPerDialog) {
                 << std::string(name, name + wcslen(name)).c_str();
     }
     Type(dialog, L"7");
+    EXPECT_EQ(DisplayText(), L"7");
     EXPECT_TRUE(Press(dialog, L"Добавить в память"));
     Key(dialog, VK_ESCAPE);
 
     OpenKeypad(second);
     EXPECT_TRUE(Press(dialog, L"Очистить"));
+    EXPECT_EQ(DisplayText(), L"");
     EXPECT_TRUE(Press(dialog, L"Вызвать из памяти"));
     EXPECT_EQ(DisplayText(), L"7") << "M+ in the first field, MR in the second";
-    Key(dialog, VK_RETURN);
+    EXPECT_TRUE(Press(dialog, L"="));
     EXPECT_EQ(ValueOf(second), 7.0);
 
     // Another dialog has a memory of its own.
