@@ -149,6 +149,41 @@ INSTANTIATE_TEST_SUITE_P(Typing, AmountTyped,
                              ReadCase{"plain_default", "1e3", Plain, true, 1000.0},
                              ReadCase{"not_a_number", "1+", Plain, false, 0.0}));
 
+// The whole text a host sets or a field holds, read the one way every
+// public layer reads it.
+class FieldText : public ::testing::TestWithParam<ReadCase> {};
+
+TEST_P(FieldText, ReadAsTheFieldWritesIt) {
+    ExpectRead(ValueOfFieldText(GetParam().Text, GetParam().Settings), GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, FieldText,
+    ::testing::Values(
+        // An empty field holds 0, whatever its form.
+        ReadCase{"empty_plain", "", Plain, true, 0.0}, ReadCase{"empty_ru", "", Russian, true, 0.0},
+        // The default field reads the number grammar alone, letters in either case.
+        ReadCase{"plain_number", "1234.5", Plain, true, 1234.5},
+        ReadCase{"plain_exponent_upper", "1E3", Plain, true, 1000.0},
+        ReadCase{"plain_comma_is_no_number", "12,5", Plain, false, 0.0},
+        ReadCase{"plain_unfinished", "1e", Plain, false, 0.0}, ReadCase{"plain_sign_only", "-", Plain, false, 0.0},
+        // A field of its own form reads that form and the plain one.
+        ReadCase{"ru_display",
+                 "1\xA0"
+                 "234,5",
+                 Russian, true, 1234.5},
+        ReadCase{"ru_plain", "1234.5", Russian, true, 1234.5}, ReadCase{"de_display", "1.234,5", German, true, 1234.5},
+        ReadCase{"ru_words", "abc", Russian, false, 0.0}));
+
+TEST(SeparatorMark, EveryKindOfSpaceIsTheNoBreakSpace) {
+    struct {
+        char32_t mark;
+        char byte;
+    } const cases[] = {{U' ', '\xA0'}, {U'\u00A0', '\xA0'}, {U'\u2007', '\xA0'}, {U'\u202F', '\xA0'}, {U',', ','},
+                       {U'.', '.'},    {U'\'', '\''},       {U'\u066C', '?'},    {U'x', '?'},         {0, '?'}};
+    for (const auto& c : cases) EXPECT_EQ(SeparatorByteOf(c.mark, '?'), c.byte) << unsigned(c.mark);
+}
+
 TEST(AmountLimits, BothEndsIncluded) {
     TAmountSettings s;
     EXPECT_TRUE(InAmountLimits(std::numeric_limits<double>::lowest(), s)) << "the default takes every value";
