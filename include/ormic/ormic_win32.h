@@ -72,9 +72,11 @@ extern "C" {
 #define OAM_GETVALUE (WM_USER + 1)
 /**
  * @brief Sets the value. wParam: 0. lParam: a const double* to the new
- * value, shown as the keypad would show it. Returns TRUE when the field
- * shows it, FALSE for a null lParam or a value that is not finite (the field
- * keeps its text). A new value sends OAN_VALUECHANGED; an equal one does
+ * value, shown as the keypad would show it, with the places and separators
+ * the control is set to (OAM_SETDECIMALS, OAM_SETSEPARATORS). Returns TRUE
+ * when the field shows it, FALSE for a null lParam, a value that is not
+ * finite or one outside the limits (OAM_SETRANGE); the field then keeps its
+ * text. A new value sends OAN_VALUECHANGED; an equal one does
  * not.
  */
 #define OAM_SETVALUE (WM_USER + 2)
