@@ -110,17 +110,19 @@ TEST_F(ExtendedKeypad, EraseBesideClearAndTheRowUnderTheDisplay) {
 
 TEST_F(ExtendedKeypad, EveryExtendedKeyHasItsName) {
     BuildExtended();
-    const std::pair<TExtendedKey, std::string> names[] = {
-        {TExtendedKey::Erase, "Стереть последний символ"_cp1251},
-        {TExtendedKey::Negate, "Сменить знак"_cp1251},
-        {TExtendedKey::Percent, "Процент"_cp1251},
-        {TExtendedKey::MemoryClear, "Очистить память"_cp1251},
-        {TExtendedKey::MemoryRecall, "Вызвать из памяти"_cp1251},
-        {TExtendedKey::MemoryAdd, "Добавить в память"_cp1251},
-        {TExtendedKey::MemorySubtract, "Вычесть из памяти"_cp1251},
+    // UTF-8, converted at run time: clang 14 at -O3 crashes on this table
+    // of code page 1251 literals.
+    const std::pair<TExtendedKey, const char*> names[] = {
+        {TExtendedKey::Erase, "Стереть последний символ"},
+        {TExtendedKey::Negate, "Сменить знак"},
+        {TExtendedKey::Percent, "Процент"},
+        {TExtendedKey::MemoryClear, "Очистить память"},
+        {TExtendedKey::MemoryRecall, "Вызвать из памяти"},
+        {TExtendedKey::MemoryAdd, "Добавить в память"},
+        {TExtendedKey::MemorySubtract, "Вычесть из памяти"},
     };
     for (const auto& [key, name] : names) {
-        EXPECT_EQ(Extra(key)->AccessibleName(), name) << int(key);
+        EXPECT_EQ(Extra(key)->AccessibleName(), Utf8ToCp1251(name)) << int(key);
         EXPECT_EQ(Extra(key)->AccessibleRole(), plat::TAccessRole::PushButton) << int(key);
     }
     // The keys of the default set keep their names.
