@@ -118,11 +118,20 @@ size_t GroupStart(std::string_view text, size_t pos) {
     return 0;
 }
 
+// `body` between `open` and `close`, built by appending: GCC 12 at -O3
+// warns falsely (-Wrestrict) on a short literal added before a string.
+std::string Enclosed(std::string_view open, std::string_view body, std::string_view close) {
+    std::string text;
+    text.reserve(open.size() + body.size() + close.size());
+    text.append(open).append(body).append(close);
+    return text;
+}
+
 // A value written where an operand starts at `pos`: a negative one in
 // parentheses unless a sign may stand there.
 std::string OperandText(double value, std::string_view text, size_t pos) {
     std::string written = ormic::format(value);
-    if (written.front() == '-' && !SignFits(text, pos)) return "(" + written + ")";
+    if (written.front() == '-' && !SignFits(text, pos)) return Enclosed("(", written, ")");
     return written;
 }
 
@@ -147,7 +156,7 @@ bool Representable(double value, const std::string& written) {
     return false;
 }
 
-std::string Parenthesised(double value) { return "(" + ormic::format(value) + ")"; }
+std::string Parenthesised(double value) { return Enclosed("(", ormic::format(value), ")"); }
 
 TKeyOutcome Negate(const std::string& display) {
     const TOperand op = LastOperand(display);
@@ -171,7 +180,7 @@ TKeyOutcome Negate(const std::string& display) {
         }
     }
     if (SignFits(display, op.Begin)) return {TKeyAction::Append, out.insert(op.Begin, "-")};
-    return {TKeyAction::Append, out.replace(op.Begin, x.size(), "(-" + std::string(x) + ")")};
+    return {TKeyAction::Append, out.replace(op.Begin, x.size(), Enclosed("(-", x, ")"))};
 }
 
 TKeyOutcome Percent(const std::string& display) {
