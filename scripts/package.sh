@@ -189,6 +189,8 @@ trap 'remove; rm -rf "$work"' EXIT
 for dir in "$root"/examples/*/; do
   name=$(basename "$dir")
   [ -f "$dir/CMakeLists.txt" ] || continue
+  # A Windows host is built by the cross build and run under Wine there.
+  case $name in win32-*) continue ;; esac
   echo "== example $name against the installed packages"
   cmake -S "$dir" -B "$work/$name" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
   cmake --build "$work/$name" --parallel "$jobs" >/dev/null
